@@ -1,0 +1,130 @@
+// zrn-gen: turns a design file into the Liberty BASIC program (or the design
+// file) that the designer's Save would write for it, without a display.
+
+#include <clocale>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "codegen/GeneralDate.h"
+#include "codegen/GenerateCode.h"
+#include "designfile/DesignFileReader.h"
+#include "designfile/SaveDesignFiles.h"
+
+namespace {
+
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+const char* const kHelp =
+    "Usage: zrn-gen [--design] FILE.zrn\n"
+    "       zrn-gen -o OUT.bas FILE.zrn\n"
+    "\n"
+    "Reads the design file FILE.zrn the way the designer's File > Open does and\n"
+    "produces what File > Save would then write:\n"
+    "\n"
+    "  zrn-gen FILE.zrn            the Liberty BASIC program (.bas) on standard output\n"
+    "  zrn-gen --design FILE.zrn   the design file (.zrn) on standard output\n"
+    "  zrn-gen -o OUT.bas FILE.zrn writes OUT.bas and, beside it, the design file\n"
+    "                              named like OUT.bas with its last four characters\n"
+    "                              replaced by \".zrn\"\n"
+    "  zrn-gen --help              shows this text\n"
+    "\n"
+    "The program's banner carries the current date and time in the locale's\n"
+    "date format. Files are Windows-1252 text with CR LF line ends.\n"
+    "\n"
+    "A design with a menu bar is widened when its titles do not fit, as the\n"
+    "designer does; without a display the title widths are estimated (75 twips\n"
+    "plus 90 twips a shown character), so such widths may differ slightly from\n"
+    "the designer's, which measures the real font.\n"
+    "\n"
+    "Exit status: 0 done, 1 a file could not be read or written, 2 bad usage.\n";
+
+struct Options {
+    enum class Output { Program, Design, Files } output = Output::Program;
+    std::string input;
+    std::string outPath;
+};
+
+int usageError(const std::string& message) {
+    std::cerr << "zrn-gen: " << message << "\nTry 'zrn-gen --help'.\n";
+    return kExitUsage;
+}
+
+// Fills options; returns an exit status when the run ends here.
+std::optional<int> parseArguments(const std::vector<std::string>& args, Options& options) {
+    bool designOnly = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kHelp;
+            return 0;
+        } else if (arg == "--design") {
+            designOnly = true;
+        } else if (arg == "-o") {
+            if (i + 1 == args.size()) return usageError("-o needs an output file");
+            options.outPath = args[++i];
+            if (options.outPath.empty()) return usageError("-o needs an output file");
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return usageError("unknown option '" + arg + "'");
+        } else if (options.input.empty()) {
+            options.input = arg;
+        } else {
+            return usageError("only one design file can be given");
+        }
+    }
+    if (options.input.empty()) return usageError("no design file given");
+    if (designOnly && !options.outPath.empty())
+        return usageError("--design and -o cannot be combined");
+    options.output = !options.outPath.empty() ? Options::Output::Files
+                     : designOnly             ? Options::Output::Design
+                                              : Options::Output::Program;
+    return std::nullopt;
+}
+
+bool writeStdout(const std::string& bytes) {
+    return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
+           std::fflush(stdout) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::setlocale(LC_ALL, "");
+    Options options;
+    if (const auto status = parseArguments(std::vector<std::string>(argv + 1, argv + argc), options))
+        return *status;
+
+    zrn::Design design;
+    const zrn::ApproximateTitleMetrics metrics;
+    const auto read = zrn::readDesignFile(options.input, design, metrics);
+    if (read.status != zrn::DesignReadResult::Status::Read) {
+        std::cerr << "zrn-gen: " << options.input << ": " << read.error << "\n";
+        return kExitFailure;
+    }
+
+    const auto output = zrn::GenerateCode(design, zrn::currentGeneralDateText());
+    switch (options.output) {
+    case Options::Output::Program:
+    case Options::Output::Design: {
+        const auto& text = options.output == Options::Output::Program ? output.GeneratedCode
+                                                                      : output.DesignText;
+        if (!writeStdout(zrn::fileBytesFor(text))) {
+            std::cerr << "zrn-gen: cannot write to standard output\n";
+            return kExitFailure;
+        }
+        return 0;
+    }
+    case Options::Output::Files: {
+        const auto saved = zrn::saveDesignFiles(options.outPath, output);
+        if (!saved.ok) {
+            std::cerr << "zrn-gen: " << saved.failedPath << ": " << saved.error << "\n";
+            return kExitFailure;
+        }
+        return 0;
+    }
+    }
+    return 0;
+}

@@ -1,0 +1,136 @@
+#include "ControlCode.h"
+
+#include <optional>
+
+#include "TextAppend.h"
+#include "model/NumberText.h"
+#include "model/Units.h"
+
+namespace zrn {
+
+namespace {
+
+using K = ControlKind;
+
+constexpr std::string_view Q = "\"";
+
+// A handler section: its label, one line of body and "Wait", without a
+// final line break.
+std::string section(std::string_view name, std::string_view branch, std::string_view body) {
+    return joined("[", name, branch, "]\r\n", body, "\r\nWait");
+}
+
+std::string valueQuery(std::string_view name, std::string_view query) {
+    return joined("#main.", name, " \"", query, "\"");
+}
+
+struct PixelRect {
+    std::optional<int> left, top, width, height;
+};
+
+PixelRect pixelsOf(const PlacedControl& control, int stripOffset) {
+    PixelRect rect{TwipsToPixels(control.left), TwipsToPixels(control.top),
+                   TwipsToPixels(control.width), TwipsToPixels(control.height)};
+    if (rect.top) *rect.top -= stripOffset;
+    return rect;
+}
+
+// "L, T, W, H", or "L, T" for a bmpbutton; none when a value is missing.
+std::optional<std::string> geometryText(const PixelRect& rect, bool withSize) {
+    if (!rect.left || !rect.top) return std::nullopt;
+    std::string text = joined(integerText(*rect.left), ", ", integerText(*rect.top));
+    if (!withSize) return text;
+    if (!rect.width || !rect.height) return std::nullopt;
+    append(text, ", ", integerText(*rect.width), ", ", integerText(*rect.height));
+    return text;
+}
+
+// The part of the statement between the handle and the geometry; adds the
+// kind's handler sections and other lines on the way.
+std::string statementMiddle(const Design& design, const PlacedControl& control,
+                            std::string_view name, std::string_view number,
+                            GenerationPass& pass) {
+    switch (control.kind) {
+    case K::GraphicBox:
+        pass.addHandler(section(name, ".MouseMove", "'MouseX and MouseY contain mouse coordinates"));
+        append(pass.graphicboxLines, "#main.", name, " \"down; fill ",
+               colorValueToName(control.backColor), "; flush\"\r\n");
+        append(pass.graphicboxLines, "#main.", name, " \"setfocus; when mouseMove [", name,
+               ".MouseMove]\"\r\n");
+        return {};
+    case K::StaticText:
+    case K::GroupBox:
+        return joined(Q, control.text, Q, ", ");
+    case K::TextBox:
+    case K::TextEditor:
+        return {};
+    case K::Button:
+        pass.addHandler(section(name, ".click", "'Place your code here"));
+        return joined(Q, control.text, Q, ", [", name, ".click], UL, ");
+    case K::CheckBox:
+        pass.addHandler(section(name, ".click", valueQuery(name, "value? result$")));
+        pass.addHandler(section(name, ".reset", "'Place your code here"));
+        return joined(Q, control.text, Q, ", [", name, ".click], [", name, ".reset], ");
+    case K::RadioButton:
+        pass.addHandler(section(name, ".click", valueQuery(name, "value? result$")));
+        return joined(Q, control.text, Q, ", [", name, ".click], [loop], ");
+    case K::ComboBox:
+    case K::ListBox: {
+        const bool isList = control.kind == K::ListBox;
+        pass.addHandler(section(name, ".click", valueQuery(name, "selection? selected$")));
+        append(isList ? pass.listboxSelectLines : pass.comboboxSelectLines, "#main.", name,
+               " \"selectindex ", number, "\"\r\n");
+        GenerationPass::addArrayName(isList ? pass.listboxArrays : pass.comboboxArrays,
+                                     std::string(name));
+        return joined(name, "$(), [", name, ".click], ");
+    }
+    case K::BmpButton:
+        pass.addHandler(section(name, ".click", "'Place your code here"));
+        return joined(Q, design.bitmapFor(control.index), Q, ", [", name, ".click], UL, ");
+    }
+    return {};
+}
+
+// The kind's extra design-file field, with its closing "/".
+std::string designExtra(const Design& design, const PlacedControl& control) {
+    switch (control.kind) {
+    case K::GraphicBox:
+        return joined(integerText(control.backColor), "/");
+    case K::StaticText:
+    case K::GroupBox:
+    case K::Button:
+    case K::CheckBox:
+    case K::RadioButton:
+        return joined(control.text, "/");
+    case K::BmpButton:
+        return joined(design.bitmapFor(control.index), "/");
+    case K::TextBox:
+    case K::ComboBox:
+    case K::ListBox:
+    case K::TextEditor:
+        return {};
+    }
+    return {};
+}
+
+}  // namespace
+
+void emitControl(const Design& design, const PlacedControl& control, GenerationPass& pass) {
+    const ControlKindInfo& info = kindInfo(control.kind);
+    int& count = pass.counts[static_cast<size_t>(kindOrdinal(control.kind))];
+    ++count;
+    const std::string number = integerText(count);
+    const std::string name = joined(info.statement, number);
+
+    const std::string middle = statementMiddle(design, control, name, number, pass);
+    const auto geometry =
+        geometryText(pixelsOf(control, pass.MenuStripOffset), control.kind != K::BmpButton);
+    if (geometry)
+        append(pass.controlSetup, info.statement, "  #main.", name, ", ", middle, *geometry, "\r\n");
+
+    append(pass.designControlLines, info.tag, "/", number, "/", wholeNumberText(control.left), "/",
+           wholeNumberText(control.top), "/", wholeNumberText(control.width), "/",
+           wholeNumberText(control.height), "/", designExtra(design, control), "\r\n");
+}
+
+}  // namespace zrn

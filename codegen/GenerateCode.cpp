@@ -1,0 +1,117 @@
+#include "GenerateCode.h"
+
+#include "ControlCode.h"
+#include "GenerationPass.h"
+#include "MenuCode.h"
+#include "TextAppend.h"
+#include "model/NumberText.h"
+#include "model/Units.h"
+
+namespace zrn {
+
+namespace {
+
+const std::string kAsteriskLine = "'" + std::string(93, '*') + "\r\n";
+
+void appendArrays(std::string& code, const std::vector<std::string>& names) {
+    for (const auto& name : names) {
+        code += "DIM " + name + "$(10)\r\n";
+        code += name + "$(1) = \"First Item\"\r\n";
+        code += name + "$(2) = \"Second Item\"\r\n";
+    }
+}
+
+void appendColorComment(std::string& code, const char* name, std::int32_t color) {
+    code += std::string("'") + name + "$ = \"" + colorValueToName(color) + "\"\r\n";
+}
+
+std::string colorSection(const Design& design) {
+    std::string code = "[InitColors]\r\n"
+                       "'Use default colors when possible,\r\n"
+                       "'Use these color statements only if necessary.\r\n";
+    appendColorComment(code, "ForegroundColor", design.foregroundColor);
+    appendColorComment(code, "BackgroundColor", design.backColor);
+    appendColorComment(code, "TexteditorColor", design.texteditorColor);
+    appendColorComment(code, "TextboxColor", design.textboxColor);
+    appendColorComment(code, "ComboboxColor", design.comboboxColor);
+    appendColorComment(code, "ListboxColor", design.listboxColor);
+    return code + kCrLf;
+}
+
+std::string windowSetupSection(const Design& design) {
+    std::string code = "[WindowSetup]\r\nNOMAINWIN\r\n";
+    const auto width = TwipsToPixels(design.width);
+    const auto height = TwipsToPixels(design.height);
+    if (width && height)
+        code += "WindowWidth = " + integerText(*width) + " : WindowHeight = " +
+                integerText(*height) + kCrLf;
+    code += "UpperLeftX = INT((DisplayWidth-WindowWidth)/2)\r\n"
+            "UpperLeftY = INT((DisplayHeight-WindowHeight)/2)\r\n";
+    return code + kCrLf;
+}
+
+std::string windowSection(const Design& design, const GenerationPass& pass) {
+    std::string code = "Open \"" + design.caption + "\" for " + design.winType + " as #main\r\n";
+    code += "#main \"trapclose [quit]\"\r\n";
+    if (design.hasPopupMenu()) code += "#main \"when rightButtonUp [popupMenu]\"\r\n";
+    for (const std::string* lines :
+         {&pass.graphicboxLines, &pass.listboxSelectLines, &pass.comboboxSelectLines})
+        if (!lines->empty()) append(code, *lines, kCrLf);
+    code += "#main \"font " + design.fontName + "\"\r\n\r\n";
+    code += "[loop]\r\nWait\r\n\r\n";
+    code += "[quit]\r\nclose #main : END\r\n\r\n";
+    return code;
+}
+
+std::string designHead(const Design& design) {
+    std::string text;
+    for (const std::int32_t color :
+         {design.foregroundColor, design.backColor, design.texteditorColor, design.textboxColor,
+          design.comboboxColor, design.listboxColor})
+        text += integerText(color) + "/";
+    text += kCrLf;
+    text += wholeNumberText(design.width) + "/" + wholeNumberText(design.height) + kCrLf;
+    return text;
+}
+
+}  // namespace
+
+GeneratedOutput GenerateCode(const Design& design, std::string_view dateTime) {
+    GenerationPass pass;
+    pass.MenuStripOffset = design.hasMenuBar() ? kMenuStripPixels : 0;
+    emitMenuBar(design, pass);
+    emitPopupMenu(design, pass);
+    for (const auto& control : design.controls) emitControl(design, control, pass);
+
+    GeneratedOutput output;
+    std::string& code = output.GeneratedCode;
+    size_t stubBytes = 0;
+    for (const auto& stub : pass.HandlerStubs) stubBytes += stub.size() + 4;
+    code.reserve(pass.controlSetup.size() + pass.graphicboxLines.size() +
+                 pass.listboxSelectLines.size() + pass.comboboxSelectLines.size() + stubBytes +
+                 120 * (pass.listboxArrays.size() + pass.comboboxArrays.size()) + 2048);
+    code += kAsteriskLine;
+    code += "'**** Generated using LB Brolan v1.0 - " + std::string(dateTime) + " ****\r\n";
+    code += kAsteriskLine;
+    code += kCrLf;
+    if (!pass.listboxArrays.empty()) {
+        appendArrays(code, pass.listboxArrays);
+        code += kCrLf;
+    }
+    if (!pass.comboboxArrays.empty()) {
+        appendArrays(code, pass.comboboxArrays);
+        code += "\r\n\r\n";
+    }
+    code += colorSection(design);
+    code += windowSetupSection(design);
+    append(code, pass.controlSetup, kCrLf);
+    code += windowSection(design, pass);
+    for (const auto& stub : pass.HandlerStubs) append(code, stub, "\r\n\r\n");
+
+    output.DesignText = designHead(design);
+    append(output.DesignText, pass.designMenuLines, pass.designControlLines, design.caption, "/",
+           design.winType, "/", design.fontName, "/");
+    return output;
+}
+
+}  // namespace zrn

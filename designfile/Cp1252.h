@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zrn {
+
+// Files on disk are Windows-1252, texts in memory UTF-8. The five bytes the
+// code page leaves undefined map to the C1 control characters of the same
+// number, so every byte survives a read and a write.
+std::string cp1252ToUtf8(std::string_view bytes);
+// Characters outside the code page become "?".
+std::string utf8ToCp1252(std::string_view text);
+
+}  // namespace zrn

@@ -1,0 +1,42 @@
+#include "SaveDesignFiles.h"
+
+#include "Cp1252.h"
+#include "FileIo.h"
+
+namespace zrn {
+
+namespace {
+
+// Drops the last n characters (not bytes) of a UTF-8 text.
+std::string dropLastCharacters(const std::string& text, int n) {
+    size_t end = text.size();
+    for (int dropped = 0; dropped < n && end > 0; ++dropped) {
+        --end;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    }
+    return text.substr(0, end);
+}
+
+}  // namespace
+
+std::string designPathFor(const std::string& codePath) {
+    return dropLastCharacters(codePath, 4) + ".zrn";
+}
+
+std::string codePathFor(const std::string& designPath) {
+    return dropLastCharacters(designPath, 4) + ".bas";
+}
+
+std::string fileBytesFor(const std::string& text) { return utf8ToCp1252(text) + "\r\n"; }
+
+SaveFilesResult saveDesignFiles(const std::string& codePath, const GeneratedOutput& output) {
+    const std::string designPath = designPathFor(codePath);
+    for (const auto& [path, text] :
+         {std::pair{codePath, &output.GeneratedCode}, std::pair{designPath, &output.DesignText}}) {
+        const std::string error = writeFileAtomically(path, fileBytesFor(*text));
+        if (!error.empty()) return {false, path, error};
+    }
+    return {};
+}
+
+}  // namespace zrn

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "codegen/GenerateCode.h"
+
+namespace zrn {
+
+// The design file beside a code file: the code path with its last four
+// characters replaced by ".zrn" (form.bas gives form.zrn).
+std::string designPathFor(const std::string& codePath);
+// The code file beside a design file, by the same rule (form.zrn gives form.bas).
+std::string codePathFor(const std::string& designPath);
+
+// The bytes a file holds for a text: Windows-1252, then one more CR LF.
+std::string fileBytesFor(const std::string& text);
+
+struct SaveFilesResult {
+    bool ok = true;
+    std::string failedPath;  // the file that could not be written
+    std::string error;       // the system's reason
+};
+
+// Writes the program to codePath, then the design text beside it. Each file
+// is replaced atomically; when the design file fails the code file stays
+// written.
+SaveFilesResult saveDesignFiles(const std::string& codePath, const GeneratedOutput& output);
+
+}  // namespace zrn

@@ -1,0 +1,54 @@
+#include "ControlKind.h"
+
+namespace zrn {
+
+namespace {
+
+using K = ControlKind;
+
+constexpr std::array<ControlKindInfo, kControlKindCount> kKinds{{
+    {K::GraphicBox, "graphicbox", "graphicbox", "GraphicBox", "graphicbox", "graphicbox",
+     "", "", 0, 0, 1215, 975},
+    {K::StaticText, "statictext", "statictext", "StaticText", "statictext", "statictext",
+     "StaticText", "", 0, 0, 1215, 255},
+    {K::TextBox, "textbox", "textbox", "TextBox", "textbox", "textbox",
+     "TextBox", "textbox", 0, 285, 1215, 285},
+    {K::GroupBox, "groupbox", "groupbox", "GroupBox", "groupbox", "groupbox",
+     "GroupBox", "", 0, 0, 1815, 1215},
+    {K::Button, "commandbutton", "commandbutton", "Button", "button", "button",
+     "Button", "", 0, 0, 1215, 375},
+    {K::CheckBox, "checkbox", "checkbox", "CheckBox", "checkbox", "checkbox",
+     "CheckBox", "", 0, 0, 1215, 255},
+    {K::RadioButton, "radiobutton", "radiobutton", "RadioButton", "radiobutton", "radiobutton",
+     "RadioButton", "", 0, 0, 1215, 255},
+    {K::ComboBox, "combobox", "combobox", "ComboBox", "combobox", "combobox",
+     "comboBox", "combobox", 0, 315, 1215, 315},
+    {K::ListBox, "listbox", "listbox", "ListBox", "listbox", "listbox",
+     "ListBox", "listbox", 0, 0, 1215, 975},
+    {K::TextEditor, "editor", "texteditor", "TextEditor", "texteditor", "texteditor",
+     "TextEditor", "texteditor", 0, 0, 1815, 1215},
+    {K::BmpButton, "bmpbtn", "bmpbutton", "BMPButton", "bmpbutton", "bmpbutton",
+     "BMPButton", "", 1150, 400, 1150, 400},
+}};
+
+}  // namespace
+
+const std::array<ControlKindInfo, kControlKindCount>& controlKinds() { return kKinds; }
+
+int kindOrdinal(ControlKind kind) { return static_cast<int>(kind); }
+
+const ControlKindInfo& kindInfo(ControlKind kind) { return kKinds[static_cast<size_t>(kind)]; }
+
+std::optional<ControlKind> kindFromToolName(std::string_view toolName) {
+    for (const auto& info : kKinds)
+        if (info.toolName == toolName) return info.kind;
+    return std::nullopt;
+}
+
+std::optional<ControlKind> kindFromArrayName(std::string_view arrayName) {
+    for (const auto& info : kKinds)
+        if (info.arrayName == arrayName) return info.kind;
+    return std::nullopt;
+}
+
+}  // namespace zrn

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace zrn {
+
+// The eleven kinds in the order the generator and the reader test them.
+enum class ControlKind {
+    GraphicBox,
+    StaticText,
+    TextBox,
+    GroupBox,
+    Button,
+    CheckBox,
+    RadioButton,
+    ComboBox,
+    ListBox,
+    TextEditor,
+    BmpButton,
+};
+
+inline constexpr int kControlKindCount = 11;
+
+// The words one kind goes by. They must not be mixed up: the canvas array
+// name is what the panel shows, the tool name is what the toolbox arms, the
+// statement word and the tag are what the program and the design file say.
+struct ControlKindInfo {
+    ControlKind kind;
+    std::string_view arrayName;
+    std::string_view toolName;
+    std::string_view toolTip;
+    std::string_view statement;
+    std::string_view tag;
+    // Prefix of the text a freshly drawn control carries (empty: no text).
+    std::string_view creationText;
+    // Prefix of the placeholder text a control read from a design file gets
+    // (empty: the template's text, which is empty).
+    std::string_view loadedText;
+    int fixedWidthTwips;   // 0: taken from the dragged rectangle
+    int fixedHeightTwips;  // 0: taken from the dragged rectangle
+    // Size of the kind's hidden template, which a control read from a file
+    // keeps for the fields its line leaves out.
+    int templateWidthTwips;
+    int templateHeightTwips;
+};
+
+const std::array<ControlKindInfo, kControlKindCount>& controlKinds();
+const ControlKindInfo& kindInfo(ControlKind kind);
+int kindOrdinal(ControlKind kind);
+
+std::optional<ControlKind> kindFromToolName(std::string_view toolName);
+std::optional<ControlKind> kindFromArrayName(std::string_view arrayName);
+
+}  // namespace zrn

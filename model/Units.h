@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace zrn {
+
+inline constexpr int kTwipsPerPixel = 15;
+
+// A twips value rounded to a signed 16-bit integer, halves to even; none when
+// it does not fit (or is not a number at all).
+std::optional<std::int16_t> roundToInt16(double twips);
+
+// The one conversion from twips to pixels: round to 16 bits, then divide by 15
+// truncating toward zero. None when the value does not fit in 16 bits.
+std::optional<int> TwipsToPixels(double twips);
+
+// Whole-twips value for display and storage, rounded halves to even.
+double roundHalfEven(double value);
+
+}  // namespace zrn

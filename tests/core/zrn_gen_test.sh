@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# zrn-gen end to end: output bytes, file writing, and exit statuses.
+set -u
+fail=0
+check() { if eval "$2"; then echo "ok   $1"; else echo "FAIL $1"; fail=1; fi; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The banner's date differs from the fixture's; everything else must match.
+without_date() { sed '2d' "$1"; }
+
+"$ZRN_GEN" "$DATA/fuller.zrn" > "$work/out.bas"; status=$?
+check "program exits 0" '[ $status -eq 0 ]'
+check "program bytes" 'cmp -s <(without_date "$work/out.bas") <(without_date "$DATA/fuller.bas")'
+banner="^'\*\*\*\* Generated using LB Brolan v1.0 - .\+ \*\*\*\*"$'\r'"\$"
+check "banner carries a date" 'sed -n 2p "$work/out.bas" | grep -q "$banner"'
+
+"$ZRN_GEN" --design "$DATA/fuller.zrn" > "$work/out.zrn"
+check "design bytes" 'cmp -s "$work/out.zrn" "$DATA/fuller.zrn"'
+
+"$ZRN_GEN" -o "$work/saved.bas" "$DATA/startup.zrn"; status=$?
+check "-o exits 0" '[ $status -eq 0 ]'
+check "-o writes the program" 'cmp -s <(without_date "$work/saved.bas") <(without_date "$DATA/startup.bas")'
+check "-o writes the design beside it" 'cmp -s "$work/saved.zrn" "$DATA/startup.zrn"'
+
+"$ZRN_GEN" "$work/missing.zrn" > "$work/stdout" 2> "$work/stderr"; status=$?
+check "missing file exits 1" '[ $status -eq 1 ]'
+check "missing file message" '[ "$(cat "$work/stderr")" = "zrn-gen: $work/missing.zrn: No such file or directory" ]'
+check "missing file writes nothing" '[ ! -s "$work/stdout" ]'
+
+"$ZRN_GEN" "$work" 2> "$work/stderr" > /dev/null; status=$?
+check "directory exits 1" '[ $status -eq 1 ] && grep -q "Is a directory" "$work/stderr"'
+
+"$ZRN_GEN" -o "$work/nofolder/x.bas" "$DATA/startup.zrn" 2> "$work/stderr"; status=$?
+check "unwritable output exits 1" '[ $status -eq 1 ] && grep -q "nofolder/x.bas" "$work/stderr"'
+
+for usage in "" "--bogus $DATA/startup.zrn" "a.zrn b.zrn" "-o" "--design -o x.bas $DATA/startup.zrn"; do
+  "$ZRN_GEN" $usage > /dev/null 2>&1; status=$?
+  check "usage error '$usage' exits 2" '[ $status -eq 2 ]'
+done
+"$ZRN_GEN" --help > "$work/help"; status=$?
+check "--help" '[ $status -eq 0 ] && grep -q -- "--design" "$work/help" && grep -q -- "-o OUT.bas" "$work/help"'
+
+printf '\xff\xfe\x00garbage/\x01\r\n' > "$work/binary.zrn"
+"$ZRN_GEN" "$work/binary.zrn" > /dev/null; status=$?
+check "malformed content is no error" '[ $status -eq 0 ]'
+
+exit $fail
