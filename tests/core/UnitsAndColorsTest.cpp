@@ -57,3 +57,21 @@ TEST(ControlKinds, WordsOfOneKindAreNotMixedUp) {
 
 }  // namespace
 }  // namespace zrn
+
+#include "model/Snap.h"
+
+namespace zrn {
+namespace {
+
+TEST(Snap, NearestHundredDownwardForHalvesAndUpwardForNegatives) {
+    const struct {
+        float position, snapped;
+    } cases[] = {
+        {1050, 1000}, {1051, 1100}, {49, 0},     {99, 100},     {-70, 0},     {-130, -100},
+        {-150, -100}, {0, 0},       {1545, 1500}, {705, 700},   {50.5f, 0.5f}, {51.5f, 99.5f}, {40000, 40000},
+    };
+    for (const auto& c : cases) EXPECT_EQ(snapCoordinate(c.position), c.snapped) << c.position;
+}
+
+}  // namespace
+}  // namespace zrn

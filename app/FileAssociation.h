@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// Registers the designer as the opener of design files, the freedesktop
+// way: a shared-mime-info type for the extension and a desktop entry whose
+// command opens the double-clicked file. Both go under the user's data
+// folder ($XDG_DATA_HOME); the desktop's databases are refreshed when their
+// tools are installed.
+namespace FileAssociation {
+
+// extension without the dot ("zrn"), the program to run, and the type name
+// ("Brolan"), which is also the type's description. Answers an empty text,
+// or what could not be written.
+QString registerFileType(const QString& extension, const QString& commandPath,
+                         const QString& typeName);
+
+QString mimeTypeName(const QString& typeName);
+QString mimePackagePath(const QString& typeName);
+QString desktopEntryPath(const QString& typeName);
+
+}  // namespace FileAssociation

@@ -1,0 +1,98 @@
+#include "MainActions.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace {
+
+QAction* action(QObject* owner, const char* name, const QString& text) {
+    auto* created = new QAction(text, owner);
+    created->setObjectName(QString::fromLatin1(name));
+    return created;
+}
+
+QIcon toolbarIcon(const char* image) {
+    return QIcon(QStringLiteral(":/icons/toolbar-%1.svg").arg(QLatin1String(image)));
+}
+
+// A toolbar button: its key names it, its image and tool tip as given.
+QAction* toolbarAction(QObject* owner, const char* key, const char* image, const QString& tip) {
+    QAction* created = action(owner, key, tip);
+    created->setIcon(toolbarIcon(image));
+    created->setToolTip(tip);
+    return created;
+}
+
+}  // namespace
+
+MainActions::MainActions(QMainWindow* window) : QObject(window) {
+    mnuFileNew = action(this, "mnuFileNew", QStringLiteral("&New"));
+    mnuFileNew->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+    mnuFileOpen = action(this, "mnuFileOpen", QStringLiteral("&Open..."));
+    mnuFileOpen->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    mnuFileSave = action(this, "mnuFileSave", QStringLiteral("&Save"));
+    mnuFileSave->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    mnuFileDelete = action(this, "mnuFileDelete", QStringLiteral("&Delete Control"));
+    mnuFileDelete->setShortcut(QKeySequence(QStringLiteral("Shift+Del")));
+    mnuFileExit = action(this, "mnuFileExit", QStringLiteral("E&xit"));
+    mnuFormatSnap = action(this, "mnuFormatSnap", QStringLiteral("&Snap to Grid"));
+    mnuFormatSnap->setCheckable(true);
+    mnuFormatLock = action(this, "mnuFormatLock", QStringLiteral("&Lock Controls"));
+    mnuFormatLock->setCheckable(true);
+    mnuFormatOptions = action(this, "mnuFormatOptions", QStringLiteral("Options"));
+    mnuHelpContents = action(this, "mnuHelpContents", QStringLiteral("&Contents"));
+    mnuHelpAbout = action(this, "mnuHelpAbout", QStringLiteral("&About "));
+
+    QMenuBar* bar = window->menuBar();
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    file->addActions({mnuFileNew, mnuFileOpen, mnuFileSave});
+    file->addSeparator()->setObjectName(QStringLiteral("mnuFileBar0"));
+    file->addAction(mnuFileDelete);
+    file->addSeparator()->setObjectName(QStringLiteral("mnuFileBar1"));
+    file->addAction(mnuFileExit);
+    QMenu* format = bar->addMenu(QStringLiteral("&Format"));
+    format->setObjectName(QStringLiteral("mnumnuFormat"));
+    format->addActions({mnuFormatSnap, mnuFormatLock});
+    format->addSeparator()->setObjectName(QStringLiteral("mnuFileBar2"));
+    format->addAction(mnuFormatOptions);
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    help->addActions({mnuHelpContents, mnuHelpAbout});
+
+    toolBar = window->addToolBar(QStringLiteral("Toolbar"));
+    toolBar->setObjectName(QStringLiteral("tbToolBar"));
+    toolBar->setMovable(false);
+    toolBar->setFloatable(false);
+    toolBar->setIconSize(QSize(16, 16));
+    toolBar->setFixedHeight(360 / 15);
+    toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+
+    // The menu commands share their actions with the toolbar buttons, which
+    // show an icon and a tool tip of their own.
+    auto button = [this](QAction* command, const char* key, const QString& tip) {
+        QAction* tool = toolbarAction(this, key, key, tip);
+        connect(tool, &QAction::triggered, command, &QAction::trigger);
+        toolBar->addAction(tool);
+    };
+    button(mnuFileNew, "New", QStringLiteral("New"));
+    button(mnuFileOpen, "Open", QStringLiteral("Open"));
+    button(mnuFileSave, "Save", QStringLiteral("Save"));
+    toolBar->addSeparator();
+    button(mnuFileDelete, "Delete", QStringLiteral("Delete Selected Control"));
+    toolBar->addSeparator();
+    runInLibertyBasic = toolbarAction(this, "LB", "LB", QStringLiteral("Load Code in LB"));
+    openInNotePad = toolbarAction(this, "NotePad", "NotePad", QStringLiteral("Load Code in NotePad"));
+    copyToClipboard = toolbarAction(this, "Clipboard", "Paste", QStringLiteral("Copy Code to Clipboard"));
+    toolBar->addActions({runInLibertyBasic, openInNotePad, copyToClipboard});
+    toolBar->addSeparator();
+    runForm = toolbarAction(this, "Run", "Forward", QStringLiteral("Run Form"));
+    stopForm = toolbarAction(this, "Stop", "Stop", QStringLiteral("Stop"));
+    toolBar->addActions({runForm, stopForm});
+    toolBar->addSeparator();
+    button(mnuHelpContents, "Help", QStringLiteral("Help"));
+    button(mnuHelpAbout, "About", QStringLiteral("About"));
+}

@@ -1,0 +1,43 @@
+#include "ProgramSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include "designfile/Cp1252.h"
+
+QString ProgramSettings::filePath(const QString& programFolder) {
+    return QDir(programFolder).filePath(QStringLiteral("program.dat"));
+}
+
+bool ProgramSettings::exists(const QString& programFolder) {
+    return QFile::exists(filePath(programFolder));
+}
+
+ProgramSettings ProgramSettings::read(const QString& programFolder) {
+    ProgramSettings settings;
+    QFile file(filePath(programFolder));
+    if (!file.exists()) return settings;
+    settings.AskToSave = 0;
+    if (!file.open(QIODevice::ReadOnly)) return settings;
+    const QString text = QString::fromStdString(zrn::cp1252ToUtf8(file.readAll().toStdString()));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+    settings.LibertyPath = lines.value(0);
+    bool whole = false;
+    const int ask = lines.value(1).trimmed().toInt(&whole);
+    if (whole && ask >= 0 && ask <= 255) settings.AskToSave = ask;
+    return settings;
+}
+
+QString ProgramSettings::write(const QString& programFolder) const {
+    QSaveFile file(filePath(programFolder));
+    const std::string text = zrn::utf8ToCp1252(LibertyPath.toStdString()) + "\r\n " +
+                             std::to_string(AskToSave) + " \r\n";
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
+        !file.commit())
+        return file.errorString();
+    return {};
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "DesignSession.h"
+#include "ProgramSettings.h"
+#include "platform/Platform.h"
+
+class DesignerSubWindow;
+class MainActions;
+class PropertyPanel;
+class QLabel;
+class QMdiArea;
+class Toolbox;
+class frmDesigner;
+
+// The main window: menus, toolbar, status bar, the toolbox and property
+// panel on the left, and the design canvas as its one document window. It
+// holds the design's file state and runs start-up, the document commands and
+// shutdown.
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    static inline const QString kCaptionPrefix = QStringLiteral("LB Brolan v1.0 - ");
+    static inline const QString kAppTitle = QStringLiteral(" ZRN");
+
+    explicit frmMain(const Platform& platform, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // Start-up: placement, settings, file association, lists, the empty
+    // design; then the design file named on the command line, if any.
+    void startUp(const QString& commandLine);
+
+    // Rebuilds GeneratedCode and DesignText from the design.
+    void GenerateCode();
+    // Writes the code file and the design file beside it, asking for the
+    // file the first time. False when cancelled or failed (failures say why).
+    bool SaveDesign();
+
+    // The document commands (menu and toolbar).
+    void newDesign();
+    void openDesign();
+    void saveDesign();
+    void deleteControl();
+    void enterRunMode();
+    void leaveRunMode();
+    void toggleSnap();
+    void toggleLock();
+
+    // Reads a design file into a fresh design, as Open and the command line do.
+    void readDesign(const QString& path);
+
+    DesignSession& session() { return session_; }
+    frmDesigner& designer() { return *designer_; }
+    PropertyPanel& panel() { return *panel_; }
+    Toolbox& toolbox() { return *toolbox_; }
+    MainActions& actions() { return *actions_; }
+    const Platform& platform() const { return platform_; }
+
+    QString m_sFileName;
+    QString SavePath;
+    QString GeneratedCode;
+    QString DesignText;
+    ProgramSettings settings;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildWindow();
+    void restorePlacement();
+    void savePlacement();
+    bool ShutDown();
+    // The run-mode guard: true (after saying so) when the design is running.
+    bool refuseInRunMode();
+    // Offers to save before the design is discarded; false stops the command.
+    bool offerToSave();
+    void setFileName(const QString& name);
+    void reloadCanvas();
+
+    Platform platform_;
+    DesignSession session_;
+    MainActions* actions_;
+    Toolbox* toolbox_;
+    PropertyPanel* panel_;
+    QMdiArea* mdiArea_;
+    frmDesigner* designer_;
+    DesignerSubWindow* designerFrame_;
+    QLabel* statusDate_;
+    QLabel* statusTime_;
+};

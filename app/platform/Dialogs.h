@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+// Every question, message and chooser the designer shows goes through here,
+// so tests can script the answers instead of facing real modal boxes.
+class Dialogs {
+public:
+    enum class Icon { None, Information, Exclamation, Critical };
+
+    virtual ~Dialogs() = default;
+
+    virtual void message(QWidget* parent, const QString& title, const QString& text, Icon icon) = 0;
+    // Buttons are QMessageBox's; the answer is the button pressed, or
+    // QMessageBox::Cancel (QMessageBox::No without a Cancel button) when the
+    // box was closed.
+    virtual QMessageBox::StandardButton ask(QWidget* parent, const QString& title,
+                                            const QString& text, Icon icon,
+                                            QMessageBox::StandardButtons buttons) = 0;
+    // Filters are Qt's, e.g. "BAS Files (*.bas)". Empty when cancelled.
+    virtual QString saveFileName(QWidget* parent, const QString& filter,
+                                 const QString& defaultSuffix) = 0;
+    virtual QString openFileName(QWidget* parent, const QString& filter) = 0;
+    // The chosen family, or none when cancelled.
+    virtual std::optional<QString> chooseFont(QWidget* parent, const QString& current) = 0;
+};

@@ -1,0 +1,141 @@
+#include "ControlWidgets.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+#include "ColorMapping.h"
+#include "model/Units.h"
+
+namespace ControlWidgets {
+
+namespace {
+
+using K = zrn::ControlKind;
+
+QPlainTextEdit* multiLineBox(QWidget* parent, bool bothScrollBars) {
+    auto* box = new QPlainTextEdit(parent);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setHorizontalScrollBarPolicy(bothScrollBars ? Qt::ScrollBarAlwaysOn
+                                                     : Qt::ScrollBarAlwaysOff);
+    box->setLineWrapMode(bothScrollBars ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    return box;
+}
+
+QLineEdit* lineBox(QWidget* parent, bool framed) {
+    auto* box = new QLineEdit(parent);
+    box->setFrame(framed);
+    box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return box;
+}
+
+}  // namespace
+
+QWidget* create(K kind, QWidget* parent, std::function<void(const QString&)> textEdited) {
+    switch (kind) {
+    case K::GraphicBox: {
+        auto* frame = new QFrame(parent);
+        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        frame->setAutoFillBackground(true);
+        return frame;
+    }
+    case K::StaticText:
+    case K::TextBox: {
+        auto* box = lineBox(parent, kind == K::TextBox);
+        QObject::connect(box, &QLineEdit::textEdited, box, textEdited);
+        return box;
+    }
+    case K::GroupBox:
+        return new QGroupBox(parent);
+    case K::Button:
+    case K::BmpButton:
+        return new QPushButton(parent);
+    case K::CheckBox:
+        return new QCheckBox(parent);
+    case K::RadioButton:
+        return new QRadioButton(parent);
+    case K::ComboBox:
+    case K::ListBox:
+    case K::TextEditor: {
+        auto* box = multiLineBox(parent, kind == K::TextEditor);
+        QObject::connect(box, &QPlainTextEdit::textChanged, box,
+                         [box, textEdited] { textEdited(box->toPlainText()); });
+        return box;
+    }
+    }
+    return new QWidget(parent);
+}
+
+int pixels(double twips) {
+    if (const auto value = zrn::TwipsToPixels(twips)) return *value;
+    return twips < 0 ? -32768 / zrn::kTwipsPerPixel : 32767 / zrn::kTwipsPerPixel;
+}
+
+void showGeometry(QWidget* widget, const zrn::PlacedControl& control) {
+    widget->setGeometry(pixels(control.left), pixels(control.top),
+                        std::max(0, pixels(control.width)), std::max(0, pixels(control.height)));
+}
+
+void showText(QWidget* widget, const zrn::PlacedControl& control) {
+    const QString text = QString::fromStdString(control.text);
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        if (line->text() != text) line->setText(text);
+    } else if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
+        if (box->toPlainText() != text) {
+            const QSignalBlocker quiet(box);
+            box->setPlainText(text);
+        }
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        group->setTitle(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(text);
+    }
+}
+
+void showColors(QWidget* widget, const zrn::PlacedControl& control) {
+    QPalette palette = widget->palette();
+    const QColor back = toQColor(control.backColor);
+    const QColor fore = toQColor(control.foreColor);
+    switch (control.kind) {
+    case K::StaticText:
+    case K::TextBox:
+    case K::ComboBox:
+    case K::ListBox:
+    case K::TextEditor:
+        palette.setColor(QPalette::Base, back);
+        palette.setColor(QPalette::Text, fore);
+        break;
+    case K::GraphicBox:
+    case K::GroupBox:
+    case K::CheckBox:
+    case K::RadioButton:
+        palette.setColor(QPalette::Window, back);
+        palette.setColor(QPalette::WindowText, fore);
+        widget->setAutoFillBackground(true);
+        break;
+    case K::Button:
+    case K::BmpButton:
+        // Buttons keep the desktop's button colours.
+        return;
+    }
+    widget->setPalette(palette);
+}
+
+void showBitmap(QWidget* widget, const QString& path) {
+    auto* button = qobject_cast<QPushButton*>(widget);
+    if (!button) return;
+    if (path.isEmpty()) {
+        button->setIcon(QIcon());
+        return;
+    }
+    const QPixmap picture(path);
+    button->setIcon(QIcon(picture));
+    button->setIconSize(picture.size());
+}
+
+}  // namespace ControlWidgets

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "model/PlacedControl.h"
+
+class QWidget;
+
+// The real Qt widget that shows a placed control of each kind, and the
+// updates that keep it in step with the model.
+namespace ControlWidgets {
+
+// Creates the widget; textEdited is called when the user types into it.
+QWidget* create(zrn::ControlKind kind, QWidget* parent,
+                std::function<void(const QString&)> textEdited);
+
+void showGeometry(QWidget* widget, const zrn::PlacedControl& control);
+void showText(QWidget* widget, const zrn::PlacedControl& control);
+void showColors(QWidget* widget, const zrn::PlacedControl& control);
+// A bmpbutton's picture; an empty path clears it.
+void showBitmap(QWidget* widget, const QString& path);
+
+// Pixels for a twips value; values outside 16 bits are clamped so that a
+// far-off control still gets a place.
+int pixels(double twips);
+
+}  // namespace ControlWidgets

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QFrame>
+#include <array>
+
+#include "model/MenuStrip.h"
+
+class QLabel;
+
+// Title widths as the strip's labels show them in the canvas's font.
+class QtTitleMetrics : public zrn::TitleMetrics {
+public:
+    explicit QtTitleMetrics(const QFont& font) : font_(font) {}
+    float titleWidthTwips(std::string_view title) const override;
+
+private:
+    QFont font_;
+};
+
+// The menu-bar preview along the top of the canvas: a light strip with the
+// menu titles side by side, as the running window's menu bar shows them.
+class MenuPreviewStrip : public QFrame {
+    Q_OBJECT
+public:
+    explicit MenuPreviewStrip(QWidget* canvas);
+
+    void showTitles(const zrn::Design& design);
+    void clearTitles();
+    QLabel* title(int index) const { return labels_[static_cast<size_t>(index)]; }
+
+protected:
+    // Presses on the strip belong to no control and start no rubber band.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    std::array<QLabel*, zrn::kMenuCount> labels_{};
+};

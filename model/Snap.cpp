@@ -1,0 +1,15 @@
+#include "Snap.h"
+
+#include "Units.h"
+
+namespace zrn {
+
+float snapCoordinate(float position) {
+    const auto rounded = roundToInt16(position);
+    if (!rounded) return position;
+    const int remainder = *rounded % kSnapStepTwips;
+    return remainder <= 50 ? position - static_cast<float>(remainder)
+                           : position + static_cast<float>(kSnapStepTwips - remainder);
+}
+
+}  // namespace zrn

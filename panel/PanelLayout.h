@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QRect>
+
+#include "model/Units.h"
+
+// The panel and the toolbox are laid out in twips, like the rest of the
+// design; this places a widget at a twips rectangle.
+inline QRect twipsRect(int left, int top, int width, int height) {
+    constexpr int k = zrn::kTwipsPerPixel;
+    return QRect(left / k, top / k, width / k, height / k);
+}

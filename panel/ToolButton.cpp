@@ -1,0 +1,62 @@
+#include "ToolButton.h"
+
+#include <QIcon>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+constexpr int kToolPixels = 28;
+constexpr int kIconPixels = 24;
+}  // namespace
+
+ToolButton::ToolButton(int index, const QString& iconPath, const QString& tip, QWidget* parent)
+    : QWidget(parent), index_(index) {
+    setObjectName(QStringLiteral("Label2_%1").arg(index));
+    setFixedSize(kToolPixels, kToolPixels);
+    setToolTip(tip);
+    setMouseTracking(true);
+    icon_ = QIcon(iconPath).pixmap(kIconPixels, kIconPixels, QIcon::Normal);
+}
+
+void ToolButton::setLook(Look look) {
+    if (look_ == look) return;
+    look_ = look;
+    update();
+}
+
+void ToolButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int offset = look_ == Look::Pressed ? 1 : 0;
+    painter.drawPixmap((width() - kIconPixels) / 2 + offset, (height() - kIconPixels) / 2 + offset,
+                       icon_);
+    const int w = width() - 1;
+    const int h = height() - 1;
+    if (look_ == Look::Raised) {
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawLine(1, 1, w - 1, 1);
+        painter.drawLine(1, 2, 1, h);
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawLine(1, h - 1, w, h - 1);
+        painter.drawLine(w - 1, h - 2, w - 1, 1);
+    } else if (look_ == Look::Pressed) {
+        painter.setPen(palette().color(QPalette::Shadow));
+        painter.drawRect(0, 0, w, h);
+    }
+}
+
+void ToolButton::mousePressEvent(QMouseEvent* event) {
+    setLook(Look::Pressed);
+    event->accept();
+}
+
+void ToolButton::mouseMoveEvent(QMouseEvent* event) {
+    emit hovered(index_);
+    event->accept();
+}
+
+void ToolButton::mouseReleaseEvent(QMouseEvent* event) {
+    setLook(Look::Flat);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked(index_);
+    event->accept();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+// One 28 x 28 pixel tool of the toolbox: its icon, a raised look while the
+// pointer is over it and a pressed look while a button is held on it. It
+// keeps no look that marks the chosen tool.
+class ToolButton : public QWidget {
+    Q_OBJECT
+public:
+    enum class Look { Flat, Raised, Pressed };
+
+    ToolButton(int index, const QString& iconPath, const QString& tip, QWidget* parent);
+    int index() const { return index_; }
+    Look look() const { return look_; }
+    void setLook(Look look);
+
+signals:
+    void clicked(int index);
+    void hovered(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int index_;
+    QPixmap icon_;
+    Look look_ = Look::Flat;
+};

@@ -1,0 +1,98 @@
+#include "Toolbox.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "PanelLayout.h"
+#include "ToolButton.h"
+#include "canvas/frmDesigner.h"
+
+namespace {
+
+struct Tool {
+    const char* tip;
+    const char* flag;
+    const char* icon;
+    int left, top;
+};
+
+constexpr std::array<Tool, Toolbox::kToolCount> kTools{{
+    {"Pointer", "pointer", "pointer", 215, 575},
+    {"GraphicBox", "graphicbox", "graphicbox", 630, 575},
+    {"StaticText", "statictext", "statictext", 1045, 575},
+    {"TextBox", "textbox", "textbox", 215, 985},
+    {"GroupBox", "groupbox", "groupbox", 630, 985},
+    {"Button", "commandbutton", "button", 1045, 985},
+    {"CheckBox", "checkbox", "checkbox", 215, 1405},
+    {"RadioButton", "radiobutton", "radiobutton", 630, 1405},
+    {"ComboBox", "combobox", "combobox", 1045, 1405},
+    {"ListBox", "listbox", "listbox", 215, 1830},
+    {"TextEditor", "texteditor", "texteditor", 630, 1830},
+    {"BMPButton", "bmpbutton", "bmpbutton", 1045, 1830},
+    {"Menu", "menu", "menu", 215, 2245},
+    {"PopUp Menu", "popupmenu", "popupmenu", 630, 2245},
+}};
+
+constexpr int kPointer = 0;
+constexpr int kMenu = 12;
+constexpr int kPopupMenu = 13;
+
+}  // namespace
+
+Toolbox::Toolbox(DesignSession& session, QWidget* parent) : QFrame(parent), session_(session) {
+    setObjectName(QStringLiteral("Frame1"));
+    setFrameStyle(QFrame::Box | QFrame::Sunken);
+    setFixedSize(twipsRect(0, 0, 1695, 2745).size());
+    setMouseTracking(true);
+
+    auto* heading = new QLabel(QStringLiteral("Controls"), this);
+    heading->setGeometry(twipsRect(120, 220, 1455, 270));
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setAutoFillBackground(true);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    heading->setFont(font);
+    QPalette colours = heading->palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Highlight));
+    colours.setColor(QPalette::WindowText, colours.color(QPalette::HighlightedText));
+    heading->setPalette(colours);
+
+    for (int i = 0; i < kToolCount; ++i) {
+        const Tool& spec = kTools[static_cast<size_t>(i)];
+        auto* tool = new ToolButton(i, QStringLiteral(":/icons/tool-%1.svg").arg(QLatin1String(spec.icon)),
+                                    QString::fromLatin1(spec.tip), this);
+        tool->move(twipsRect(spec.left, spec.top, 0, 0).topLeft());
+        connect(tool, &ToolButton::clicked, this, &Toolbox::chooseTool);
+        connect(tool, &ToolButton::hovered, this, &Toolbox::hovered);
+        tools_[static_cast<size_t>(i)] = tool;
+    }
+}
+
+void Toolbox::setMenuEditors(std::function<void()> menuBar, std::function<void()> popupMenu) {
+    openMenuEditor_ = std::move(menuBar);
+    openPopupEditor_ = std::move(popupMenu);
+}
+
+void Toolbox::chooseTool(int index) {
+    if (session_.runMode() || index < 0 || index >= kToolCount) return;
+    const bool creating = index != kPointer && index != kMenu && index != kPopupMenu;
+    if (canvas_) canvas_->setCrosshair(creating);
+    session_.currentControlFlg = QString::fromLatin1(kTools[static_cast<size_t>(index)].flag);
+    if (index == kMenu && openMenuEditor_) openMenuEditor_();
+    if (index == kPopupMenu && openPopupEditor_) openPopupEditor_();
+}
+
+void Toolbox::resetLooks() {
+    for (ToolButton* tool : tools_) tool->setLook(ToolButton::Look::Flat);
+}
+
+void Toolbox::hovered(int index) {
+    resetLooks();
+    tools_[static_cast<size_t>(index)]->setLook(ToolButton::Look::Raised);
+}
+
+void Toolbox::mouseMoveEvent(QMouseEvent* event) {
+    resetLooks();
+    QFrame::mouseMoveEvent(event);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QFrame>
+#include <array>
+#include <functional>
+
+#include "app/DesignSession.h"
+
+class ToolButton;
+class frmDesigner;
+
+// The upper box of the left strip: fourteen tools. The first twelve choose
+// what the next rubber band on the canvas creates; the last two open the
+// menu editors.
+class Toolbox : public QFrame {
+    Q_OBJECT
+public:
+    static constexpr int kToolCount = 14;
+
+    Toolbox(DesignSession& session, QWidget* parent = nullptr);
+
+    void setCanvas(frmDesigner* canvas) { canvas_ = canvas; }
+    void setMenuEditors(std::function<void()> menuBar, std::function<void()> popupMenu);
+
+    void chooseTool(int index);
+    // Every tool back to its flat look.
+    void resetLooks();
+    ToolButton* tool(int index) const { return tools_[static_cast<size_t>(index)]; }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void hovered(int index);
+
+    DesignSession& session_;
+    frmDesigner* canvas_ = nullptr;
+    std::function<void()> openMenuEditor_;
+    std::function<void()> openPopupEditor_;
+    std::array<ToolButton*, kToolCount> tools_{};
+};
