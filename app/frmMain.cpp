@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
@@ -60,15 +62,20 @@ void frmMain::buildWindow() {
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* strip = new QWidget(central);
+    // The left strip scrolls when the window is too low to show all of it.
+    auto* stripArea = new QScrollArea(central);
+    stripArea->setFrameShape(QFrame::NoFrame);
+    stripArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* strip = new QWidget(stripArea);
     strip->setObjectName(QStringLiteral("Toolbar1"));
-    strip->setFixedWidth(1905 / zrn::kTwipsPerPixel);
     toolbox_ = new Toolbox(session_, strip);
     toolbox_->move(twipsRect(120, 0, 0, 0).topLeft());
     panel_ = new PropertyPanel(session_, platform_.dialogs, strip);
     panel_->move(twipsRect(120, 2770, 0, 0).topLeft());
-    strip->setMinimumHeight(panel_->geometry().bottom() + 1);
-    layout->addWidget(strip);
+    strip->setFixedSize(1905 / zrn::kTwipsPerPixel, panel_->geometry().bottom() + 4);
+    stripArea->setWidget(strip);
+    stripArea->setFixedWidth(strip->width() + stripArea->verticalScrollBar()->sizeHint().width());
+    layout->addWidget(stripArea);
 
     mdiArea_ = new QMdiArea(central);
     mdiArea_->setObjectName(QStringLiteral("MDIArea"));

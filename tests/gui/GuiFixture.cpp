@@ -1,0 +1,75 @@
+#include "GuiFixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTest>
+
+#include "canvas/frmDesigner.h"
+#include "panel/Toolbox.h"
+
+GuiFixture::GuiFixture(const QString& commandLine, bool firstRun) {
+    QSettings().clear();
+    if (!firstRun) writeSettings(QString(), 0);
+    window = std::make_unique<frmMain>(Platform{dialogs, launcher, programFolder.path()});
+    window->startUp(commandLine);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get())) qWarning("the main window was not shown");
+}
+
+GuiFixture::~GuiFixture() {
+    // Closing asks nothing unless a test planned it.
+    window->settings.AskToSave = 0;
+    window->close();
+}
+
+void GuiFixture::writeSettings(const QString& libertyPath, int askToSave) {
+    QFile file(programFile(QStringLiteral("program.dat")));
+    file.open(QIODevice::WriteOnly);
+    file.write((libertyPath + QStringLiteral("\r\n ") + QString::number(askToSave) + QStringLiteral(" \r\n")).toUtf8());
+}
+
+namespace Mouse {
+
+namespace {
+
+void send(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+}  // namespace
+
+void press(QWidget* widget, QPoint at, Qt::MouseButton button) {
+    send(widget, QEvent::MouseButtonPress, at, button, button);
+}
+
+void moveHeld(QWidget* widget, QPoint to, Qt::MouseButtons held) {
+    send(widget, QEvent::MouseMove, to, Qt::NoButton, held);
+}
+
+void move(QWidget* widget, QPoint to) { send(widget, QEvent::MouseMove, to, Qt::NoButton, Qt::NoButton); }
+
+void release(QWidget* widget, QPoint at, Qt::MouseButton button) {
+    send(widget, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+}
+
+void click(QWidget* widget, QPoint at) {
+    press(widget, at);
+    release(widget, at);
+}
+
+void drag(QWidget* widget, QPoint from, QPoint to, Qt::MouseButton button) {
+    press(widget, from, button);
+    constexpr int steps = 4;
+    for (int i = 1; i <= steps; ++i) moveHeld(widget, from + (to - from) * i / steps, button);
+    release(widget, to, button);
+}
+
+}  // namespace Mouse
+
+void drawControl(GuiFixture& fixture, int toolIndex, QPoint from, QPoint to) {
+    fixture.main().toolbox().chooseTool(toolIndex);
+    Mouse::drag(&fixture.canvas(), from, to);
+}

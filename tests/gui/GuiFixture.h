@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <memory>
+
+#include "ScriptedDialogs.h"
+#include "app/frmMain.h"
+
+// The main window built as the program builds it, with a temporary program
+// folder, an empty settings store and scripted dialogs.
+class GuiFixture {
+public:
+    // Writes "program.dat" first unless firstRun; the default settings file
+    // turns the offer to save off so tests only meet the questions they plan.
+    explicit GuiFixture(const QString& commandLine = {}, bool firstRun = false);
+    ~GuiFixture();
+
+    frmMain& main() { return *window; }
+    DesignSession& session() { return window->session(); }
+    frmDesigner& canvas() { return window->designer(); }
+    QString programFile(const QString& name) const { return programFolder.filePath(name); }
+    void writeSettings(const QString& libertyPath, int askToSave);
+
+    QTemporaryDir programFolder;
+    ScriptedDialogs dialogs;
+    RecordingLauncher launcher;
+    std::unique_ptr<frmMain> window;
+};
+
+// Real mouse events, with the buttons held during moves.
+namespace Mouse {
+void press(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+void moveHeld(QWidget* widget, QPoint to, Qt::MouseButtons held = Qt::LeftButton);
+void move(QWidget* widget, QPoint to);
+void release(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+void click(QWidget* widget, QPoint at = QPoint(2, 2));
+// Press at from, move in steps with the button held, release at to.
+void drag(QWidget* widget, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton);
+}  // namespace Mouse
+
+// Chooses a tool and draws a rectangle on the canvas, in canvas pixels.
+void drawControl(GuiFixture& fixture, int toolIndex, QPoint from, QPoint to);

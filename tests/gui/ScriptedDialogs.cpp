@@ -1,0 +1,58 @@
+#include "ScriptedDialogs.h"
+
+void ScriptedDialogs::message(QWidget*, const QString& title, const QString& text, Icon icon) {
+    shown.append({QStringLiteral("message"), title, text, icon});
+}
+
+QMessageBox::StandardButton ScriptedDialogs::ask(QWidget*, const QString& title, const QString& text,
+                                                 Icon icon, QMessageBox::StandardButtons buttons) {
+    shown.append({QStringLiteral("ask"), title, text, icon});
+    if (answers.isEmpty()) {
+        unplanned.append(text);
+        return buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No;
+    }
+    return answers.dequeue();
+}
+
+QString ScriptedDialogs::saveFileName(QWidget*, const QString& filter, const QString&) {
+    shown.append({QStringLiteral("save"), QString(), filter, Icon::None});
+    if (saveNames.isEmpty()) {
+        unplanned.append(QStringLiteral("save dialog"));
+        return {};
+    }
+    return saveNames.dequeue();
+}
+
+QString ScriptedDialogs::openFileName(QWidget*, const QString& filter) {
+    shown.append({QStringLiteral("open"), QString(), filter, Icon::None});
+    if (openNames.isEmpty()) {
+        unplanned.append(QStringLiteral("open dialog"));
+        return {};
+    }
+    return openNames.dequeue();
+}
+
+std::optional<QString> ScriptedDialogs::chooseFont(QWidget*, const QString& current) {
+    shown.append({QStringLiteral("font"), QString(), current, Icon::None});
+    if (fonts.isEmpty()) {
+        unplanned.append(QStringLiteral("font dialog"));
+        return std::nullopt;
+    }
+    return fonts.dequeue();
+}
+
+QStringList ScriptedDialogs::texts() const {
+    QStringList all;
+    for (const auto& box : shown) all.append(box.text);
+    return all;
+}
+
+QString RecordingLauncher::startProgram(const QString& program, const QString& argument) {
+    started.append({program, argument});
+    return failure;
+}
+
+QString RecordingLauncher::openInTextEditor(const QString& path) {
+    started.append({QStringLiteral("text editor"), path});
+    return failure;
+}

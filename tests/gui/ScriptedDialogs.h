@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QQueue>
+#include <QStringList>
+
+#include "app/platform/Dialogs.h"
+#include "app/platform/Launcher.h"
+
+// Dialogs that answer from a script and record every question, so tests
+// never face a real modal box. An unplanned question is recorded and
+// answered as if the user closed the box.
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Shown {
+        QString kind;  // "message", "ask", "save", "open", "font"
+        QString title;
+        QString text;
+        Icon icon = Icon::None;
+    };
+
+    QList<Shown> shown;
+    QQueue<QMessageBox::StandardButton> answers;
+    QQueue<QString> saveNames;
+    QQueue<QString> openNames;
+    QQueue<std::optional<QString>> fonts;
+    QStringList unplanned;
+
+    void message(QWidget*, const QString& title, const QString& text, Icon icon) override;
+    QMessageBox::StandardButton ask(QWidget*, const QString& title, const QString& text, Icon icon,
+                                    QMessageBox::StandardButtons buttons) override;
+    QString saveFileName(QWidget*, const QString& filter, const QString& defaultSuffix) override;
+    QString openFileName(QWidget*, const QString& filter) override;
+    std::optional<QString> chooseFont(QWidget*, const QString& current) override;
+
+    // The texts of every box shown, in order.
+    QStringList texts() const;
+};
+
+// Records what would have been started, and answers as planned.
+class RecordingLauncher : public Launcher {
+public:
+    struct Started {
+        QString program;
+        QString argument;
+    };
+    QList<Started> started;
+    QString failure;  // returned from every call when set
+
+    QString startProgram(const QString& program, const QString& argument) override;
+    QString openInTextEditor(const QString& path) override;
+};
