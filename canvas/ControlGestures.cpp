@@ -37,8 +37,13 @@ ControlGestures::ControlGestures(frmDesigner& canvas, DesignSession& session, QO
     : QObject(parent), canvas_(canvas), session_(session) {}
 
 void ControlGestures::watch(QWidget* widget) {
+    // Tracking, so that moves without a button reach us for the position tip.
     widget->installEventFilter(this);
-    for (QWidget* child : widget->findChildren<QWidget*>()) child->installEventFilter(this);
+    widget->setMouseTracking(true);
+    for (QWidget* child : widget->findChildren<QWidget*>()) {
+        child->installEventFilter(this);
+        child->setMouseTracking(true);
+    }
 }
 
 QString ControlGestures::positionText(const zrn::PlacedControl& control, bool menuBar) {

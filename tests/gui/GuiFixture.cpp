@@ -34,25 +34,34 @@ namespace Mouse {
 
 namespace {
 
-void send(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
-    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held, Qt::NoModifier);
+// While a button is held the pointer's screen position is what counts: the
+// widget under it may move, so points are taken relative to where the widget
+// stood at the press.
+QPoint pressOrigin;
+
+void send(QWidget* widget, QEvent::Type type, QPoint global, Qt::MouseButton button, Qt::MouseButtons held) {
+    const QPoint local = global - widget->mapToGlobal(QPoint(0, 0));
+    QMouseEvent event(type, QPointF(local), QPointF(global), button, held, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
 }
 
 }  // namespace
 
 void press(QWidget* widget, QPoint at, Qt::MouseButton button) {
-    send(widget, QEvent::MouseButtonPress, at, button, button);
+    pressOrigin = widget->mapToGlobal(QPoint(0, 0));
+    send(widget, QEvent::MouseButtonPress, pressOrigin + at, button, button);
 }
 
 void moveHeld(QWidget* widget, QPoint to, Qt::MouseButtons held) {
-    send(widget, QEvent::MouseMove, to, Qt::NoButton, held);
+    send(widget, QEvent::MouseMove, pressOrigin + to, Qt::NoButton, held);
 }
 
-void move(QWidget* widget, QPoint to) { send(widget, QEvent::MouseMove, to, Qt::NoButton, Qt::NoButton); }
+void move(QWidget* widget, QPoint to) {
+    send(widget, QEvent::MouseMove, widget->mapToGlobal(to), Qt::NoButton, Qt::NoButton);
+}
 
 void release(QWidget* widget, QPoint at, Qt::MouseButton button) {
-    send(widget, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+    send(widget, QEvent::MouseButtonRelease, pressOrigin + at, button, Qt::NoButton);
 }
 
 void click(QWidget* widget, QPoint at) {

@@ -29,7 +29,8 @@ public:
     std::unique_ptr<frmMain> window;
 };
 
-// Real mouse events, with the buttons held during moves.
+// Real mouse events, with the buttons held during moves. Points of a held
+// gesture are relative to where the widget stood at the press.
 namespace Mouse {
 void press(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
 void moveHeld(QWidget* widget, QPoint to, Qt::MouseButtons held = Qt::LeftButton);

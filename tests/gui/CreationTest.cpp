@@ -1,0 +1,200 @@
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include "GuiFixture.h"
+#include "GuiTestMain.h"
+#include "app/MainActions.h"
+#include "canvas/SelectionHandles.h"
+#include "canvas/frmDesigner.h"
+#include "model/Colors.h"
+#include "panel/Toolbox.h"
+
+using zrn::ControlKind;
+
+namespace {
+
+QString panelField(GuiFixture& fixture, const char* name) {
+    return fixture.main().findChild<QLineEdit*>(QLatin1String(name))->text();
+}
+
+const zrn::PlacedControl& lastControl(GuiFixture& fixture) { return fixture.session().design.controls.back(); }
+
+}  // namespace
+
+class CreationTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyKindByDraggingEitherWay_data() {
+        QTest::addColumn<int>("tool");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<float>("width");
+        QTest::addColumn<float>("height");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("arrayName");
+        const struct {
+            const char* name;
+            ControlKind kind;
+            float width, height;
+            const char* text;
+            const char* arrayName;
+        } rows[] = {
+            {"graphicbox", ControlKind::GraphicBox, 1500, 750, "", "graphicbox"},
+            {"statictext", ControlKind::StaticText, 1500, 750, "StaticText1", "statictext"},
+            {"textbox", ControlKind::TextBox, 1500, 285, "TextBox1", "textbox"},
+            {"groupbox", ControlKind::GroupBox, 1500, 750, "GroupBox1", "groupbox"},
+            {"button", ControlKind::Button, 1500, 750, "Button1", "commandbutton"},
+            {"checkbox", ControlKind::CheckBox, 1500, 750, "CheckBox1", "checkbox"},
+            {"radiobutton", ControlKind::RadioButton, 1500, 750, "RadioButton1", "radiobutton"},
+            {"combobox", ControlKind::ComboBox, 1500, 315, "comboBox1", "combobox"},
+            {"listbox", ControlKind::ListBox, 1500, 750, "ListBox1", "listbox"},
+            {"texteditor", ControlKind::TextEditor, 1500, 750, "TextEditor1", "editor"},
+            {"bmpbutton", ControlKind::BmpButton, 1150, 400, "BMPButton1", "bmpbtn"},
+        };
+        int tool = 1;
+        for (const auto& row : rows) {
+            QTest::newRow(row.name) << tool++ << zrn::kindOrdinal(row.kind) << row.width << row.height
+                                    << QString::fromLatin1(row.text) << QString::fromLatin1(row.arrayName);
+        }
+    }
+
+    void everyKindByDraggingEitherWay() {
+        QFETCH(int, tool);
+        QFETCH(int, kind);
+        QFETCH(float, width);
+        QFETCH(float, height);
+        QFETCH(QString, text);
+        QFETCH(QString, arrayName);
+        for (const bool backwards : {false, true}) {
+            GuiFixture fixture;
+            const QPoint upperLeft(20, 30), lowerRight(120, 80);
+            drawControl(fixture, tool, backwards ? lowerRight : upperLeft, backwards ? upperLeft : lowerRight);
+            QCOMPARE(fixture.session().design.controls.size(), size_t(1));
+            const auto& control = lastControl(fixture);
+            QCOMPARE(zrn::kindOrdinal(control.kind), kind);
+            QCOMPARE(control.index, 1);
+            QCOMPARE(control.left, 300.0f);
+            QCOMPARE(control.top, 450.0f);
+            QCOMPARE(control.width, width);
+            QCOMPARE(control.height, height);
+            QCOMPARE(QString::fromStdString(control.text), text);
+            const ControlId id{control.kind, 1};
+            QWidget* widget = fixture.canvas().widgetFor(id);
+            QVERIFY(widget && widget->isVisible());
+            QCOMPARE(widget->parentWidget(), &fixture.canvas());
+            QCOMPARE(widget->pos(), QPoint(20, 30));
+            // Created and shown selected.
+            QCOMPARE(fixture.session().SelectedControl, std::optional<ControlId>(id));
+            QVERIFY(fixture.canvas().handles().visible());
+            QCOMPARE(panelField(fixture, "cntrlName"), arrayName);
+            QCOMPARE(fixture.session().currentControlFlg, QStringLiteral("none"));
+            QCOMPARE(fixture.canvas().cursor().shape(), Qt::ArrowCursor);
+        }
+    }
+
+    void creationColours() {
+        GuiFixture fixture;
+        zrn::Design& design = fixture.session().design;
+        design.foregroundColor = 0xFF;
+        design.textboxColor = 0xFF00;
+        design.comboboxColor = 0x808080;
+        design.backColor = 0x800000;
+        drawControl(fixture, 3, {10, 10}, {50, 20});
+        QCOMPARE(lastControl(fixture).backColor, 0xFF00);
+        QCOMPARE(lastControl(fixture).foreColor, 0xFF);
+        drawControl(fixture, 8, {10, 40}, {50, 50});
+        QCOMPARE(lastControl(fixture).backColor, 0x808080);
+        QCOMPARE(lastControl(fixture).foreColor, 0);  // a new combobox writes in black
+        drawControl(fixture, 2, {10, 70}, {50, 80});
+        QCOMPARE(lastControl(fixture).backColor, zrn::kButtonFace);  // not yet the window's colour
+        QCOMPARE(lastControl(fixture).foreColor, 0xFF);
+    }
+
+    void snapMovesOnlyThePosition() {
+        GuiFixture fixture;
+        fixture.main().actions().mnuFormatSnap->setChecked(true);
+        drawControl(fixture, 5, {23, 37}, {60, 59});  // 345, 555 twips
+        const auto& control = lastControl(fixture);
+        QCOMPARE(control.left, 300.0f);
+        QCOMPARE(control.top, 600.0f);
+        QCOMPARE(control.width, 555.0f);
+        QCOMPARE(control.height, 330.0f);
+    }
+
+    void clickWithoutMovingCreatesAnEmptyOrFixedSizeControl() {
+        GuiFixture fixture;
+        const struct {
+            int tool;
+            float width, height;
+        } cases[] = {{5, 0, 0}, {3, 0, 285}, {8, 0, 315}, {11, 1150, 400}};
+        for (const auto& c : cases) {
+            fixture.main().toolbox().chooseTool(c.tool);
+            Mouse::click(&fixture.canvas(), QPoint(40, 50));
+            const auto& control = lastControl(fixture);
+            QCOMPARE(control.left, 600.0f);
+            QCOMPARE(control.top, 750.0f);
+            QCOMPARE(control.width, c.width);
+            QCOMPARE(control.height, c.height);
+        }
+    }
+
+    void onlyALeftDragWithAnArmedToolCreates() {
+        GuiFixture fixture;
+        fixture.main().toolbox().chooseTool(5);
+        Mouse::drag(&fixture.canvas(), {10, 10}, {60, 40}, Qt::RightButton);
+        QVERIFY(fixture.session().design.controls.empty());
+        QCOMPARE(fixture.session().currentControlFlg, QStringLiteral("commandbutton"));
+        QCOMPARE(fixture.canvas().cursor().shape(), Qt::CrossCursor);
+
+        fixture.main().toolbox().chooseTool(0);  // the pointer disarms
+        QCOMPARE(fixture.canvas().cursor().shape(), Qt::ArrowCursor);
+        Mouse::drag(&fixture.canvas(), {10, 10}, {60, 40});
+        QVERIFY(fixture.session().design.controls.empty());
+        QCOMPARE(fixture.session().currentControlFlg, QStringLiteral("pointer"));
+    }
+
+    void lowestFreeIndexIsReused() {
+        GuiFixture fixture;
+        for (int i = 0; i < 3; ++i) drawControl(fixture, 5, {10, 10 + 30 * i}, {60, 30 + 30 * i});
+        QCOMPARE(lastControl(fixture).text, std::string("Button3"));
+        fixture.canvas().deleteControl({ControlKind::Button, 2}, false);
+        drawControl(fixture, 5, {100, 10}, {150, 30});
+        QCOMPARE(lastControl(fixture).text, std::string("Button2"));
+        drawControl(fixture, 5, {100, 50}, {150, 70});
+        QCOMPARE(lastControl(fixture).text, std::string("Button4"));
+    }
+
+    void indicesContinueAfterAnOpenedDesign() {
+        GuiFixture fixture(QStringLiteral(ZRN_GUI_DATA "/two-buttons.zrn"));
+        QCOMPARE(fixture.session().design.controls.size(), size_t(2));
+        drawControl(fixture, 5, {100, 100}, {150, 120});
+        QCOMPARE(lastControl(fixture).text, std::string("Button3"));
+    }
+
+    void lockedCreationSelectsWithoutHandles() {
+        GuiFixture fixture;
+        fixture.main().actions().mnuFormatLock->setChecked(true);
+        drawControl(fixture, 9, {10, 10}, {60, 60});
+        QVERIFY(fixture.session().SelectedControl.has_value());
+        QVERIFY(!fixture.canvas().handles().visible());
+    }
+
+    void runModeCreatesNothingAndStopKeepsTheToolArmed() {
+        GuiFixture fixture;
+        fixture.main().toolbox().chooseTool(5);
+        fixture.main().enterRunMode();
+        Mouse::drag(&fixture.canvas(), {10, 10}, {60, 40});
+        QVERIFY(fixture.session().design.controls.empty());
+        fixture.main().toolbox().chooseTool(9);  // ignored in run mode
+        QCOMPARE(fixture.session().currentControlFlg, QStringLiteral("commandbutton"));
+        fixture.main().leaveRunMode();
+        QCOMPARE(fixture.canvas().cursor().shape(), Qt::ArrowCursor);
+        Mouse::drag(&fixture.canvas(), {10, 10}, {60, 40});
+        QCOMPARE(fixture.session().design.controls.size(), size_t(1));
+        QCOMPARE(lastControl(fixture).width, 0.0f);  // at the press point, as if unmoved
+        QCOMPARE(lastControl(fixture).left, 150.0f);
+    }
+};
+
+ZRN_GUI_TEST_MAIN(CreationTest)
+#include "CreationTest.moc"
