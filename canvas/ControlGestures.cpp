@@ -85,8 +85,10 @@ bool ControlGestures::eventFilter(QObject* watched, QEvent* event) {
         return mouseRelease(*id, widget, static_cast<QMouseEvent*>(event));
     case QEvent::KeyPress:
         // Delete removes the focused control; every other key is the
-        // control's own (the user may type into it).
-        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Delete) return false;
+        // control's own (the user may type into it). A groupbox takes no
+        // keys: only the Delete Control command removes it.
+        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Delete || id->kind == K::GroupBox)
+            return false;
         canvas_.deleteControl(*id, true);
         return true;
     default:

@@ -1,0 +1,242 @@
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "GuiFixture.h"
+#include "GuiTestMain.h"
+#include "canvas/DesignerSubWindow.h"
+#include "canvas/SelectionHandles.h"
+#include "canvas/frmDesigner.h"
+#include "model/Colors.h"
+#include "panel/Toolbox.h"
+
+using zrn::ControlKind;
+
+namespace {
+
+template <typename T>
+T* field(GuiFixture& fixture, const char* name) {
+    return fixture.main().findChild<T*>(QLatin1String(name));
+}
+
+QLineEdit* line(GuiFixture& fixture, const char* name) { return field<QLineEdit>(fixture, name); }
+QComboBox* list(GuiFixture& fixture, const char* name) { return field<QComboBox>(fixture, name); }
+
+ControlId drawSelected(GuiFixture& fixture, int tool, QPoint from, QPoint to) {
+    drawControl(fixture, tool, from, to);
+    const auto& control = fixture.session().design.controls.back();
+    const ControlId id{control.kind, control.index};
+    Mouse::click(fixture.canvas().widgetFor(id));
+    return id;
+}
+
+void pick(QComboBox* box, const QString& text) {
+    const int index = box->findText(text);
+    QVERIFY(index >= 0);
+    box->setCurrentIndex(index);
+    emit box->textActivated(text);
+}
+
+QString writeBitmap(const QTemporaryDir& folder, const QString& name, QSize size, int dotsPerMeter) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    const QString path = folder.filePath(name);
+    image.save(path, "BMP");
+    return path;
+}
+
+}  // namespace
+
+class PanelTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fieldsFollowTheKind() {
+        GuiFixture fixture;
+        drawSelected(fixture, 9, {10, 10}, {60, 60});
+        drawSelected(fixture, 2, {100, 10}, {160, 30});
+        QVERIFY(!list(fixture, "bgP")->isEnabled());
+        QVERIFY(list(fixture, "bgP")->currentText().isEmpty());
+        QVERIFY(line(fixture, "captionP")->isEnabled());
+        QCOMPARE(line(fixture, "captionP")->text(), QStringLiteral("StaticText1"));
+
+        drawSelected(fixture, 8, {10, 100}, {60, 100});
+        QVERIFY(list(fixture, "bgP")->isEnabled());
+        QCOMPARE(list(fixture, "bgP")->currentText(), QStringLiteral("White"));
+        QVERIFY(!line(fixture, "captionP")->isEnabled());
+        for (const char* name : {"winTypeP", "fgP"}) {
+            QVERIFY(!list(fixture, name)->isEnabled());
+            QVERIFY(list(fixture, name)->currentText().isEmpty());
+        }
+        QVERIFY(!field<QPushButton>(fixture, "fontP")->isEnabled());
+        QVERIFY(!field<QPushButton>(fixture, "BmpP")->isEnabled());
+
+        drawSelected(fixture, 11, {200, 100}, {200, 100});
+        QVERIFY(field<QPushButton>(fixture, "BmpP")->isEnabled());
+        QVERIFY(!list(fixture, "bgP")->isEnabled());
+    }
+
+    void topLeavesOutTheMenuStrip() {
+        GuiFixture fixture;
+        const ControlId box = drawSelected(fixture, 9, {10, 10}, {60, 60});
+        fixture.session().control(box)->top = 500;
+        Mouse::click(fixture.canvas().widgetFor(box));
+        QCOMPARE(line(fixture, "topP")->text(), QStringLiteral("33"));
+        fixture.session().design.menu(0, 0) = "File";
+        Mouse::click(fixture.canvas().widgetFor(box));
+        QCOMPARE(line(fixture, "topP")->text(), QStringLiteral("10"));
+    }
+
+    void textEditsGoStraightIntoTheDesign() {
+        GuiFixture fixture;
+        const ControlId button = drawSelected(fixture, 5, {10, 10}, {90, 40});
+        QLineEdit* caption = line(fixture, "captionP");
+        caption->selectAll();
+        QTest::keyClicks(caption, QStringLiteral("OK"));
+        QCOMPARE(fixture.session().control(button)->text, std::string("OK"));
+        QCOMPARE(qobject_cast<QPushButton*>(fixture.canvas().widgetFor(button))->text(), QStringLiteral("OK"));
+
+        Mouse::click(&fixture.canvas(), {300, 200});
+        caption->selectAll();
+        QTest::keyClicks(caption, QStringLiteral("Order form"));
+        QCOMPARE(fixture.session().design.caption, std::string("Order form"));
+        QCOMPARE(fixture.canvas().frame()->windowTitle(), QStringLiteral("Order form"));
+    }
+
+    void windowColoursTypeAndFont() {
+        GuiFixture fixture;
+        const ControlId text = drawSelected(fixture, 2, {10, 10}, {90, 30});
+        const ControlId button = drawSelected(fixture, 5, {10, 50}, {90, 80});
+        Mouse::click(&fixture.canvas(), {300, 200});
+        pick(list(fixture, "bgP"), QStringLiteral("Darkblue"));
+        zrn::Design& design = fixture.session().design;
+        QCOMPARE(design.backColor, 0x800000);
+        QCOMPARE(fixture.session().control(text)->backColor, 0x800000);
+        QCOMPARE(fixture.session().control(button)->backColor, zrn::kButtonFace);
+        pick(list(fixture, "fgP"), QStringLiteral("Yellow"));
+        QCOMPARE(design.foregroundColor, 0x00FFFF);
+        QCOMPARE(fixture.session().control(text)->foreColor, 0x00FFFF);
+        pick(list(fixture, "winTypeP"), QStringLiteral("dialog_modal"));
+        QCOMPARE(design.winType, std::string("dialog_modal"));
+
+        fixture.dialogs.fonts.enqueue(std::nullopt);
+        field<QPushButton>(fixture, "fontP")->click();
+        QCOMPARE(design.fontName, std::string("MS Sans Serif"));
+        fixture.dialogs.fonts.enqueue(QStringLiteral("Courier New"));
+        field<QPushButton>(fixture, "fontP")->click();
+        QCOMPARE(design.fontName, std::string("Courier New"));
+        QCOMPARE(field<QPushButton>(fixture, "fontP")->font().family(), QStringLiteral("Courier New"));
+        QCOMPARE(fixture.dialogs.shown.last().text, QStringLiteral("MS Sans Serif"));
+    }
+
+    void sharedAndOwnBackgrounds() {
+        GuiFixture fixture;
+        const ControlId list1 = drawSelected(fixture, 9, {10, 10}, {60, 60});
+        const ControlId list2 = drawSelected(fixture, 9, {70, 10}, {120, 60});
+        const ControlId box1 = drawSelected(fixture, 1, {10, 100}, {60, 150});
+        const ControlId box2 = drawSelected(fixture, 1, {70, 100}, {120, 150});
+        Mouse::click(fixture.canvas().widgetFor(list1));
+        pick(list(fixture, "bgP"), QStringLiteral("Cyan"));
+        QCOMPARE(fixture.session().design.listboxColor, 0xFFFF00);
+        QCOMPARE(fixture.session().control(list2)->backColor, 0xFFFF00);
+        Mouse::click(fixture.canvas().widgetFor(box1));
+        pick(list(fixture, "bgP"), QStringLiteral("Red"));
+        QCOMPARE(fixture.session().control(box1)->backColor, 0x0000FF);
+        QCOMPARE(fixture.session().control(box2)->backColor, zrn::kButtonFace);
+
+        fixture.session().control(box2)->backColor = 0x404040;
+        Mouse::click(fixture.canvas().widgetFor(box2));
+        QVERIFY(list(fixture, "bgP")->currentText().isEmpty());
+    }
+
+    void canvasSizeIsShownWhateverIsSelected() {
+        GuiFixture fixture;
+        drawSelected(fixture, 5, {10, 10}, {90, 40});
+        fixture.canvas().frame()->resize(500, 283);
+        QCOMPARE(line(fixture, "widthP")->text(), QStringLiteral("500"));
+        QCOMPARE(fixture.session().design.width, 7500.0f);
+        fixture.canvas().frame()->setGeometry(10, 0, 480, 283);  // a drag at the left border
+        QCOMPARE(fixture.canvas().frame()->geometry(), QRect(0, 0, 500, 283));
+        QCOMPARE(fixture.session().design.width, 7500.0f);
+    }
+
+    void scrollBarMovesTheFields() {
+        GuiFixture fixture;
+        auto* scroll = field<QScrollBar>(fixture, "VScroll1");
+        QCOMPARE(scroll->maximum(), 2500);
+        scroll->setValue(1500);
+        QCOMPARE(line(fixture, "cntrlName")->parentWidget()->y(), -100);
+    }
+
+    void bitmapButtonTakesThePicturesSize() {
+        QTemporaryDir folder;
+        const QString at96 = writeBitmap(folder, QStringLiteral("a.bmp"), {96, 48}, 3780);
+        GuiFixture fixture;
+        const ControlId bmp = drawSelected(fixture, 11, {10, 10}, {10, 10});
+        fixture.dialogs.openNames.enqueue(at96);
+        field<QPushButton>(fixture, "BmpP")->click();
+        zrn::PlacedControl* control = fixture.session().control(bmp);
+        QCOMPARE(fixture.session().design.bmpButtonPictures[1], at96.toStdString());
+        QVERIFY(control->text.empty());
+        // 96 x 48 pixels at 96 dpi: 2540 x 1270 HIMETRIC, less 42 per cent.
+        QVERIFY(qAbs(control->width - 1473.2f) < 0.5f);
+        QVERIFY(qAbs(control->height - 736.6f) < 0.5f);
+        QVERIFY(!fixture.canvas().handles().visible());
+        QCOMPARE(fixture.dialogs.shown.last().text, QStringLiteral("BMP Pictures (*.bmp)"));
+
+        // A button that shows a picture is offered no other.
+        const int shown = fixture.dialogs.shown.size();
+        field<QPushButton>(fixture, "BmpP")->click();
+        QCOMPARE(fixture.dialogs.shown.size(), shown);
+    }
+
+    void bitmapResolutionCounts() {
+        QTemporaryDir folder;
+        const QString at192 = writeBitmap(folder, QStringLiteral("b.bmp"), {96, 48}, 7559);
+        GuiFixture fixture;
+        const ControlId bmp = drawSelected(fixture, 11, {10, 10}, {10, 10});
+        fixture.dialogs.openNames.enqueue(at192);
+        field<QPushButton>(fixture, "BmpP")->click();
+        QVERIFY(qAbs(fixture.session().control(bmp)->width - 736.6f) < 0.5f);
+    }
+
+    void bitmapFailuresSaySo() {
+        QTemporaryDir folder;
+        GuiFixture fixture;
+        const ControlId bmp = drawSelected(fixture, 11, {10, 10}, {10, 10});
+        fixture.dialogs.openNames.enqueue(folder.filePath(QStringLiteral("gone.bmp")));
+        field<QPushButton>(fixture, "BmpP")->click();
+        auto last = fixture.dialogs.shown.last();
+        QCOMPARE(last.text, QStringLiteral("File does not exist!"));
+        QCOMPARE(last.title, QStringLiteral(" Attention!"));
+        QCOMPARE(last.icon, Dialogs::Icon::Critical);
+        QCOMPARE(fixture.session().control(bmp)->text, std::string("BMPButton1"));
+
+        QFile notABitmap(folder.filePath(QStringLiteral("text.bmp")));
+        QVERIFY(notABitmap.open(QIODevice::WriteOnly));
+        notABitmap.write("not a picture");
+        notABitmap.close();
+        fixture.dialogs.openNames.enqueue(notABitmap.fileName());
+        field<QPushButton>(fixture, "BmpP")->click();
+        last = fixture.dialogs.shown.last();
+        QCOMPARE(last.text, QStringLiteral("Fatal error of unspecified nature has occured.\nPlease contact program author."));
+        QCOMPARE(last.title, QStringLiteral(" Attention!"));
+        QCOMPARE(fixture.session().control(bmp)->text, std::string("BMPButton1"));
+
+        // Index 50 and up has no slot.
+        for (int i = 2; i <= 50; ++i) fixture.session().design.controls.push_back(
+            {ControlKind::BmpButton, i, 0, 0, 1150, 400, "BMPButton" + std::to_string(i)});
+        fixture.session().SelectedControl = ControlId{ControlKind::BmpButton, 50};
+        fixture.dialogs.openNames.enqueue(writeBitmap(folder, QStringLiteral("c.bmp"), {8, 8}, 3780));
+        field<QPushButton>(fixture, "BmpP")->click();
+        QCOMPARE(fixture.dialogs.shown.last().title, QStringLiteral(" Attention!"));
+        QCOMPARE(fixture.session().control({ControlKind::BmpButton, 50})->text, std::string("BMPButton50"));
+    }
+};
+
+ZRN_GUI_TEST_MAIN(PanelTest)
+#include "PanelTest.moc"
