@@ -21,6 +21,7 @@
 #include "canvas/DesignerSubWindow.h"
 #include "canvas/MenuPreviewStrip.h"
 #include "canvas/frmDesigner.h"
+#include "menus/MenuEditorDialog.h"
 #include "codegen/GeneralDate.h"
 #include "codegen/GenerateCode.h"
 #include "designfile/DesignFileReader.h"
@@ -91,6 +92,9 @@ void frmMain::buildWindow() {
     panel_->setCanvas(designer_);
     designer_->setPanel(panel_);
     designer_->setToolboxReset([this] { toolbox_->resetLooks(); });
+    toolbox_->setMenuEditors([this] { openMenuEditor(MenuEditorFlavour::menuBar(
+                                          [this](zrn::Design& design) { showMenuPreview(design); })); },
+                             [this] { openMenuEditor(MenuEditorFlavour::popupMenu()); });
     connect(designerFrame_, &DesignerSubWindow::sizeShown, panel_, &PropertyPanel::showCanvasSize);
 
     auto* status = new QStatusBar(this);
@@ -195,6 +199,18 @@ void frmMain::readDesign(const QString& path) {
                                       .arg(path, QString::fromStdString(result.error)),
                                   Dialogs::Icon::Exclamation);
     designer_->load();
+}
+
+void frmMain::showMenuPreview(const zrn::Design& design) {
+    if (design.hasMenuBar())
+        designer_->showMenu();
+    else
+        designer_->removeMenu();
+}
+
+void frmMain::openMenuEditor(MenuEditorFlavour flavour) {
+    MenuEditorDialog editor(std::move(flavour), session_, platform_.dialogs, this);
+    editor.exec();
 }
 
 void frmMain::GenerateCode() {

@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 
 class DesignerSubWindow;
+struct MenuEditorFlavour;
 class MainActions;
 class PropertyPanel;
 class QLabel;
@@ -47,6 +48,11 @@ public:
     void leaveRunMode();
     void toggleSnap();
     void toggleLock();
+
+    // The modal menu editors the toolbox opens.
+    void openMenuEditor(MenuEditorFlavour flavour);
+    // Shows the menu-bar preview while the design has a menu bar, else removes it.
+    void showMenuPreview(const zrn::Design& design);
 
     // Reads a design file into a fresh design, as Open and the command line do.
     void readDesign(const QString& path);

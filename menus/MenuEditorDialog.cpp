@@ -1,0 +1,187 @@
+#include "MenuEditorDialog.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "app/platform/Dialogs.h"
+#include "model/MenuLines.h"
+#include "panel/PanelLayout.h"
+
+namespace {
+
+enum Command1 { InsertItem, InsertSubItem, MoveUp, MoveDown, Separator, Delete };
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& text, QRect at,
+                    const QString& tip = {}) {
+    auto* created = new QPushButton(text, parent);
+    created->setObjectName(name);
+    created->setGeometry(at);
+    created->setToolTip(tip);
+    created->setAutoDefault(false);
+    return created;
+}
+
+}  // namespace
+
+MenuEditorFlavour MenuEditorFlavour::menuBar(std::function<void(zrn::Design&)> showOrRemovePreview) {
+    return {QStringLiteral("frmMenu"),
+            QStringLiteral("Menu Editor"),
+            true,
+            400,
+            QStringLiteral("Delete Selected Menu Item or Sub Item"),
+            QString::fromStdString(zrn::kItemPrefix + zrn::kSeparatorItem),
+            zrn::menuBarLines,
+            zrn::storeMenuBarLines,
+            zrn::clearMenuTable,
+            std::move(showOrRemovePreview)};
+}
+
+MenuEditorFlavour MenuEditorFlavour::popupMenu() {
+    return {QStringLiteral("frmPUPMenu"),
+            QStringLiteral("PopUp Menu Editor"),
+            false,
+            1320,
+            QStringLiteral("Delete Selected Menu Item"),
+            QString::fromStdString(zrn::kSeparatorItem),
+            zrn::popupMenuLines,
+            zrn::storePopupMenuLines,
+            zrn::clearPopupTable,
+            nullptr};
+}
+
+MenuEditorDialog::MenuEditorDialog(MenuEditorFlavour flavour, DesignSession& session,
+                                   Dialogs& dialogs, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint),
+      flavour_(std::move(flavour)),
+      session_(session),
+      dialogs_(dialogs) {
+    setObjectName(flavour_.objectName);
+    setWindowTitle(flavour_.caption);
+    setModal(true);
+    build();
+    for (const auto& line : flavour_.load(session_.design)) List1_->addItem(QString::fromStdString(line));
+}
+
+void MenuEditorDialog::build() {
+    setFixedSize(twipsRect(0, 0, 4575, 4890).size());
+    auto* top = new QFrame(this);
+    top->setObjectName(QStringLiteral("Frame1"));
+    top->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    top->setGeometry(twipsRect(120, 80, 4335, 1730));
+    auto* label = new QLabel(QStringLiteral("Caption :"), top);
+    label->setObjectName(QStringLiteral("Label1"));
+    label->setGeometry(twipsRect(120, 270, 625, 255));
+    Text1_ = new QLineEdit(top);
+    Text1_->setObjectName(QStringLiteral("Text1"));
+    Text1_->setGeometry(twipsRect(840, 240, 3255, 285));
+
+    command1_.assign(6, nullptr);
+    command1_[InsertItem] = button(top, QStringLiteral("Command1_0"), QStringLiteral("Insert Menu Item"),
+                                   twipsRect(flavour_.insertButtonLeft, 720, 1695, 375));
+    if (flavour_.hasSubItems)
+        command1_[InsertSubItem] = button(top, QStringLiteral("Command1_1"), QStringLiteral("Insert Menu Sub Item"),
+                                          twipsRect(2240, 720, 1695, 375));
+    command1_[MoveUp] = button(top, QStringLiteral("Command1_2"), QString(), twipsRect(240, 1200, 855, 375),
+                               QStringLiteral("Move Up"));
+    command1_[MoveUp]->setIcon(QIcon(QStringLiteral(":/icons/arrow-up.svg")));
+    command1_[MoveDown] = button(top, QStringLiteral("Command1_3"), QString(), twipsRect(1250, 1200, 855, 375),
+                                 QStringLiteral("Move Down"));
+    command1_[MoveDown]->setIcon(QIcon(QStringLiteral(":/icons/arrow-down.svg")));
+    command1_[Separator] = button(top, QStringLiteral("Command1_4"), QStringLiteral("Separator"),
+                                  twipsRect(2230, 1200, 855, 375), QStringLiteral("Add Separator"));
+    command1_[Delete] = button(top, QStringLiteral("Command1_5"), QStringLiteral("Delete"),
+                               twipsRect(3240, 1200, 855, 375), flavour_.deleteTip);
+
+    List1_ = new QListWidget(this);
+    List1_->setObjectName(QStringLiteral("List1"));
+    List1_->setGeometry(twipsRect(120, 1920, 4335, 1815));
+    List1_->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    auto* bottom = new QFrame(this);
+    bottom->setObjectName(QStringLiteral("Frame2"));
+    bottom->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    bottom->setGeometry(twipsRect(120, 3840, 4335, 855));
+    command2_ = {button(bottom, QStringLiteral("Command2_0"), QStringLiteral("Delete Entire Menu"),
+                        twipsRect(360, 240, 1575, 495)),
+                 button(bottom, QStringLiteral("Command2_1"), QStringLiteral("Save/Exit"),
+                        twipsRect(2280, 240, 1575, 495))};
+
+    connect(command1_[InsertItem], &QPushButton::clicked, this, [this] { insertItem(false); });
+    if (command1_[InsertSubItem])
+        connect(command1_[InsertSubItem], &QPushButton::clicked, this, [this] { insertItem(true); });
+    connect(command1_[MoveUp], &QPushButton::clicked, this, &MenuEditorDialog::moveUp);
+    connect(command1_[MoveDown], &QPushButton::clicked, this, &MenuEditorDialog::moveDown);
+    connect(command1_[Separator], &QPushButton::clicked, this, &MenuEditorDialog::addSeparator);
+    connect(command1_[Delete], &QPushButton::clicked, this, &MenuEditorDialog::deleteLine);
+    connect(command2_[0], &QPushButton::clicked, this, &MenuEditorDialog::deleteEntireMenu);
+    connect(command2_[1], &QPushButton::clicked, this, &MenuEditorDialog::saveAndExit);
+}
+
+QPushButton* MenuEditorDialog::command1(int index) const { return command1_.at(static_cast<size_t>(index)); }
+QPushButton* MenuEditorDialog::command2(int index) const { return command2_.at(static_cast<size_t>(index)); }
+
+QStringList MenuEditorDialog::lines() const {
+    QStringList all;
+    for (int i = 0; i < List1_->count(); ++i) all.append(List1_->item(i)->text());
+    return all;
+}
+
+void MenuEditorDialog::insertItem(bool subItem) {
+    const QString caption = Text1_->text();
+    if (caption.isEmpty()) return;
+    const QString line = subItem ? QString::fromStdString(zrn::kItemPrefix) + caption : caption;
+    const int selected = List1_->currentRow();
+    if (selected >= 0 && List1_->currentItem()->isSelected()) {
+        List1_->insertItem(selected + 1, line);
+        List1_->clearSelection();
+        List1_->setCurrentRow(-1);
+    } else {
+        List1_->addItem(line);
+    }
+    Text1_->clear();
+}
+
+void MenuEditorDialog::swapWithSelected(int offset) {
+    const int selected = List1_->currentRow();
+    if (selected < 0 || !List1_->currentItem()->isSelected()) return;
+    const int other = selected + offset;
+    if (List1_->currentItem()->text().isEmpty() || other < 0 || other >= List1_->count()) return;
+    const QString text = List1_->item(selected)->text();
+    List1_->item(selected)->setText(List1_->item(other)->text());
+    List1_->item(other)->setText(text);
+    List1_->setCurrentRow(other);
+}
+
+void MenuEditorDialog::moveUp() { swapWithSelected(-1); }
+void MenuEditorDialog::moveDown() { swapWithSelected(1); }
+
+void MenuEditorDialog::addSeparator() { List1_->addItem(flavour_.separatorLine); }
+
+void MenuEditorDialog::deleteLine() {
+    const int selected = List1_->currentRow();
+    if (selected < 0 || !List1_->currentItem()->isSelected()) return;
+    delete List1_->takeItem(selected);
+    List1_->setCurrentRow(-1);
+}
+
+void MenuEditorDialog::deleteEntireMenu() {
+    const auto answer = dialogs_.ask(this, QStringLiteral(" Delete Entire Menu?"), QStringLiteral("Are you sure?"),
+                                     Dialogs::Icon::Exclamation, QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes || List1_->count() == 0 || List1_->item(0)->text().isEmpty()) return;
+    List1_->clear();
+    flavour_.clearMenuArray(session_.design);
+    if (flavour_.afterChange) flavour_.afterChange(session_.design);
+}
+
+void MenuEditorDialog::saveAndExit() {
+    std::vector<std::string> stored;
+    for (const QString& line : lines()) stored.push_back(line.toStdString());
+    flavour_.store(std::move(stored), session_.design);
+    if (flavour_.afterChange) flavour_.afterChange(session_.design);
+    List1_->clear();
+    accept();
+}

@@ -1,0 +1,207 @@
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "GuiFixture.h"
+#include "GuiTestMain.h"
+#include "app/MainActions.h"
+#include "canvas/DesignerSubWindow.h"
+#include "canvas/MenuPreviewStrip.h"
+#include "canvas/frmDesigner.h"
+#include "codegen/GenerateCode.h"
+#include "menus/MenuEditorDialog.h"
+#include "model/MenuLines.h"
+#include "panel/Toolbox.h"
+
+namespace {
+
+MenuEditorFlavour menuBarFlavour(GuiFixture& fixture) {
+    return MenuEditorFlavour::menuBar([&fixture](zrn::Design& design) { fixture.main().showMenuPreview(design); });
+}
+
+void type(MenuEditorDialog& editor, const QString& caption, int command) {
+    editor.captionBox()->setText(caption);
+    editor.command1(command)->click();
+}
+
+void select(MenuEditorDialog& editor, int row) { editor.list()->setCurrentRow(row); }
+
+}  // namespace
+
+class MenuEditorTest : public QObject {
+    Q_OBJECT
+private slots:
+    void insertingAppendsOrGoesBelowTheSelection() {
+        GuiFixture fixture;
+        MenuEditorDialog editor(menuBarFlavour(fixture), fixture.session(), fixture.dialogs, &fixture.main());
+        type(editor, QStringLiteral("File"), 0);
+        type(editor, QStringLiteral("Exit"), 1);
+        QVERIFY(editor.captionBox()->text().isEmpty());
+        select(editor, 0);
+        type(editor, QStringLiteral("New"), 1);
+        QCOMPARE(editor.lines(), (QStringList{"File", "....New", "....Exit"}));
+        QVERIFY(editor.list()->selectedItems().isEmpty());
+        type(editor, QStringLiteral("Help"), 0);  // nothing selected now: appended
+        type(editor, QString(), 0);               // nothing typed: nothing happens
+        QCOMPARE(editor.lines(), (QStringList{"File", "....New", "....Exit", "Help"}));
+    }
+
+    void movesSeparatorsAndDeletion() {
+        GuiFixture fixture;
+        MenuEditorDialog editor(menuBarFlavour(fixture), fixture.session(), fixture.dialogs, &fixture.main());
+        for (const char* line : {"A", "B", "C"}) type(editor, QLatin1String(line), 0);
+        editor.moveUp();  // nothing selected
+        select(editor, 0);
+        editor.moveUp();  // first line
+        select(editor, 2);
+        editor.moveDown();  // last line
+        QCOMPARE(editor.lines(), (QStringList{"A", "B", "C"}));
+        select(editor, 2);
+        editor.moveUp();
+        QCOMPARE(editor.lines(), (QStringList{"A", "C", "B"}));
+        QCOMPARE(editor.list()->currentRow(), 1);
+        editor.moveDown();
+        QCOMPARE(editor.lines(), (QStringList{"A", "B", "C"}));
+        select(editor, 0);
+        editor.command1(4)->click();  // the separator goes to the end whatever is selected
+        QCOMPARE(editor.lines().last(), QStringLiteral("....|separator|"));
+        select(editor, 1);
+        editor.command1(5)->click();
+        QCOMPARE(editor.lines(), (QStringList{"A", "C", "....|separator|"}));
+    }
+
+    void saveStoresShowsThePreviewAndReopensTheSame() {
+        GuiFixture fixture;
+        drawControl(fixture, 5, {10, 10}, {90, 40});
+        {
+            MenuEditorDialog editor(menuBarFlavour(fixture), fixture.session(), fixture.dialogs, &fixture.main());
+            editor.list()->addItems({"....lost", "&File", "....New", "....|separator|", "....Exit"});
+            editor.saveAndExit();
+            QCOMPARE(editor.result(), int(QDialog::Accepted));
+        }
+        const zrn::Design& design = fixture.session().design;
+        QCOMPARE(design.menu(0, 0), std::string("&File"));
+        QCOMPARE(design.menu(0, 2), zrn::kSeparatorItem);
+        QCOMPARE(design.height, 4595.0f);
+        QCOMPARE(design.controls[0].top, 150.0f + 350.0f);
+        QCOMPARE(fixture.canvas().frame()->height(), 306);
+        QVERIFY(fixture.canvas().menuStrip().isVisible());
+        QCOMPARE(fixture.canvas().menuStrip().title(0)->text(), QStringLiteral("<u>F</u>ile"));
+        QCOMPARE(fixture.canvas().menuStrip().title(0)->x(), 6);
+        QCOMPARE(design.width, 7350.0f);
+
+        MenuEditorDialog again(menuBarFlavour(fixture), fixture.session(), fixture.dialogs, &fixture.main());
+        QCOMPARE(again.lines(), (QStringList{"&File", "....New", "....|separator|", "....Exit"}));
+        again.saveAndExit();  // showing the preview again moves nothing
+        QCOMPARE(design.controls[0].top, 500.0f);
+        QCOMPARE(design.height, 4595.0f);
+    }
+
+    void closeBoxDiscardsButDeleteEntireMenuActsAtOnce() {
+        GuiFixture fixture;
+        zrn::storeMenuBarLines({"File", "....Open"}, fixture.session().design);
+        fixture.main().showMenuPreview(fixture.session().design);
+        {
+            MenuEditorDialog editor(menuBarFlavour(fixture), fixture.session(), fixture.dialogs, &fixture.main());
+            editor.list()->addItem(QStringLiteral("Edit"));
+            editor.reject();
+        }
+        QCOMPARE(fixture.session().design.menu(1, 0), std::string());
+
+        MenuEditorDialog editor(menuBarFlavour(fixture), fixture.session(), fixture.dialogs, &fixture.main());
+        fixture.dialogs.answers.enqueue(QMessageBox::No);
+        editor.command2(0)->click();
+        QCOMPARE(editor.lines().size(), 2);
+        QCOMPARE(fixture.dialogs.shown.last().title, QStringLiteral(" Delete Entire Menu?"));
+        QCOMPARE(fixture.dialogs.shown.last().text, QStringLiteral("Are you sure?"));
+        fixture.dialogs.answers.enqueue(QMessageBox::Yes);
+        editor.command2(0)->click();
+        QVERIFY(editor.lines().isEmpty());
+        QVERIFY(!fixture.session().design.hasMenuBar());
+        QVERIFY(!fixture.canvas().menuStrip().isVisible());
+        QCOMPARE(fixture.session().design.height, 4245.0f);
+        editor.reject();
+        QVERIFY(!fixture.session().design.hasMenuBar());
+        // Asked again on an empty list, and nothing happens.
+        fixture.dialogs.answers.enqueue(QMessageBox::Yes);
+        MenuEditorDialog empty(menuBarFlavour(fixture), fixture.session(), fixture.dialogs, &fixture.main());
+        empty.command2(0)->click();
+        QCOMPARE(fixture.dialogs.shown.size(), 3);
+    }
+
+    void popupEditorIsTheSimplerTwin() {
+        GuiFixture fixture;
+        MenuEditorDialog editor(MenuEditorFlavour::popupMenu(), fixture.session(), fixture.dialogs, &fixture.main());
+        QCOMPARE(editor.windowTitle(), QStringLiteral("PopUp Menu Editor"));
+        QVERIFY(!editor.findChild<QPushButton*>(QStringLiteral("Command1_1")));
+        QCOMPARE(editor.command1(0)->geometry().x(), 1320 / 15);
+        QCOMPARE(editor.command1(5)->toolTip(), QStringLiteral("Delete Selected Menu Item"));
+        editor.command1(4)->click();
+        type(editor, QStringLiteral("....Cut"), 0);
+        editor.command1(4)->click();
+        type(editor, QStringLiteral("Paste"), 0);
+        QCOMPARE(editor.lines(), (QStringList{"|separator|", "....Cut", "|separator|", "Paste"}));
+        editor.saveAndExit();
+        const auto& popup = fixture.session().design.popupMenuTable;
+        QCOMPARE(popup[0], std::string("....Cut"));
+        QCOMPARE(popup[1], zrn::kSeparatorItem);
+        QCOMPARE(popup[2], std::string("Paste"));
+        QVERIFY(!fixture.canvas().menuStrip().isVisible());
+    }
+
+    void toolboxOpensTheEditorsModally() {
+        GuiFixture fixture;
+        QString seen;
+        QTimer::singleShot(0, [&seen] {
+            auto* editor = qobject_cast<MenuEditorDialog*>(QApplication::activeModalWidget());
+            if (!editor) return;
+            seen = editor->objectName();
+            editor->list()->addItem(QStringLiteral("File"));
+            editor->command2(1)->click();
+        });
+        fixture.main().toolbox().chooseTool(12);
+        QCOMPARE(seen, QStringLiteral("frmMenu"));
+        QCOMPARE(fixture.session().currentControlFlg, QStringLiteral("menu"));
+        QVERIFY(fixture.session().design.hasMenuBar());
+
+        fixture.main().enterRunMode();
+        fixture.main().toolbox().chooseTool(13);  // nothing opens in run mode
+        QCOMPARE(fixture.session().currentControlFlg, QStringLiteral("menu"));
+    }
+
+    void menusSurviveSavingAndReopening() {
+        QTemporaryDir folder;
+        GuiFixture fixture;
+        MenuEditorDialog bar(menuBarFlavour(fixture), fixture.session(), fixture.dialogs, &fixture.main());
+        bar.list()->addItems({"File", "....New", "....|separator|", "....Exit", "Edit", "....Cut"});
+        bar.saveAndExit();
+        MenuEditorDialog popup(MenuEditorFlavour::popupMenu(), fixture.session(), fixture.dialogs, &fixture.main());
+        popup.list()->addItems({"Cut", "|separator|", "Paste"});
+        popup.saveAndExit();
+        drawControl(fixture, 5, {10, 30}, {90, 60});
+        const zrn::Design before = fixture.session().design;
+        const std::string code = zrn::GenerateCode(before, "D").GeneratedCode;
+
+        fixture.dialogs.saveNames.enqueue(folder.filePath(QStringLiteral("menus.bas")));
+        fixture.main().actions().mnuFileSave->trigger();
+        fixture.main().newDesign();
+        QVERIFY(!fixture.session().design.hasMenuBar());
+        QVERIFY(!fixture.canvas().menuStrip().isVisible());
+        fixture.dialogs.openNames.enqueue(folder.filePath(QStringLiteral("menus.zrn")));
+        fixture.main().openDesign();
+        const zrn::Design& after = fixture.session().design;
+        QCOMPARE(after.menuTable, before.menuTable);
+        QCOMPARE(after.popupMenuTable, before.popupMenuTable);
+        QCOMPARE(after.height, before.height);
+        QVERIFY(fixture.canvas().menuStrip().isVisible());
+        QCOMPARE(zrn::GenerateCode(after, "D").GeneratedCode, code);
+    }
+};
+
+ZRN_GUI_TEST_MAIN(MenuEditorTest)
+#include "MenuEditorTest.moc"
