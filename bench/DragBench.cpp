@@ -1,0 +1,62 @@
+// One step of dragging a control on a canvas that holds 500 controls: the
+// mouse-move event, the model update, the widget move and the repaint
+// request it causes.
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "GuiFixture.h"
+#include "canvas/frmDesigner.h"
+#include "panel/Toolbox.h"
+
+class DragBench : public QObject {
+    Q_OBJECT
+private slots:
+    void dragStepAmongFiveHundredControls_data() {
+        QTest::addColumn<bool>("paint");
+        QTest::newRow("event and repaint request") << false;
+        QTest::newRow("event and the repaint itself") << true;
+    }
+
+    void dragStepAmongFiveHundredControls() {
+        QFETCH(bool, paint);
+        GuiFixture fixture;
+        fixture.session().design.controls.clear();
+        for (int i = 0; i < 500; ++i) {
+            const auto kind = static_cast<zrn::ControlKind>(i % zrn::kControlKindCount);
+            const int index = i / zrn::kControlKindCount + 1;
+            zrn::PlacedControl control{kind, index, float(i % 25) * 300, float(i / 25) * 200, 900, 300, "C"};
+            fixture.session().design.controls.push_back(control);
+        }
+        fixture.canvas().load();
+        QWidget* widget = fixture.canvas().widgetFor({zrn::ControlKind::Button, 1});
+        const QPoint origin = widget->mapToGlobal(QPoint(5, 5));
+        Mouse::press(widget, {5, 5});
+        Mouse::moveHeld(widget, {25, 5});  // past the drag distance: moving now
+        int step = 0;
+        QBENCHMARK {
+            ++step;
+            const QPoint global = origin + QPoint(20 + step % 40, step % 30);
+            const QPoint local = global - widget->mapToGlobal(QPoint(0, 0));
+            QMouseEvent event(QEvent::MouseMove, QPointF(local), QPointF(global), Qt::NoButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(widget, &event);
+            if (paint) QApplication::processEvents();
+        }
+        Mouse::release(widget, {25, 5});
+    }
+};
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
+    QApplication application(argc, argv);
+    DragBench bench;
+    return QTest::qExec(&bench, argc, argv);
+}
+
+#include "DragBench.moc"
