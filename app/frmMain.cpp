@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "ExternalTools.h"
 #include "FileAssociation.h"
 #include "MainActions.h"
 #include "canvas/DesignerSubWindow.h"
@@ -126,6 +127,14 @@ void frmMain::buildWindow() {
     connect(a.mnuFormatLock, &QAction::triggered, this, &frmMain::toggleLock);
     connect(a.runForm, &QAction::triggered, this, &frmMain::enterRunMode);
     connect(a.stopForm, &QAction::triggered, this, &frmMain::leaveRunMode);
+    tools_ = std::make_unique<ExternalTools>(*this);
+    ExternalTools* tools = tools_.get();
+    connect(a.runInLibertyBasic, &QAction::triggered, this, [tools] { tools->runInLibertyBasic(); });
+    connect(a.openInNotePad, &QAction::triggered, this, [tools] { tools->openInTextEditor(); });
+    connect(a.copyToClipboard, &QAction::triggered, this, [tools] { tools->copyToClipboard(); });
+    connect(a.mnuHelpContents, &QAction::triggered, this, [tools] { tools->showHelpContents(); });
+    connect(a.mnuHelpAbout, &QAction::triggered, this, [tools] { tools->showAbout(); });
+    connect(a.mnuFormatOptions, &QAction::triggered, this, [tools] { tools->showOptions(); });
 
     setGeometry(twipsRect(165, 555, 5880, 7770));
 }

@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 
 class DesignerSubWindow;
+class ExternalTools;
 struct MenuEditorFlavour;
 class MainActions;
 class PropertyPanel;
@@ -62,6 +63,7 @@ public:
     PropertyPanel& panel() { return *panel_; }
     Toolbox& toolbox() { return *toolbox_; }
     MainActions& actions() { return *actions_; }
+    ExternalTools& tools() { return *tools_; }
     const Platform& platform() const { return platform_; }
 
     QString m_sFileName;
@@ -88,6 +90,7 @@ private:
     Platform platform_;
     DesignSession session_;
     MainActions* actions_;
+    std::unique_ptr<ExternalTools> tools_;
     Toolbox* toolbox_;
     PropertyPanel* panel_;
     QMdiArea* mdiArea_;

@@ -1,0 +1,108 @@
+#include "ExternalTools.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QSaveFile>
+
+#include "HelpWindow.h"
+#include "frmAbout.h"
+#include "frmMain.h"
+#include "frmOptions.h"
+#include "designfile/SaveDesignFiles.h"
+#include "platform/Dialogs.h"
+#include "platform/Launcher.h"
+
+bool ExternalTools::prepareCode() {
+    if (main_.session().runMode()) {
+        main_.platform().dialogs.message(&main_, frmMain::kAppTitle, QStringLiteral("Form is in Run mode."),
+                                         Dialogs::Icon::Exclamation);
+        return false;
+    }
+    main_.GenerateCode();
+    return !main_.GeneratedCode.isEmpty();
+}
+
+QString ExternalTools::writeScratchFile(const QString& name) {
+    const QString path = QDir(main_.platform().programFolder).filePath(name);
+    QSaveFile file(path);
+    const std::string bytes = zrn::fileBytesFor(main_.GeneratedCode.toStdString());
+    if (file.open(QIODevice::WriteOnly) &&
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
+        file.commit())
+        return path;
+    main_.platform().dialogs.message(&main_, frmMain::kAppTitle,
+                                     QStringLiteral("Could not write \"%1\": %2").arg(path, file.errorString()),
+                                     Dialogs::Icon::Exclamation);
+    return {};
+}
+
+void ExternalTools::reportLaunchFailure(const QString& program, const QString& reason) {
+    if (reason.isEmpty()) return;
+    main_.platform().dialogs.message(&main_, frmMain::kAppTitle,
+                                     QStringLiteral("Could not start %1: %2").arg(program, reason),
+                                     Dialogs::Icon::Exclamation);
+}
+
+void ExternalTools::runInLibertyBasic() {
+    if (!prepareCode()) return;
+    const QString liberty = main_.settings.LibertyPath;
+    if (liberty.isEmpty()) {
+        main_.platform().dialogs.message(&main_, QStringLiteral("ZRN"),
+                                         QStringLiteral("Set path to Liberty Basic in menu Format > Options."),
+                                         Dialogs::Icon::Exclamation);
+        return;
+    }
+    const QString scratch = writeScratchFile(QStringLiteral("temp.bas"));
+    if (scratch.isEmpty()) return;
+    reportLaunchFailure(liberty, main_.platform().launcher.startProgram(liberty, scratch));
+}
+
+void ExternalTools::openInTextEditor() {
+    if (!prepareCode()) return;
+    const QString scratch = writeScratchFile(QStringLiteral("Untitled.bas"));
+    if (scratch.isEmpty()) return;
+    reportLaunchFailure(QStringLiteral("the text editor"), main_.platform().launcher.openInTextEditor(scratch));
+}
+
+void ExternalTools::copyToClipboard() {
+    if (!prepareCode()) return;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(main_.GeneratedCode);
+}
+
+void ExternalTools::showHelpContents() {
+    const QString path = QDir(main_.platform().programFolder).filePath(QStringLiteral("Help.hlp"));
+    if (!QFile::exists(path)) {
+        main_.platform().dialogs.message(&main_, QStringLiteral("Missing Help File..."),
+                                         QStringLiteral("Unable to find Help Contents."),
+                                         Dialogs::Icon::Information);
+        return;
+    }
+    if (!help_) help_ = new HelpWindow(&main_);
+    const QString problem = help_->showFile(path);
+    if (!problem.isEmpty()) {
+        main_.platform().dialogs.message(&main_, QString(), problem, Dialogs::Icon::None);
+        return;
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+void ExternalTools::showAbout() {
+    frmAbout about(&main_);
+    about.exec();
+}
+
+void ExternalTools::showOptions() {
+    if (!options_) {
+        options_ = new frmOptions(main_.settings, main_.platform().programFolder, main_.platform().dialogs, &main_);
+        options_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    options_->show();
+    options_->raise();
+    options_->activateWindow();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+#include "HelpWindow.h"
+#include "frmOptions.h"
+
+class frmMain;
+
+// The commands that hand the program to the outside world (Liberty BASIC, a
+// text editor, the clipboard) and the Help menu's windows and the options
+// dialog.
+class ExternalTools {
+public:
+    explicit ExternalTools(frmMain& main) : main_(main) {}
+
+    void runInLibertyBasic();
+    void openInTextEditor();
+    void copyToClipboard();
+    void showHelpContents();
+    void showAbout();
+    void showOptions();
+
+    frmOptions* options() const { return options_; }
+    HelpWindow* help() const { return help_; }
+
+private:
+    // The run-mode guard and a fresh generation; false when the command ends.
+    bool prepareCode();
+    // Writes the program to a scratch file in the program's folder; the path,
+    // or empty after saying why it could not be written.
+    QString writeScratchFile(const QString& name);
+    void reportLaunchFailure(const QString& program, const QString& reason);
+
+    frmMain& main_;
+    QPointer<frmOptions> options_;
+    QPointer<HelpWindow> help_;
+};

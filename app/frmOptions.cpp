@@ -1,0 +1,82 @@
+#include "frmOptions.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "panel/PanelLayout.h"
+#include "platform/Dialogs.h"
+
+frmOptions::frmOptions(ProgramSettings& settings, const QString& programFolder, Dialogs& dialogs,
+                       QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint),
+      settings_(settings),
+      programFolder_(programFolder),
+      dialogs_(dialogs) {
+    setObjectName(QStringLiteral("frmOptions"));
+    setWindowTitle(QStringLiteral("Options"));
+    setFixedSize(twipsRect(0, 0, 4395, 2085).size());
+    auto* pathFrame = new QGroupBox(QStringLiteral(" Path to Liberty Basic (liberty.exe) "), this);
+    pathFrame->setObjectName(QStringLiteral("Frame1"));
+    pathFrame->setGeometry(twipsRect(120, 120, 4145, 875));
+    Text1_ = new QLineEdit(pathFrame);
+    Text1_->setObjectName(QStringLiteral("Text1"));
+    Text1_->setReadOnly(true);
+    Text1_->setGeometry(twipsRect(120, 360, 3115, 285));
+    Command1_ = new QPushButton(QStringLiteral("..."), pathFrame);
+    Command1_->setObjectName(QStringLiteral("Command1"));
+    Command1_->setGeometry(twipsRect(3360, 300, 615, 375));
+    Command1_->setAutoDefault(false);
+    auto* askFrame = new QGroupBox(this);
+    askFrame->setObjectName(QStringLiteral("Frame2"));
+    askFrame->setGeometry(twipsRect(120, 1080, 4145, 855));
+    Check1_ = new QCheckBox(QStringLiteral("Ask to save work before exiting or opening new/existing file?"),
+                            askFrame);
+    Check1_->setObjectName(QStringLiteral("Check1"));
+    Check1_->setGeometry(twipsRect(240, 240, 3375, 495));
+    Check1_->setChecked(true);
+    connect(Command1_, &QPushButton::clicked, this, &frmOptions::chooseLibertyExe);
+    load();
+}
+
+void frmOptions::load() {
+    if (!ProgramSettings::exists(programFolder_)) {
+        Text1_->clear();
+        Check1_->setChecked(true);
+        return;
+    }
+    const ProgramSettings stored = ProgramSettings::read(programFolder_);
+    Text1_->setText(stored.LibertyPath);
+    Check1_->setChecked(stored.AskToSave == 1);
+}
+
+void frmOptions::chooseLibertyExe() {
+    const QString path = dialogs_.openFileName(this, QStringLiteral("Liberty Basic (*.exe)"));
+    if (path.isEmpty()) return;
+    // Exactly "liberty.exe", in lower case, like the program's own file name.
+    if (path.endsWith(QLatin1String("liberty.exe"), Qt::CaseSensitive)) {
+        settings_.LibertyPath = path;
+        Text1_->setText(path);
+        return;
+    }
+    settings_.LibertyPath.clear();
+    Text1_->clear();
+    dialogs_.message(this, QStringLiteral("ZRN"), QStringLiteral("Selected file is not the LB executable."),
+                     Dialogs::Icon::Exclamation);
+}
+
+void frmOptions::closeEvent(QCloseEvent* event) {
+    settings_.LibertyPath = Text1_->text();
+    settings_.AskToSave = Check1_->isChecked() ? 1 : 0;
+    const QString problem = settings_.write(programFolder_);
+    if (!problem.isEmpty())
+        dialogs_.message(this, QStringLiteral("ZRN"),
+                         QStringLiteral("The settings could not be saved to \"%1\": %2\n"
+                                        "They stay in force until the program ends.")
+                             .arg(ProgramSettings::filePath(programFolder_), problem),
+                         Dialogs::Icon::Exclamation);
+    event->accept();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+
+#include "ProgramSettings.h"
+
+class Dialogs;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+// The options dialog: where liberty.exe is and whether to offer saving. It
+// has no OK or Cancel: closing it stores what it shows, in the running
+// settings and in "program.dat".
+class frmOptions : public QDialog {
+    Q_OBJECT
+public:
+    frmOptions(ProgramSettings& settings, const QString& programFolder, Dialogs& dialogs,
+               QWidget* owner);
+
+    QLineEdit* pathBox() const { return Text1_; }
+    QCheckBox* askBox() const { return Check1_; }
+    QPushButton* chooseButton() const { return Command1_; }
+
+    // Fills the dialog from the settings file, as every opening does.
+    void load();
+    void chooseLibertyExe();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    ProgramSettings& settings_;
+    QString programFolder_;
+    Dialogs& dialogs_;
+    QLineEdit* Text1_;
+    QPushButton* Command1_;
+    QCheckBox* Check1_;
+};
