@@ -46,8 +46,13 @@ void DesignerSubWindow::resizeEvent(QResizeEvent* event) {
         restorePlace();
         return;
     }
-    session_.design.width = static_cast<float>(width() * zrn::kTwipsPerPixel);
-    session_.design.height = static_cast<float>(height() * zrn::kTwipsPerPixel);
+    // The model keeps its exact twips while the frame shows them; only a
+    // size the frame did not get from the model is a new size.
+    zrn::Design& design = session_.design;
+    if (width() != ControlWidgets::pixels(design.width))
+        design.width = static_cast<float>(width() * zrn::kTwipsPerPixel);
+    if (height() != ControlWidgets::pixels(design.height))
+        design.height = static_cast<float>(height() * zrn::kTwipsPerPixel);
     lastWidth_ = session_.design.width;
     lastHeight_ = session_.design.height;
     canvas_->menuStrip().resize(width(), canvas_->menuStrip().height());
