@@ -27,36 +27,15 @@ zrn::TwipsRect rectOf(const zrn::PlacedControl& control) {
 }
 
 // Colours a newly drawn control takes: the kind's shared background where it
-// has one, and the window's text colour except where the kind keeps its own.
-void giveCreationColors(zrn::PlacedControl& control, const zrn::Design& design) {
-    control.backColor = zrn::kButtonFace;
-    control.foreColor = zrn::kBlack;
-    switch (control.kind) {
-    case K::StaticText:
-    case K::GroupBox:
-    case K::CheckBox:
-    case K::RadioButton:
-        control.foreColor = design.foregroundColor;
-        break;
-    case K::TextBox:
-        control.backColor = design.textboxColor;
-        control.foreColor = design.foregroundColor;
-        break;
-    case K::ComboBox:
-        control.backColor = design.comboboxColor;
-        break;
-    case K::ListBox:
-        control.backColor = design.listboxColor;
-        break;
-    case K::TextEditor:
-        control.backColor = design.texteditorColor;
-        control.foreColor = design.foregroundColor;
-        break;
-    case K::GraphicBox:
-    case K::Button:
-    case K::BmpButton:
-        break;
-    }
+// has one, and the window's text colour except where the kind keeps its own
+// (a new combobox and listbox write in black until the colour is chosen).
+void giveCreationColors(zrn::PlacedControl& control, zrn::Design& design) {
+    const std::int32_t* shared = design.sharedBackColor(control.kind);
+    control.backColor = shared ? *shared : zrn::kButtonFace;
+    const bool ownTextColour = control.kind == K::GraphicBox || control.kind == K::Button ||
+                               control.kind == K::BmpButton || control.kind == K::ComboBox ||
+                               control.kind == K::ListBox;
+    control.foreColor = ownTextColour ? zrn::kBlack : design.foregroundColor;
 }
 
 // The colour settings that deleting a kind's first default-named control

@@ -148,34 +148,12 @@ PlacedControl& DesignLineReader::loadControl(ControlKind kind, int index) {
     control.backColor = kButtonFace;
     control.foreColor = kBlack;
     if (!info.loadedText.empty()) control.text = std::string(info.loadedText) + integerText(index);
-    switch (kind) {
-    case K::StaticText:
-    case K::GroupBox:
-    case K::CheckBox:
-    case K::RadioButton:
+    if (kind == K::StaticText || kind == K::GroupBox || kind == K::CheckBox || kind == K::RadioButton) {
         control.backColor = design_.backColor;
         control.foreColor = design_.foregroundColor;
-        break;
-    case K::TextBox:
-        control.backColor = design_.textboxColor;
+    } else if (const std::int32_t* shared = design_.sharedBackColor(kind)) {
+        control.backColor = *shared;
         control.foreColor = design_.foregroundColor;
-        break;
-    case K::ComboBox:
-        control.backColor = design_.comboboxColor;
-        control.foreColor = design_.foregroundColor;
-        break;
-    case K::ListBox:
-        control.backColor = design_.listboxColor;
-        control.foreColor = design_.foregroundColor;
-        break;
-    case K::TextEditor:
-        control.backColor = design_.texteditorColor;
-        control.foreColor = design_.foregroundColor;
-        break;
-    case K::GraphicBox:
-    case K::Button:
-    case K::BmpButton:
-        break;
     }
     position = static_cast<int>(design_.controls.size());
     design_.controls.push_back(std::move(control));

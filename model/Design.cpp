@@ -20,6 +20,21 @@ std::optional<int> Design::lowestFreeIndex(ControlKind kind) const {
     return std::nullopt;
 }
 
+std::int32_t* Design::sharedBackColor(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::TextBox:
+        return &textboxColor;
+    case ControlKind::ComboBox:
+        return &comboboxColor;
+    case ControlKind::ListBox:
+        return &listboxColor;
+    case ControlKind::TextEditor:
+        return &texteditorColor;
+    default:
+        return nullptr;
+    }
+}
+
 std::string Design::bitmapFor(int index) const {
     if (index < 0 || index >= kBitmapSlots) return {};
     return bmpButtonPictures[static_cast<size_t>(index)];

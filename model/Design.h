@@ -61,6 +61,9 @@ struct Design {
     // The lowest index from 1 up that no control of the kind holds; none when
     // all 255 are taken.
     std::optional<int> lowestFreeIndex(ControlKind kind) const;
+    // The background colour every control of a kind shares (text boxes, combo
+    // boxes, list boxes, text editors); none for the other kinds.
+    std::int32_t* sharedBackColor(ControlKind kind);
     // The bitmap path held for a bmpbutton's index; empty beyond the table.
     std::string bitmapFor(int index) const;
 

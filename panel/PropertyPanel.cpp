@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "HeadingLabel.h"
 #include "PanelLayout.h"
 #include "app/platform/Dialogs.h"
 #include "canvas/ControlWidgets.h"
@@ -20,21 +21,6 @@ namespace {
 using K = zrn::ControlKind;
 
 const QString kMainForm = QStringLiteral("Main Form");
-
-QLabel* headingLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignCenter);
-    label->setAutoFillBackground(true);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    label->setFont(font);
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Highlight));
-    colours.setColor(QPalette::WindowText, colours.color(QPalette::HighlightedText));
-    label->setPalette(colours);
-    return label;
-}
 
 QString pixelText(double twips) { return QString::number(ControlWidgets::pixels(zrn::roundHalfEven(twips))); }
 
@@ -49,7 +35,7 @@ PropertyPanel::PropertyPanel(DesignSession& session, Dialogs& dialogs, QWidget* 
     setObjectName(QStringLiteral("Frame2"));
     setFrameStyle(QFrame::Box | QFrame::Sunken);
     setFixedSize(twipsRect(0, 0, 1695, 4290).size());
-    headingLabel(QStringLiteral("Properties"), this)->setGeometry(twipsRect(120, 240, 1455, 270));
+    makeHeadingLabel(QStringLiteral("Properties"), this)->setGeometry(twipsRect(120, 240, 1455, 270));
 
     auto* viewport = new QWidget(this);
     viewport->setObjectName(QStringLiteral("Picture1_0"));
@@ -250,23 +236,14 @@ void PropertyPanel::backgroundChosen(const QString& name) {
         }
         return;
     }
-    const struct {
-        const char* arrayName;
-        K kind;
-        std::int32_t zrn::Design::*setting;
-    } shared[] = {
-        {"listbox", K::ListBox, &zrn::Design::listboxColor},
-        {"combobox", K::ComboBox, &zrn::Design::comboboxColor},
-        {"textbox", K::TextBox, &zrn::Design::textboxColor},
-        {"editor", K::TextEditor, &zrn::Design::texteditorColor},
-    };
-    for (const auto& entry : shared) {
-        if (shown != QLatin1String(entry.arrayName)) continue;
-        design.*entry.setting = value;
-        setKindBackColor(entry.kind, value);
+    const auto kind = zrn::kindFromArrayName(shown.toStdString());
+    if (!kind) return;
+    if (std::int32_t* shared = design.sharedBackColor(*kind)) {
+        *shared = value;
+        setKindBackColor(*kind, value);
         return;
     }
-    if (shown == QLatin1String("graphicbox")) {
+    if (*kind == K::GraphicBox) {
         if (zrn::PlacedControl* control = session_.selectedControl()) {
             control->backColor = value;
             if (canvas_) canvas_->showControl(*session_.SelectedControl);

@@ -60,3 +60,8 @@ void ToolButton::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked(index_);
     event->accept();
 }
+
+void ToolButton::leaveEvent(QEvent* event) {
+    setLook(Look::Flat);
+    QWidget::leaveEvent(event);
+}

@@ -24,6 +24,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // No raised look stays behind when the pointer leaves, wherever it goes.
+    void leaveEvent(QEvent* event) override;
 
 private:
     int index_;

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include "HeadingLabel.h"
 #include "PanelLayout.h"
 #include "ToolButton.h"
 #include "canvas/frmDesigner.h"
@@ -45,18 +46,7 @@ Toolbox::Toolbox(DesignSession& session, QWidget* parent) : QFrame(parent), sess
     setFixedSize(twipsRect(0, 0, 1695, 2745).size());
     setMouseTracking(true);
 
-    auto* heading = new QLabel(QStringLiteral("Controls"), this);
-    heading->setGeometry(twipsRect(120, 220, 1455, 270));
-    heading->setAlignment(Qt::AlignCenter);
-    heading->setAutoFillBackground(true);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    heading->setFont(font);
-    QPalette colours = heading->palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Highlight));
-    colours.setColor(QPalette::WindowText, colours.color(QPalette::HighlightedText));
-    heading->setPalette(colours);
+    makeHeadingLabel(QStringLiteral("Controls"), this)->setGeometry(twipsRect(120, 220, 1455, 270));
 
     for (int i = 0; i < kToolCount; ++i) {
         const Tool& spec = kTools[static_cast<size_t>(i)];

@@ -14,10 +14,6 @@ using zrn::ControlKind;
 
 namespace {
 
-QString panelField(GuiFixture& fixture, const char* name) {
-    return fixture.main().findChild<QLineEdit*>(QLatin1String(name))->text();
-}
-
 const zrn::PlacedControl& lastControl(GuiFixture& fixture) { return fixture.session().design.controls.back(); }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTest>
 
@@ -81,4 +82,16 @@ void drag(QWidget* widget, QPoint from, QPoint to, Qt::MouseButton button) {
 void drawControl(GuiFixture& fixture, int toolIndex, QPoint from, QPoint to) {
     fixture.main().toolbox().chooseTool(toolIndex);
     Mouse::drag(&fixture.canvas(), from, to);
+}
+
+ControlId drawSelected(GuiFixture& fixture, int toolIndex, QPoint from, QPoint to) {
+    drawControl(fixture, toolIndex, from, to);
+    const auto& control = fixture.session().design.controls.back();
+    const ControlId id{control.kind, control.index};
+    Mouse::click(fixture.canvas().widgetFor(id));
+    return id;
+}
+
+QString panelField(GuiFixture& fixture, const char* name) {
+    return fixture.main().findChild<QLineEdit*>(QLatin1String(name))->text();
 }

@@ -43,3 +43,7 @@ void drag(QWidget* widget, QPoint from, QPoint to, Qt::MouseButton button = Qt::
 
 // Chooses a tool and draws a rectangle on the canvas, in canvas pixels.
 void drawControl(GuiFixture& fixture, int toolIndex, QPoint from, QPoint to);
+// The same, then clicks the new control so the panel shows it.
+ControlId drawSelected(GuiFixture& fixture, int toolIndex, QPoint from, QPoint to);
+// The text of one of the property panel's boxes.
+QString panelField(GuiFixture& fixture, const char* name);

@@ -25,14 +25,6 @@ T* field(GuiFixture& fixture, const char* name) {
 QLineEdit* line(GuiFixture& fixture, const char* name) { return field<QLineEdit>(fixture, name); }
 QComboBox* list(GuiFixture& fixture, const char* name) { return field<QComboBox>(fixture, name); }
 
-ControlId drawSelected(GuiFixture& fixture, int tool, QPoint from, QPoint to) {
-    drawControl(fixture, tool, from, to);
-    const auto& control = fixture.session().design.controls.back();
-    const ControlId id{control.kind, control.index};
-    Mouse::click(fixture.canvas().widgetFor(id));
-    return id;
-}
-
 void pick(QComboBox* box, const QString& text) {
     const int index = box->findText(text);
     QVERIFY(index >= 0);

@@ -12,19 +12,6 @@ using zrn::ControlKind;
 
 namespace {
 
-QString panelField(GuiFixture& fixture, const char* name) {
-    return fixture.main().findChild<QLineEdit*>(QLatin1String(name))->text();
-}
-
-// Draws a control and clicks it, so its handles show.
-ControlId drawSelected(GuiFixture& fixture, int tool, QPoint from, QPoint to) {
-    drawControl(fixture, tool, from, to);
-    const auto& control = fixture.session().design.controls.back();
-    const ControlId id{control.kind, control.index};
-    Mouse::click(fixture.canvas().widgetFor(id));
-    return id;
-}
-
 zrn::TwipsRect outline(GuiFixture& fixture, const ControlId& id) {
     const auto* control = fixture.session().control(id);
     return {control->left, control->top, control->width, control->height};

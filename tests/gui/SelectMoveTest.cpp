@@ -22,10 +22,6 @@ void placeButton(GuiFixture& fixture) {
     Mouse::click(&fixture.canvas(), {400, 250});
 }
 
-QString panelField(GuiFixture& fixture, const char* name) {
-    return fixture.main().findChild<QLineEdit*>(QLatin1String(name))->text();
-}
-
 zrn::PlacedControl& button(GuiFixture& fixture) { return *fixture.session().control(kButton); }
 
 // Drags a control by whole pixels, starting inside it.
