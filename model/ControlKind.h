@@ -30,7 +30,6 @@ struct ControlKindInfo {
     ControlKind kind;
     std::string_view arrayName;
     std::string_view toolName;
-    std::string_view toolTip;
     std::string_view statement;
     std::string_view tag;
     // Prefix of the text a freshly drawn control carries (empty: no text).

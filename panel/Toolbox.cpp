@@ -49,10 +49,10 @@ Toolbox::Toolbox(DesignSession& session, QWidget* parent) : QFrame(parent), sess
     makeHeadingLabel(QStringLiteral("Controls"), this)->setGeometry(twipsRect(120, 220, 1455, 270));
 
     for (int i = 0; i < kToolCount; ++i) {
-        const Tool& spec = kTools[static_cast<size_t>(i)];
-        auto* tool = new ToolButton(i, QStringLiteral(":/icons/tool-%1.svg").arg(QLatin1String(spec.icon)),
-                                    QString::fromLatin1(spec.tip), this);
-        tool->move(twipsRect(spec.left, spec.top, 0, 0).topLeft());
+        const Tool& entry = kTools[static_cast<size_t>(i)];
+        auto* tool = new ToolButton(i, QStringLiteral(":/icons/tool-%1.svg").arg(QLatin1String(entry.icon)),
+                                    QString::fromLatin1(entry.tip), this);
+        tool->move(twipsRect(entry.left, entry.top, 0, 0).topLeft());
         connect(tool, &ToolButton::clicked, this, &Toolbox::chooseTool);
         connect(tool, &ToolButton::hovered, this, &Toolbox::hovered);
         tools_[static_cast<size_t>(i)] = tool;
