@@ -104,6 +104,19 @@ private slots:
         QCOMPARE(fixture.dialogs.shown.size(), 1);  // only the open dialog
     }
 
+    void openingFromTheDialogOrTheCommandLineGivesTheSameDesign() {
+        QTemporaryDir folder;
+        const QString design = folder.filePath(QStringLiteral("same.zrn"));
+        QFile::copy(QStringLiteral(ZRN_TEST_DATA "/fuller.zrn"), design);
+        GuiFixture fromCommandLine(design);
+        GuiFixture fromDialog;
+        fromDialog.dialogs.openNames.enqueue(design);
+        fromDialog.main().openDesign();
+        QVERIFY(fromDialog.session().design == fromCommandLine.session().design);
+        QCOMPARE(fromDialog.main().windowTitle(), fromCommandLine.main().windowTitle());
+        QCOMPARE(fromDialog.main().SavePath, fromCommandLine.main().SavePath);
+    }
+
     void unreadableDesignFileSaysWhy() {
         QTemporaryDir folder;
         GuiFixture fixture;
