@@ -102,6 +102,14 @@ private slots:
         QCOMPARE(button->geometry(), QRect(40, 63, 113, 33));
     }
 
+    void showingADesignNeverChangesItsSize() {
+        GuiFixture fixture(QStringLiteral(ZRN_GUI_DATA "/narrow.zrn"));
+        QTest::qWait(20);
+        QCOMPARE(fixture.session().design.width, 735.0f);
+        QCOMPARE(fixture.session().design.height, 1500.0f);
+        QCOMPARE(fixture.canvas().frame()->size(), QSize(49, 100));
+    }
+
     void commandLineNamingNoFileStillSetsTheNames() {
         QTemporaryDir folder;
         const QString design = folder.filePath(QStringLiteral("new one.zrn"));
