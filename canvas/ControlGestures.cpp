@@ -127,10 +127,7 @@ bool ControlGestures::mouseMove(const ControlId& id, QWidget* widget, QMouseEven
     control->left = press_->left + static_cast<float>(delta.x() * zrn::kTwipsPerPixel);
     control->top = press_->top + static_cast<float>(delta.y() * zrn::kTwipsPerPixel);
     // A groupbox snaps at every step and so follows the pointer in jumps.
-    if (id.kind == K::GroupBox && session_.snapToGrid()) {
-        control->left = zrn::snapCoordinate(control->left);
-        control->top = zrn::snapCoordinate(control->top);
-    }
+    if (id.kind == K::GroupBox && session_.snapToGrid()) zrn::SnapTo(*control);
     canvas_.showControlPosition(id);
     return true;
 }
@@ -158,13 +155,10 @@ void ControlGestures::endMove(const ControlId& id) {
     zrn::PlacedControl* control = session_.control(id);
     if (!control) return;
     if (session_.snapToGrid() && id.kind != K::GroupBox) {
-        control->left = zrn::snapCoordinate(control->left);
-        control->top = zrn::snapCoordinate(control->top);
+        zrn::SnapTo(*control);
         canvas_.showControlPosition(id);
     }
-    canvas_.placeHandles(id);
-    canvas_.ShowHandles(true);
-    canvas_.refreshPanelGeometry();
+    canvas_.selectAfterGesture(id);
 }
 
 void ControlGestures::handlePressed(int, QPoint globalPos, Qt::MouseButtons) {
@@ -202,7 +196,5 @@ void ControlGestures::handleReleased(int) {
     resize_.reset();
     if (!resize || !resize->resized) return;
     if (QWidget* widget = canvas_.widgetFor(resize->id)) widget->raise();
-    canvas_.placeHandles(resize->id);
-    canvas_.ShowHandles(true);
-    canvas_.refreshPanelGeometry();
+    canvas_.selectAfterGesture(resize->id);
 }

@@ -198,26 +198,30 @@ void frmDesigner::selectClicked(const ControlId& id) {
     showProperties(kindWord(id.kind));
 }
 
-void frmDesigner::refreshPanelGeometry() {
+void frmDesigner::selectAfterGesture(const ControlId& id) {
+    placeHandles(id);
+    ShowHandles(true);
     if (panel_) panel_->showSelectionGeometry();
+}
+
+void frmDesigner::showShiftedDesign() {
+    for (const auto& control : session_.design.controls) showControlPosition({control.kind, control.index});
+    showWindowSize();
+    if (auto* selected = session_.selectedControl()) handles_->placeAround(rectOf(*selected));
 }
 
 void frmDesigner::showMenu() {
     const QtTitleMetrics metrics(strip_->font());
     zrn::showMenu(session_.design, metrics);
-    for (const auto& control : session_.design.controls) showControlPosition({control.kind, control.index});
     strip_->showTitles(session_.design);
-    showWindowSize();
-    if (auto* selected = session_.selectedControl()) handles_->placeAround(rectOf(*selected));
+    showShiftedDesign();
 }
 
 void frmDesigner::removeMenu() {
     if (!session_.design.menuStripShown) return;
     zrn::removeMenu(session_.design);
     strip_->clearTitles();
-    for (const auto& control : session_.design.controls) showControlPosition({control.kind, control.index});
-    showWindowSize();
-    if (auto* selected = session_.selectedControl()) handles_->placeAround(rectOf(*selected));
+    showShiftedDesign();
 }
 
 void frmDesigner::setCrosshair(bool armed) {
@@ -320,8 +324,7 @@ void frmDesigner::createControl() {
     if (!info.creationText.empty()) control.text = std::string(info.creationText) + std::to_string(*index);
     giveCreationColors(control, session_.design);
     if (session_.snapToGrid()) {
-        control.left = zrn::snapCoordinate(control.left);
-        control.top = zrn::snapCoordinate(control.top);
+        zrn::SnapTo(control);
     }
     session_.design.controls.push_back(control);
     const ControlId id{kind, *index};

@@ -61,7 +61,9 @@ public:
     void showWindowSize();  // the frame from the model's width and height
     void showCaption();
     void selectClicked(const ControlId& id);
-    void refreshPanelGeometry();
+    // The end of a move or resize: the control is selected, and the panel's
+    // position and size fields follow without a refill.
+    void selectAfterGesture(const ControlId& id);
 
     // The kind word the panel and the click handlers use for a kind.
     static QString kindWord(zrn::ControlKind kind);
@@ -76,6 +78,9 @@ private:
     QWidget* createWidget(const zrn::PlacedControl& control);
     void createControl();
     void clearControls();
+    // After the menu strip came or went: every control, the frame and the
+    // handles where the model now puts them.
+    void showShiftedDesign();
     QPointF twipsAt(const QPoint& pixels) const;
 
     DesignSession& session_;

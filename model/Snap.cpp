@@ -1,5 +1,6 @@
 #include "Snap.h"
 
+#include "PlacedControl.h"
 #include "Units.h"
 
 namespace zrn {
@@ -10,6 +11,11 @@ float snapCoordinate(float position) {
     const int remainder = *rounded % kSnapStepTwips;
     return remainder <= 50 ? position - static_cast<float>(remainder)
                            : position + static_cast<float>(kSnapStepTwips - remainder);
+}
+
+void SnapTo(PlacedControl& control) {
+    control.left = snapCoordinate(control.left);
+    control.top = snapCoordinate(control.top);
 }
 
 }  // namespace zrn

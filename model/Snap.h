@@ -11,4 +11,8 @@ inline constexpr int kSnapStepTwips = 100;
 // Returns the snapped position; none leaves it (outside 16 bits).
 float snapCoordinate(float position);
 
+struct PlacedControl;
+// Snaps a control's left and top; its size stays.
+void SnapTo(PlacedControl& control);
+
 }  // namespace zrn
