@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libbenchmark-dev
   xvfb xdotool xauth
+  fonts-liberation desktop-file-utils
 )
 
 missing=()
