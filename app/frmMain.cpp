@@ -238,7 +238,8 @@ bool frmMain::SaveDesign() {
         if (!chosen.endsWith(QLatin1String(".bas"), Qt::CaseInsensitive)) chosen += QStringLiteral(".bas");
         SavePath = chosen;
     }
-    const auto saved = zrn::saveDesignFiles(SavePath.toStdString(),
+    const std::string codePath = SavePath.toStdString();
+    const auto saved = zrn::saveDesignFiles(codePath, zrn::designPathFor(codePath),
                                             {GeneratedCode.toStdString(), DesignText.toStdString()});
     if (!saved.ok) {
         platform_.dialogs.message(this, kAppTitle,

@@ -29,7 +29,9 @@ const char* const kHelp =
     "  zrn-gen --design FILE.zrn   the design file (.zrn) on standard output\n"
     "  zrn-gen -o OUT.bas FILE.zrn writes OUT.bas and, beside it, the design file\n"
     "                              named like OUT.bas with its last four characters\n"
-    "                              replaced by \".zrn\"\n"
+    "                              replaced by \".zrn\"; a file that exists and may\n"
+    "                              not be written stops the run before either file is\n"
+    "                              written, and a symbolic link's target is updated\n"
     "  zrn-gen --help              shows this text\n"
     "\n"
     "The program's banner carries the current date and time in the locale's\n"
@@ -118,9 +120,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     case Options::Output::Files: {
-        const auto saved = zrn::saveDesignFiles(options.outPath, output);
+        const auto saved =
+            zrn::saveDesignFiles(options.outPath, zrn::designPathFor(options.outPath), output);
         if (!saved.ok) {
-            std::cerr << "zrn-gen: " << saved.failedPath << ": " << saved.error << "\n";
+            std::cerr << "zrn-gen: could not save \"" << saved.failedPath << "\": " << saved.error << "\n";
             return kExitFailure;
         }
         return 0;

@@ -13,9 +13,17 @@ struct FileReadResult {
 
 FileReadResult readFileBytes(const std::string& path);
 
-// Writes through a temporary file beside the target and renames it over the
-// target, so a failed write leaves the earlier file as it was. Returns the
-// system's reason on failure, empty on success.
+// Why a save may not replace the file at path, empty when it may. A symbolic
+// link stands for the file it points to. An existing file must be writable
+// by this process (a read-only file or another user's is refused, as careful
+// editors refuse it) and its folder must take the temporary file.
+std::string whyFileCannotBeReplaced(const std::string& path);
+
+// Replaces the file at path (the file a symbolic link points to, so the link
+// stays a link) with bytes: a temporary file beside it is written, flushed to
+// the disk and renamed over it, so a failed write leaves the earlier file as
+// it was. A replaced file keeps its permission bits (and its owner, where the
+// system allows). Returns the system's reason on failure, empty on success.
 std::string writeFileAtomically(const std::string& path, const std::string& bytes);
 
 }  // namespace zrn

@@ -1,5 +1,7 @@
 #include "SaveDesignFiles.h"
 
+#include <utility>
+
 #include "Cp1252.h"
 #include "FileIo.h"
 
@@ -29,13 +31,15 @@ std::string codePathFor(const std::string& designPath) {
 
 std::string fileBytesFor(const std::string& text) { return utf8ToCp1252(text) + "\r\n"; }
 
-SaveFilesResult saveDesignFiles(const std::string& codePath, const GeneratedOutput& output) {
-    const std::string designPath = designPathFor(codePath);
-    for (const auto& [path, text] :
-         {std::pair{codePath, &output.GeneratedCode}, std::pair{designPath, &output.DesignText}}) {
-        const std::string error = writeFileAtomically(path, fileBytesFor(*text));
-        if (!error.empty()) return {false, path, error};
-    }
+SaveFilesResult saveDesignFiles(const std::string& codePath, const std::string& designPath,
+                                const GeneratedOutput& output) {
+    const std::pair<const std::string&, const std::string&> files[] = {
+        {codePath, output.GeneratedCode}, {designPath, output.DesignText}};
+    for (const auto& [path, text] : files)
+        if (std::string error = whyFileCannotBeReplaced(path); !error.empty()) return {false, path, error};
+    for (const auto& [path, text] : files)
+        if (std::string error = writeFileAtomically(path, fileBytesFor(text)); !error.empty())
+            return {false, path, error};
     return {};
 }
 

@@ -21,9 +21,11 @@ struct SaveFilesResult {
     std::string error;       // the system's reason
 };
 
-// Writes the program to codePath, then the design text beside it. Each file
-// is replaced atomically; when the design file fails the code file stays
-// written.
-SaveFilesResult saveDesignFiles(const std::string& codePath, const GeneratedOutput& output);
+// Writes the program to codePath and the design text to designPath, each
+// replaced atomically. Both files are checked before either is written, so a
+// file that may not be replaced fails the save with nothing written; a write
+// that fails later (a full disk) may leave the code file written.
+SaveFilesResult saveDesignFiles(const std::string& codePath, const std::string& designPath,
+                                const GeneratedOutput& output);
 
 }  // namespace zrn

@@ -34,6 +34,32 @@ check "directory exits 1" '[ $status -eq 1 ] && grep -q "Is a directory" "$work/
 "$ZRN_GEN" -o "$work/nofolder/x.bas" "$DATA/startup.zrn" 2> "$work/stderr"; status=$?
 check "unwritable output exits 1" '[ $status -eq 1 ] && grep -q "nofolder/x.bas" "$work/stderr"'
 
+# Saving over files that exist: their permissions stay, a link stays a link.
+printf 'old\r\n' > "$work/kept.bas"; chmod 640 "$work/kept.bas"
+"$ZRN_GEN" -o "$work/kept.bas" "$DATA/startup.zrn"
+check "-o keeps the file's permissions" '[ "$(stat -c %a "$work/kept.bas")" = 640 ] && [ -s "$work/kept.bas" ]'
+mkdir "$work/real"; ln -s real/linked.bas "$work/linked.bas"; ln -s real/linked.zrn "$work/linked.zrn"
+"$ZRN_GEN" -o "$work/linked.bas" "$DATA/startup.zrn"
+check "-o writes through links" '[ -L "$work/linked.bas" ] && [ -L "$work/linked.zrn" ] && cmp -s "$work/real/linked.zrn" "$DATA/startup.zrn"'
+
+# A file the user may not write is refused before either file is written.
+# Root may write anything, so root runs this part as nobody.
+as_user=""
+if [ "$(id -u)" = 0 ]; then
+  if command -v setpriv > /dev/null; then as_user="setpriv --reuid=65534 --regid=65534 --clear-groups"
+  else as_user="none"; fi
+fi
+if [ "$as_user" = none ]; then
+  echo "skip -o refuses a read-only file (root without setpriv)"
+else
+  chmod 755 "$work"; mkdir -m 777 "$work/shared"
+  printf 'old code\r\n' > "$work/shared/ro.bas"; printf 'old design\r\n' > "$work/shared/ro.zrn"
+  chmod 666 "$work/shared/ro.bas"; chmod 444 "$work/shared/ro.zrn"
+  $as_user "$ZRN_GEN" -o "$work/shared/ro.bas" "$DATA/startup.zrn" 2> "$work/stderr"; status=$?
+  check "-o refuses a read-only file" '[ $status -eq 1 ] && [ "$(cat "$work/stderr")" = "zrn-gen: could not save \"$work/shared/ro.zrn\": Permission denied" ]'
+  check "-o refusal writes neither file" 'cmp -s "$work/shared/ro.bas" <(printf "old code\r\n") && cmp -s "$work/shared/ro.zrn" <(printf "old design\r\n")'
+fi
+
 for usage in "" "--bogus $DATA/startup.zrn" "a.zrn b.zrn" "-o" "--design -o x.bas $DATA/startup.zrn"; do
   "$ZRN_GEN" $usage > /dev/null 2>&1; status=$?
   check "usage error '$usage' exits 2" '[ $status -eq 2 ]'
