@@ -1,6 +1,7 @@
 #include "FileAssociation.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
@@ -11,6 +12,8 @@ namespace FileAssociation {
 namespace {
 
 QString dataHome() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
+
+const QString kDefaultsSection = QStringLiteral("[Default Applications]");
 
 // A desktop entry's Exec value quotes the program and escapes what the
 // quoting rules reserve.
@@ -34,6 +37,56 @@ QString writeText(const QString& path, const QString& text) {
     return {};
 }
 
+// A mimeapps.list's text with desktopId first among the defaults for
+// mimeType; every other line, section and application stays as it was.
+QString withDefaultApplication(const QString& text, const QString& mimeType, const QString& desktopId) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.last().isEmpty()) lines.removeLast();  // the last line's end, or an empty text
+    const auto entryFor = [&](const QString& earlier) {
+        QStringList applications;
+        for (const QString& application : earlier.split(QLatin1Char(';')))
+            if (!application.trimmed().isEmpty() && application.trimmed() != desktopId)
+                applications << application.trimmed();
+        applications.prepend(desktopId);
+        return mimeType + QLatin1Char('=') + applications.join(QLatin1Char(';')) + QLatin1Char(';');
+    };
+    int sectionHeader = -1;
+    bool inDefaults = false;
+    bool entered = false;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inDefaults = line == kDefaultsSection;
+            if (inDefaults && sectionHeader < 0) sectionHeader = i;
+            continue;
+        }
+        const int equals = line.indexOf(QLatin1Char('='));
+        if (inDefaults && equals > 0 && line.left(equals).trimmed() == mimeType) {
+            lines[i] = entryFor(line.mid(equals + 1));
+            entered = true;
+        }
+    }
+    if (!entered && sectionHeader >= 0) {
+        lines.insert(sectionHeader + 1, entryFor({}));
+    } else if (!entered) {
+        // A blank line sets the new section apart from the one before.
+        if (!lines.isEmpty() && !lines.last().trimmed().isEmpty()) lines << QString();
+        lines << kDefaultsSection << entryFor({});
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QString makeDefaultApplication(const QString& mimeType, const QString& desktopId) {
+    QFile list(defaultApplicationsPath());
+    QString text;
+    if (list.exists()) {
+        if (!list.open(QIODevice::ReadOnly))
+            return QStringLiteral("%1: %2").arg(list.fileName(), list.errorString());
+        text = QString::fromUtf8(list.readAll());
+    }
+    return writeText(list.fileName(), withDefaultApplication(text, mimeType, desktopId));
+}
+
 void refreshDatabase(const QString& tool, const QString& folder) {
     const QString program = QStandardPaths::findExecutable(tool);
     if (!program.isEmpty()) QProcess::startDetached(program, {folder});
@@ -43,6 +96,11 @@ void refreshDatabase(const QString& tool, const QString& folder) {
 
 QString mimeTypeName(const QString& typeName) {
     return QStringLiteral("application/x-") + typeName.toLower();
+}
+
+QString defaultApplicationsPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/mimeapps.list");
 }
 
 QString mimePackagePath(const QString& typeName) {
@@ -79,6 +137,8 @@ QString registerFileType(const QString& extension, const QString& commandPath,
                                      .arg(typeName, quotedProgram(commandPath), mimeType);
     QString problem = writeText(mimePackagePath(typeName), mimeXml);
     if (problem.isEmpty()) problem = writeText(desktopEntryPath(typeName), desktopEntry);
+    if (problem.isEmpty())
+        problem = makeDefaultApplication(mimeType, QFileInfo(desktopEntryPath(typeName)).fileName());
     if (!problem.isEmpty()) return problem;
     refreshDatabase(QStringLiteral("update-mime-database"), dataHome() + QStringLiteral("/mime"));
     refreshDatabase(QStringLiteral("update-desktop-database"), dataHome() + QStringLiteral("/applications"));

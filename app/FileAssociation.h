@@ -6,7 +6,9 @@
 // way: a shared-mime-info type for the extension and a desktop entry whose
 // command opens the double-clicked file. Both go under the user's data
 // folder ($XDG_DATA_HOME); the desktop's databases are refreshed when their
-// tools are installed.
+// tools are installed. The entry is also made the type's default application
+// in $XDG_CONFIG_HOME/mimeapps.list, so opening such a file starts the
+// designer rather than whatever else claims the type.
 namespace FileAssociation {
 
 // extension without the dot ("zrn"), the program to run, and the type name
@@ -18,5 +20,6 @@ QString registerFileType(const QString& extension, const QString& commandPath,
 QString mimeTypeName(const QString& typeName);
 QString mimePackagePath(const QString& typeName);
 QString desktopEntryPath(const QString& typeName);
+QString defaultApplicationsPath();
 
 }  // namespace FileAssociation

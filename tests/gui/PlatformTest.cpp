@@ -1,5 +1,7 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 #include <QThread>
@@ -24,6 +26,29 @@ QByteArray waitForFile(const QString& path) {
     file.open(QIODevice::ReadOnly);
     return file.readAll();
 }
+
+// Points the desktop's per-user folders at fresh temporary ones while
+// alive, and hides the programs that refresh the desktop's databases: they
+// run detached and would still be writing into the folders as they go.
+class TemporaryDesktopHome {
+public:
+    TemporaryDesktopHome() {
+        const char* names[] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "PATH"};
+        for (const char* name : names) {
+            earlier_.append(qgetenv(name));
+            qputenv(name, home_.filePath(QLatin1String(name)).toLocal8Bit());
+        }
+    }
+    ~TemporaryDesktopHome() {
+        qputenv("XDG_CONFIG_HOME", earlier_[0]);
+        qputenv("XDG_DATA_HOME", earlier_[1]);
+        qputenv("PATH", earlier_[2]);
+    }
+
+private:
+    QTemporaryDir home_;
+    QList<QByteArray> earlier_;
+};
 
 }  // namespace
 
@@ -95,6 +120,60 @@ private slots:
         QFile entry(FileAssociation::desktopEntryPath(QStringLiteral("Brolan")));
         QVERIFY(entry.open(QIODevice::ReadOnly));
         QVERIFY(entry.readAll().contains("Exec=\"/opt/my \\\"tools\\\"/ZRN\" %f\n"));
+    }
+
+    void designerBecomesTheTypesDefaultApplication_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        const QByteArray ours = "application/x-brolan=zrn-brolan.desktop;";
+        QTest::newRow("no list yet") << QByteArray() << "[Default Applications]\n" + ours + "\n";
+        QTest::newRow("other sections only, no last line end")
+            << QByteArray("[Added Associations]\ntext/plain=gedit.desktop;")
+            << "[Added Associations]\ntext/plain=gedit.desktop;\n\n[Default Applications]\n" + ours + "\n";
+        QTest::newRow("defaults for other types")
+            << QByteArray("# mine\n[Default Applications]\ntext/html=firefox.desktop;\n\n[Removed Associations]\n"
+                          "text/x-c=vim.desktop;\n")
+            << "# mine\n[Default Applications]\n" + ours +
+                   "\ntext/html=firefox.desktop;\n\n[Removed Associations]\ntext/x-c=vim.desktop;\n";
+        QTest::newRow("another default for the type")
+            << QByteArray("[Default Applications]\napplication/x-brolan = other.desktop;zrn-brolan.desktop;x.desktop\n")
+            << QByteArray("[Default Applications]\napplication/x-brolan=zrn-brolan.desktop;other.desktop;x.desktop;\n");
+    }
+
+    void designerBecomesTheTypesDefaultApplication() {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        TemporaryDesktopHome home;
+        const QString list = FileAssociation::defaultApplicationsPath();
+        if (!before.isNull()) {
+            QVERIFY(QDir().mkpath(QFileInfo(list).absolutePath()));
+            writeFile(list, before);
+        }
+        QCOMPARE(FileAssociation::registerFileType(QStringLiteral("zrn"), QStringLiteral("/opt/ZRN"),
+                                                   QStringLiteral("Brolan")),
+                 QString());
+        QFile written(list);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), after);
+    }
+
+    void desktopOpensDesignFilesWithTheDesigner() {
+        const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
+        if (gio.isEmpty()) QSKIP("gio is not installed");
+        TemporaryDesktopHome home;
+        // The desktop passes over entries whose program does not exist.
+        QCOMPARE(FileAssociation::registerFileType(QStringLiteral("zrn"), QCoreApplication::applicationFilePath(),
+                                                   QStringLiteral("Brolan")),
+                 QString());
+        QProcess query;
+        query.start(gio, {QStringLiteral("mime"), QStringLiteral("application/x-brolan")});
+        QVERIFY(query.waitForFinished());
+        // The first line names the default, or says there is none.
+        const QString answer = QString::fromUtf8(query.readAllStandardOutput());
+        const QString firstLine = answer.section(QLatin1Char('\n'), 0, 0);
+        QVERIFY2(firstLine.startsWith(QStringLiteral("Default application")) &&
+                     firstLine.endsWith(QStringLiteral(": zrn-brolan.desktop")),
+                 qPrintable(answer));
     }
 };
 
