@@ -80,8 +80,7 @@ std::string statementMiddle(const Design& design, const PlacedControl& control,
         pass.addHandler(section(name, ".click", valueQuery(name, "selection? selected$")));
         append(isList ? pass.listboxSelectLines : pass.comboboxSelectLines, "#main.", name,
                " \"selectindex ", number, "\"\r\n");
-        GenerationPass::addArrayName(isList ? pass.listboxArrays : pass.comboboxArrays,
-                                     std::string(name));
+        (isList ? pass.listboxArrays : pass.comboboxArrays).emplace_back(name);
         return joined(name, "$(), [", name, ".click], ");
     }
     case K::BmpButton:

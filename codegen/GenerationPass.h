@@ -8,8 +8,6 @@
 
 namespace zrn {
 
-inline constexpr size_t kMaxHandlerStubs = 100;
-inline constexpr size_t kMaxArrayNames = 100;
 inline constexpr int kMenuStripPixels = 23;
 
 // The working texts of one generator pass. Every text line already carries
@@ -28,13 +26,7 @@ struct GenerationPass {
     std::string designMenuLines;
     std::string designControlLines;
 
-    // Sections past the hundredth are dropped.
-    void addHandler(std::string section) {
-        if (HandlerStubs.size() < kMaxHandlerStubs) HandlerStubs.push_back(std::move(section));
-    }
-    static void addArrayName(std::vector<std::string>& names, std::string name) {
-        if (names.size() < kMaxArrayNames) names.push_back(std::move(name));
-    }
+    void addHandler(std::string section) { HandlerStubs.push_back(std::move(section)); }
 };
 
 inline constexpr const char* kCrLf = "\r\n";

@@ -171,19 +171,38 @@ TEST(ControlCode, OutOfRangeGeometryLosesOnlyTheStatement) {
     EXPECT_TRUE(contains(output.DesignText, "button/1/40000/0/150/150/Far/\r\n"));
 }
 
-TEST(ControlCode, AtMostOneHundredHandlersAndArrays) {
+// Every section and every array comes, however many there are, in the order
+// of menus, popup menu and controls in creation order.
+TEST(ControlCode, NoSectionOrArrayIsLeftOut) {
     Design design;
+    std::vector<std::string> labels;
+    for (int m = 0; m < kMenuCount; ++m) {
+        design.menu(m, 0) = "M" + std::to_string(m);
+        for (int r = 1; r < kMenuRows; ++r) {
+            design.menu(m, r) = "I" + std::to_string(m) + "x" + std::to_string(r);
+            labels.push_back("[" + design.menu(m, r) + "click]");
+        }
+    }
+    design.popupMenuTable[0] = "Cut";
+    labels.insert(labels.end(), {"[Cutclick]", "[popupMenu]"});
+    std::string arrays;
     for (int i = 1; i <= 120; ++i) {
         design.controls.push_back(control(ControlKind::ListBox, i, 0, 0, 15, 15));
         design.controls.push_back(control(ControlKind::Button, i, 0, 0, 15, 15, "B"));
+        const std::string n = std::to_string(i);
+        labels.insert(labels.end(), {"[listbox" + n + ".click]", "[button" + n + ".click]"});
+        arrays += crlfLines({"DIM listbox" + n + "$(10)", "listbox" + n + "$(1) = \"First Item\"",
+                             "listbox" + n + "$(2) = \"Second Item\""});
     }
     const std::string code = codeFor(design);
-    EXPECT_TRUE(contains(code, "DIM listbox100$(10)"));
-    EXPECT_FALSE(contains(code, "DIM listbox101$(10)"));
-    EXPECT_TRUE(contains(code, "[button50.click]\r\n'Place"));
-    EXPECT_FALSE(contains(code, "[button51.click]\r\n'Place"));
-    EXPECT_TRUE(contains(code, "#main.listbox120 \"selectindex 120\""));
-    EXPECT_TRUE(contains(code, "button  #main.button120, \"B\""));
+    EXPECT_TRUE(contains(code, "****\r\n\r\n" + arrays + "\r\n[InitColors]"));
+    std::vector<std::string> sections;
+    size_t at = code.find("close #main : END");
+    while ((at = code.find("\r\n\r\n[", at)) != std::string::npos) {
+        at += 4;
+        sections.push_back(code.substr(at, code.find("\r\n", at) - at));
+    }
+    EXPECT_EQ(sections, labels);
 }
 
 }  // namespace
