@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "model/Design.h"
@@ -23,6 +24,8 @@ public:
     zrn::Design design;
     std::optional<ControlId> SelectedControl;
     QString currentControlFlg;
+    // Tells the user that a typed character was refused (the status bar).
+    std::function<void(const QString&)> reportRefusal = [](const QString&) {};
 
     void bindStates(const QAction* snap, const QAction* lock, const QAction* run);
     bool snapToGrid() const;

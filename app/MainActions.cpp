@@ -45,6 +45,9 @@ MainActions::MainActions(QMainWindow* window) : QObject(window) {
     mnuFormatOptions = action(this, "mnuFormatOptions", QStringLiteral("Options"));
     mnuHelpContents = action(this, "mnuHelpContents", QStringLiteral("&Contents"));
     mnuHelpAbout = action(this, "mnuHelpAbout", QStringLiteral("&About "));
+    disarmTool = action(this, "disarmTool", QStringLiteral("Disarm Tool"));
+    disarmTool->setShortcut(QKeySequence(Qt::Key_Escape));
+    window->addAction(disarmTool);
 
     QMenuBar* bar = window->menuBar();
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
@@ -70,6 +73,8 @@ MainActions::MainActions(QMainWindow* window) : QObject(window) {
     toolBar->setIconSize(QSize(16, 16));
     toolBar->setFixedHeight(360 / 15);
     toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    // Run, Stop and the code commands live only here: it must stay shown.
+    toolBar->toggleViewAction()->setVisible(false);
 
     // The menu commands share their actions with the toolbar buttons, which
     // show an icon and a tool tip of their own.

@@ -33,5 +33,8 @@ public:
     QAction* runForm;  // disabled exactly while the design is in run mode
     QAction* stopForm;
 
+    // Escape: puts the armed creating tool down. Not in a menu.
+    QAction* disarmTool;
+
     QToolBar* toolBar;
 };

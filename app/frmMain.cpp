@@ -152,11 +152,8 @@ void frmMain::startUp(const QString& commandLine) {
     reloadCanvas();
     if (commandLine.isEmpty()) return;
 
-    m_sFileName = QFileInfo(commandLine).fileName();
     readDesign(commandLine);
-    setFileName(m_sFileName);
     designer_->DrawGrid();
-    SavePath = QString::fromStdString(zrn::codePathFor(commandLine.toStdString()));
 }
 
 void frmMain::restorePlacement() {
@@ -191,7 +188,11 @@ void frmMain::savePlacement() {
 
 void frmMain::setFileName(const QString& name) {
     m_sFileName = name;
-    setWindowTitle(kCaptionPrefix + m_sFileName);
+    // Qt takes "[*]" in a caption for the modified marker and shows "[*][*]"
+    // as "[*]", so a file name keeps its own.
+    QString shown = name;
+    shown.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    setWindowTitle(kCaptionPrefix + shown);
 }
 
 void frmMain::reloadCanvas() {
@@ -202,12 +203,21 @@ void frmMain::reloadCanvas() {
 void frmMain::readDesign(const QString& path) {
     const QtTitleMetrics metrics(designer_->menuStrip().font());
     const auto result = zrn::readDesignFile(path.toStdString(), session_.design, metrics);
-    if (result.status == zrn::DesignReadResult::Status::Unreadable)
+    const bool read = result.status == zrn::DesignReadResult::Status::Read;
+    if (!read)
         platform_.dialogs.message(this, kAppTitle,
                                   QStringLiteral("Could not read \"%1\": %2")
                                       .arg(path, QString::fromStdString(result.error)),
                                   Dialogs::Icon::Exclamation);
     designer_->load();
+    // A file that could not be read is never saved over: the design stays
+    // Untitled and Save asks where to go.
+    if (!read) return;
+    // Save writes the design back into this very file (whose name's case may
+    // differ from ".zrn") and the code beside it under the same name.
+    designPath_ = path;
+    SavePath = QString::fromStdString(zrn::codePathFor(path.toStdString()));
+    setFileName(QFileInfo(path).fileName());
 }
 
 void frmMain::showMenuPreview(const zrn::Design& design) {
@@ -237,9 +247,9 @@ bool frmMain::SaveDesign() {
         // The design file's name comes from the code file's: it must end in ".bas".
         if (!chosen.endsWith(QLatin1String(".bas"), Qt::CaseInsensitive)) chosen += QStringLiteral(".bas");
         SavePath = chosen;
+        designPath_ = QString::fromStdString(zrn::designPathFor(chosen.toStdString()));
     }
-    const std::string codePath = SavePath.toStdString();
-    const auto saved = zrn::saveDesignFiles(codePath, zrn::designPathFor(codePath),
+    const auto saved = zrn::saveDesignFiles(SavePath.toStdString(), designPath_.toStdString(),
                                             {GeneratedCode.toStdString(), DesignText.toStdString()});
     if (!saved.ok) {
         platform_.dialogs.message(this, kAppTitle,
@@ -280,13 +290,12 @@ void frmMain::openDesign() {
     if (refuseInRunMode() || !offerToSave()) return;
     const QString path = platform_.dialogs.openFileName(this, QStringLiteral("ZRN Files (*.zrn)"));
     if (path.isEmpty()) return;
-    m_sFileName = QFileInfo(path).fileName();
+    // The earlier design is gone whether or not the new one can be read.
     SavePath.clear();
+    setFileName(QStringLiteral("Untitled"));
     session_.design.resetCanvas();
     readDesign(path);
-    setFileName(m_sFileName);
     designer_->DrawGrid();
-    SavePath = QString::fromStdString(zrn::codePathFor(path.toStdString()));
 }
 
 void frmMain::saveDesign() {

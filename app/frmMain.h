@@ -55,7 +55,9 @@ public:
     // Shows the menu-bar preview while the design has a menu bar, else removes it.
     void showMenuPreview(const zrn::Design& design);
 
-    // Reads a design file into a fresh design, as Open and the command line do.
+    // Reads a design file into a fresh design, as Open and the command line
+    // do, and makes it the file Save writes; a file that cannot be read says
+    // why and leaves the names as they were.
     void readDesign(const QString& path);
 
     DesignSession& session() { return session_; }
@@ -88,6 +90,9 @@ private:
     void reloadCanvas();
 
     Platform platform_;
+    // The design file Save writes beside SavePath: the opened file itself,
+    // or the one named after the code file chosen in the save dialog.
+    QString designPath_;
     DesignSession session_;
     MainActions* actions_;
     std::unique_ptr<ExternalTools> tools_;

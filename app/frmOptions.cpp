@@ -1,7 +1,6 @@
 #include "frmOptions.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,7 +67,7 @@ void frmOptions::chooseLibertyExe() {
                      Dialogs::Icon::Exclamation);
 }
 
-void frmOptions::closeEvent(QCloseEvent* event) {
+void frmOptions::done(int result) {
     settings_.LibertyPath = Text1_->text();
     settings_.AskToSave = Check1_->isChecked() ? 1 : 0;
     const QString problem = settings_.write(programFolder_);
@@ -78,5 +77,5 @@ void frmOptions::closeEvent(QCloseEvent* event) {
                                         "They stay in force until the program ends.")
                              .arg(ProgramSettings::filePath(programFolder_), problem),
                          Dialogs::Icon::Exclamation);
-    event->accept();
+    QDialog::done(result);
 }

@@ -10,8 +10,9 @@ class QLineEdit;
 class QPushButton;
 
 // The options dialog: where liberty.exe is and whether to offer saving. It
-// has no OK or Cancel: closing it stores what it shows, in the running
-// settings and in "program.dat".
+// has no OK or Cancel: closing it in any way (the close box, Escape, the
+// window manager) stores what it shows, in the running settings and in
+// "program.dat".
 class frmOptions : public QDialog {
     Q_OBJECT
 public:
@@ -26,8 +27,8 @@ public:
     void load();
     void chooseLibertyExe();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
+    // Every way of closing ends here.
+    void done(int result) override;
 
 private:
     ProgramSettings& settings_;

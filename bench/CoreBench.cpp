@@ -26,10 +26,9 @@ BENCHMARK(GenerateLargestDesign)->Unit(benchmark::kMillisecond);
 void ReadLargestDesign(benchmark::State& state) {
     const std::string file =
         zrn::fileBytesFor(zrn::GenerateCode(zrn::test::largestDesign(), "D").DesignText);
-    const zrn::ApproximateTitleMetrics metrics;
     for (auto _ : state) {
         zrn::Design design;
-        zrn::readDesignText(zrn::cp1252ToUtf8(file), design, metrics);
+        zrn::readDesignText(zrn::cp1252ToUtf8(file), design);
         benchmark::DoNotOptimize(design);
     }
     state.counters["file_bytes"] = static_cast<double>(file.size());

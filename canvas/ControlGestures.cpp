@@ -1,6 +1,8 @@
 #include "ControlGestures.h"
 
-#include <QApplication>
+#include <algorithm>
+#include <cstdlib>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -30,6 +32,15 @@ std::string resizeRuleText(const zrn::PlacedControl& control) {
         return {};
     }
 }
+
+bool isMouseEvent(QEvent::Type type) {
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+           type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
+}
+
+// A move starts at the first step of this many pixels, so that small
+// adjustments are possible on a fine grid.
+constexpr int kMoveStartPixels = 2;
 
 }  // namespace
 
@@ -75,6 +86,9 @@ bool ControlGestures::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::MouseMove) widget->setToolTip(QString());
         return false;
     }
+    // With a creating tool armed, a groupbox is only a frame to draw into.
+    if (id->kind == K::GroupBox && canvas_.toolArmed() && isMouseEvent(event->type()))
+        return canvas_.drawBandFrom(watched, static_cast<QMouseEvent*>(event));
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -84,16 +98,23 @@ bool ControlGestures::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
         return mouseRelease(*id, widget, static_cast<QMouseEvent*>(event));
     case QEvent::KeyPress:
-        // Delete removes the focused control; every other key is the
-        // control's own (the user may type into it). A groupbox takes no
-        // keys: only the Delete Control command removes it.
-        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Delete || id->kind == K::GroupBox)
-            return false;
-        canvas_.deleteControl(*id, true);
-        return true;
+        return keyPress(*id, static_cast<QKeyEvent*>(event));
     default:
         return true;  // no context menus on the canvas's controls
     }
+}
+
+bool ControlGestures::keyPress(const ControlId& id, QKeyEvent* event) {
+    // Delete removes the control only while it is the selection the panel
+    // shows; every other key is the control's own (the user may type into
+    // it). A groupbox takes no keys: only the Delete Control command removes
+    // it. Shift+Del is that command and never gets here.
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() != Qt::Key_Delete || modifiers != Qt::NoModifier || id.kind == K::GroupBox ||
+        !canvas_.isShownSelection(id))
+        return false;
+    canvas_.deleteControl(id, true);
+    return true;
 }
 
 bool ControlGestures::mousePress(const ControlId& id, QMouseEvent* event) {
@@ -102,8 +123,11 @@ bool ControlGestures::mousePress(const ControlId& id, QMouseEvent* event) {
     press_ = Press{id, event->globalPosition().toPoint(), control->left, control->top,
                    event->button()};
     QWidget* widget = canvas_.widgetFor(id);
-    if (event->button() == Qt::LeftButton && widget->focusPolicy() != Qt::NoFocus)
-        widget->setFocus(Qt::MouseFocusReason);
+    // A groupbox takes no focus; the canvas takes it instead, so that no
+    // control clicked earlier keeps it.
+    if (event->button() == Qt::LeftButton)
+        (widget->focusPolicy() != Qt::NoFocus ? widget : static_cast<QWidget*>(&canvas_))
+            ->setFocus(Qt::MouseFocusReason);
     return true;
 }
 
@@ -119,7 +143,7 @@ bool ControlGestures::mouseMove(const ControlId& id, QWidget* widget, QMouseEven
     }
     const QPoint delta = event->globalPosition().toPoint() - press_->global;
     if (!press_->moving) {
-        if (delta.manhattanLength() < QApplication::startDragDistance()) return true;
+        if (std::max(std::abs(delta.x()), std::abs(delta.y())) < kMoveStartPixels) return true;
         press_->moving = true;
         canvas_.ShowHandles(false);
     }

@@ -8,6 +8,7 @@
 #include "model/HandleGeometry.h"
 
 class frmDesigner;
+class QKeyEvent;
 class QMouseEvent;
 class QWidget;
 
@@ -35,6 +36,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool keyPress(const ControlId& id, QKeyEvent* event);
     bool mousePress(const ControlId& id, QMouseEvent* event);
     bool mouseMove(const ControlId& id, QWidget* widget, QMouseEvent* event);
     bool mouseRelease(const ControlId& id, QWidget* widget, QMouseEvent* event);

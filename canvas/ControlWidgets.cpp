@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "ColorMapping.h"
+#include "app/SavableTextValidator.h"
 #include "model/Units.h"
 
 namespace ControlWidgets {
@@ -36,7 +37,8 @@ QLineEdit* lineBox(QWidget* parent, bool framed) {
 
 }  // namespace
 
-QWidget* create(K kind, QWidget* parent, std::function<void(const QString&)> textEdited) {
+QWidget* create(K kind, QWidget* parent, std::function<void(const QString&)> textEdited,
+                std::function<void(const QString&)> refused) {
     switch (kind) {
     case K::GraphicBox: {
         auto* frame = new QFrame(parent);
@@ -47,6 +49,7 @@ QWidget* create(K kind, QWidget* parent, std::function<void(const QString&)> tex
     case K::StaticText:
     case K::TextBox: {
         auto* box = lineBox(parent, kind == K::TextBox);
+        box->setValidator(new SavableTextValidator(zrn::TextPlace::Caption, std::move(refused), box));
         QObject::connect(box, &QLineEdit::textEdited, box, textEdited);
         return box;
     }
@@ -63,6 +66,7 @@ QWidget* create(K kind, QWidget* parent, std::function<void(const QString&)> tex
     case K::ListBox:
     case K::TextEditor: {
         auto* box = multiLineBox(parent, kind == K::TextEditor);
+        SavableTextValidator::guard(box, zrn::TextPlace::Caption, std::move(refused));
         QObject::connect(box, &QPlainTextEdit::textChanged, box,
                          [box, textEdited] { textEdited(box->toPlainText()); });
         return box;

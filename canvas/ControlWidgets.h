@@ -11,9 +11,11 @@ class QWidget;
 // updates that keep it in step with the model.
 namespace ControlWidgets {
 
-// Creates the widget; textEdited is called when the user types into it.
+// Creates the widget; textEdited is called when the user types into it,
+// refused when a typed character cannot be saved (with a message naming it).
 QWidget* create(zrn::ControlKind kind, QWidget* parent,
-                std::function<void(const QString&)> textEdited);
+                std::function<void(const QString&)> textEdited,
+                std::function<void(const QString&)> refused);
 
 void showGeometry(QWidget* widget, const zrn::PlacedControl& control);
 void showText(QWidget* widget, const zrn::PlacedControl& control);

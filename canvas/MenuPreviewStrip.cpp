@@ -1,6 +1,5 @@
 #include "MenuPreviewStrip.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -11,8 +10,13 @@ namespace {
 
 const QColor kStripColor(224, 226, 235);
 constexpr float kStripTop = -10;
-// An auto-sized label is this much wider than its text.
-constexpr int kLabelPaddingPixels = 5;
+
+// One shown character as rich text; blanks become no-break spaces, which
+// rich text never collapses, so "A   B" keeps its three blanks.
+QString markupOf(QChar character) {
+    if (character == QLatin1Char(' ')) return QStringLiteral("&nbsp;");
+    return QString(character).toHtmlEscaped();
+}
 
 // "&File" shows File with the F underlined; "&&" is an ampersand.
 QString titleMarkup(const QString& title) {
@@ -21,25 +25,18 @@ QString titleMarkup(const QString& title) {
         if (title[i] == QLatin1Char('&') && i + 1 < title.size()) {
             ++i;
             if (title[i] != QLatin1Char('&')) {
-                markup += QStringLiteral("<u>") + QString(title[i]).toHtmlEscaped() +
-                          QStringLiteral("</u>");
+                markup += QStringLiteral("<u>") + markupOf(title[i]) + QStringLiteral("</u>");
                 continue;
             }
         } else if (title[i] == QLatin1Char('&')) {
             continue;
         }
-        markup += QString(title[i]).toHtmlEscaped();
+        markup += markupOf(title[i]);
     }
     return markup;
 }
 
 }  // namespace
-
-float QtTitleMetrics::titleWidthTwips(std::string_view title) const {
-    const QString shown = QString::fromStdString(zrn::visibleTitleText(title));
-    const int pixels = QFontMetrics(font_).horizontalAdvance(shown) + kLabelPaddingPixels;
-    return static_cast<float>(pixels * zrn::kTwipsPerPixel);
-}
 
 MenuPreviewStrip::MenuPreviewStrip(QWidget* canvas) : QFrame(canvas) {
     setObjectName(QStringLiteral("Picture1"));
@@ -49,6 +46,12 @@ MenuPreviewStrip::MenuPreviewStrip(QWidget* canvas) : QFrame(canvas) {
     QPalette colours = palette();
     colours.setColor(QPalette::Window, kStripColor);
     setPalette(colours);
+    QFont titleFont(QString::fromLatin1(zrn::kTitleFontFamily));
+    titleFont.setPointSize(zrn::kTitleFontPoints);
+    // Horizontal advances stay unhinted, in the proportions of the layout's
+    // table, instead of each glyph's being rounded to whole pixels.
+    titleFont.setHintingPreference(QFont::PreferVerticalHinting);
+    setFont(titleFont);
     for (int i = 0; i < zrn::kMenuCount; ++i) {
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("Label1_%1").arg(i));
@@ -61,8 +64,7 @@ MenuPreviewStrip::MenuPreviewStrip(QWidget* canvas) : QFrame(canvas) {
 }
 
 void MenuPreviewStrip::showTitles(const zrn::Design& design) {
-    const QtTitleMetrics metrics(font());
-    const auto layout = zrn::layoutMenuTitles(design, metrics);
+    const auto layout = zrn::layoutMenuTitles(design);
     const int top = ControlWidgets::pixels(zrn::kTitleTop);
     for (int i = 0; i < zrn::kMenuCount; ++i) {
         const auto& entry = layout[static_cast<size_t>(i)];

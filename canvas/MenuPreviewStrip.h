@@ -7,18 +7,10 @@
 
 class QLabel;
 
-// Title widths as the strip's labels show them in the canvas's font.
-class QtTitleMetrics : public zrn::TitleMetrics {
-public:
-    explicit QtTitleMetrics(const QFont& font) : font_(font) {}
-    float titleWidthTwips(std::string_view title) const override;
-
-private:
-    QFont font_;
-};
-
 // The menu-bar preview along the top of the canvas: a light strip with the
 // menu titles side by side, as the running window's menu bar shows them.
+// Titles are drawn in the font whose advance table lays them out, so every
+// label is exactly as wide as the layout makes it.
 class MenuPreviewStrip : public QFrame {
     Q_OBJECT
 public:

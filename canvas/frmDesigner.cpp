@@ -211,8 +211,7 @@ void frmDesigner::showShiftedDesign() {
 }
 
 void frmDesigner::showMenu() {
-    const QtTitleMetrics metrics(strip_->font());
-    zrn::showMenu(session_.design, metrics);
+    zrn::showMenu(session_.design);
     strip_->showTitles(session_.design);
     showShiftedDesign();
 }

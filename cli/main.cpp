@@ -37,10 +37,10 @@ const char* const kHelp =
     "The program's banner carries the current date and time in the locale's\n"
     "date format. Files are Windows-1252 text with CR LF line ends.\n"
     "\n"
-    "A design with a menu bar is widened when its titles do not fit, as the\n"
-    "designer does; without a display the title widths are estimated (75 twips\n"
-    "plus 90 twips a shown character), so such widths may differ slightly from\n"
-    "the designer's, which measures the real font.\n"
+    "A design with a menu bar is widened when its titles do not fit, exactly as\n"
+    "the designer does: both measure the titles with the same built-in widths of\n"
+    "Liberation Sans at 8 points (metrically Arial), whatever fonts the machine\n"
+    "has, so the output is what File > Open then File > Save writes anywhere.\n"
     "\n"
     "Exit status: 0 done, 1 a file could not be read or written, 2 bad usage.\n";
 
@@ -100,8 +100,7 @@ int main(int argc, char** argv) {
         return *status;
 
     zrn::Design design;
-    const zrn::ApproximateTitleMetrics metrics;
-    const auto read = zrn::readDesignFile(options.input, design, metrics);
+    const auto read = zrn::readDesignFile(options.input, design);
     if (read.status != zrn::DesignReadResult::Status::Read) {
         std::cerr << "zrn-gen: " << options.input << ": " << read.error << "\n";
         return kExitFailure;

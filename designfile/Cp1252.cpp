@@ -94,4 +94,12 @@ std::string utf8ToCp1252(std::string_view text) {
     return out;
 }
 
+std::optional<char32_t> firstCharacterOutsideCp1252(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const char32_t code = nextCodePoint(text, i);
+        if (code != U'?' && encodeCodePoint(code) == '?') return code;
+    }
+    return std::nullopt;
+}
+
 }  // namespace zrn

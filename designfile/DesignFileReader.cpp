@@ -26,14 +26,14 @@ std::vector<std::string_view> splitLines(std::string_view text) {
 
 }  // namespace
 
-void readDesignText(std::string_view text, Design& design, const TitleMetrics& metrics) {
+void readDesignText(std::string_view text, Design& design) {
     std::vector<std::string_view> lines;
     // Empty lines carry nothing; taking one for a caption line would only
     // undo the menu strip's height a second time.
     for (const auto line : splitLines(text))
         if (!line.empty()) lines.push_back(line);
 
-    DesignLineReader reader(design, metrics);
+    DesignLineReader reader(design);
     for (size_t i = 0; i < lines.size(); ++i) {
         const bool first = i == 0;
         const bool windowLine = lines.size() >= 2 && i + 1 == lines.size();
@@ -41,14 +41,13 @@ void readDesignText(std::string_view text, Design& design, const TitleMetrics& m
     }
 }
 
-DesignReadResult readDesignFile(const std::string& path, Design& design,
-                                const TitleMetrics& metrics) {
+DesignReadResult readDesignFile(const std::string& path, Design& design) {
     const FileReadResult file = readFileBytes(path);
     if (!file.ok)
         return {file.missing ? DesignReadResult::Status::Missing
                              : DesignReadResult::Status::Unreadable,
                 file.error};
-    readDesignText(cp1252ToUtf8(file.bytes), design, metrics);
+    readDesignText(cp1252ToUtf8(file.bytes), design);
     return {};
 }
 

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "model/Design.h"
-#include "model/MenuStrip.h"
 
 namespace zrn {
 
@@ -17,11 +16,10 @@ struct DesignReadResult {
 // Rebuilds a design from design-file text (UTF-8) onto a fresh design whose
 // menu tables are empty and which holds no controls. Never fails: a value
 // that cannot be used leaves its property as it was.
-void readDesignText(std::string_view text, Design& design, const TitleMetrics& metrics);
+void readDesignText(std::string_view text, Design& design);
 
 // Reads the Windows-1252 file at path as above. A missing or unreadable file
 // leaves the design untouched; the result says why.
-DesignReadResult readDesignFile(const std::string& path, Design& design,
-                                const TitleMetrics& metrics);
+DesignReadResult readDesignFile(const std::string& path, Design& design);
 
 }  // namespace zrn

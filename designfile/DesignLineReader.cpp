@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "model/MenuStrip.h"
 #include "model/NumberText.h"
 
 namespace zrn {
@@ -57,8 +58,7 @@ void assignIf(T& target, const std::optional<T>& value) {
 
 }  // namespace
 
-DesignLineReader::DesignLineReader(Design& design, const TitleMetrics& metrics)
-    : design_(design), metrics_(metrics) {
+DesignLineReader::DesignLineReader(Design& design) : design_(design) {
     for (auto& kind : loaded_) kind.fill(-1);
     for (size_t i = 0; i < design_.controls.size(); ++i) {
         const auto& control = design_.controls[i];
@@ -123,7 +123,7 @@ void DesignLineReader::applyMenuLine(const std::vector<std::string_view>& fields
     // has none, and its controls must not move.
     if (!design_.hasMenuBar()) return;
     const bool wasShown = design_.menuStripShown;
-    showMenu(design_, metrics_);
+    showMenu(design_);
     if (!wasShown) stripHeightToUndo_ = true;
 }
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "model/Design.h"
-#include "model/MenuStrip.h"
 
 namespace zrn {
 
@@ -14,7 +13,7 @@ namespace zrn {
 // next menu and popup slots, and which controls the file has loaded.
 class DesignLineReader {
 public:
-    DesignLineReader(Design& design, const TitleMetrics& metrics);
+    explicit DesignLineReader(Design& design);
 
     // first: the file's first line; windowLine: its last line, which is
     // always the window's caption, type and font.
@@ -31,7 +30,6 @@ private:
     PlacedControl& loadControl(ControlKind kind, int index);
 
     Design& design_;
-    const TitleMetrics& metrics_;
     bool colorLineRead_ = false;
     int nextMenu_ = 0;
     int nextPopupSlot_ = 0;

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "app/SavableTextValidator.h"
 #include "app/platform/Dialogs.h"
 #include "model/MenuLines.h"
 #include "panel/PanelLayout.h"
@@ -78,6 +79,9 @@ void MenuEditorDialog::build() {
     Text1_ = new QLineEdit(top);
     Text1_->setObjectName(QStringLiteral("Text1"));
     Text1_->setGeometry(twipsRect(840, 240, 3255, 285));
+    Text1_->setValidator(new SavableTextValidator(
+        zrn::TextPlace::MenuEntry, [this](const QString& message) { session_.reportRefusal(message); },
+        Text1_));
 
     command1_.assign(6, nullptr);
     command1_[InsertItem] = button(top, QStringLiteral("Command1_0"), QStringLiteral("Insert Menu Item"),

@@ -43,6 +43,11 @@ struct ControlKindInfo {
     // keeps for the fields its line leaves out.
     int templateWidthTwips;
     int templateHeightTwips;
+    // Size of a control created by a click without a drag: one that looks
+    // right for the kind, where a 0 x 0 control could never be seen or
+    // grabbed again.
+    int naturalWidthTwips;
+    int naturalHeightTwips;
 };
 
 const std::array<ControlKindInfo, kControlKindCount>& controlKinds();

@@ -10,6 +10,7 @@
 
 #include "HeadingLabel.h"
 #include "PanelLayout.h"
+#include "app/SavableTextValidator.h"
 #include "app/platform/Dialogs.h"
 #include "canvas/ControlWidgets.h"
 #include "canvas/frmDesigner.h"
@@ -93,6 +94,9 @@ void PropertyPanel::buildFields(QWidget* inner) {
     white.setColor(QPalette::Base, Qt::white);
     fgP_->setPalette(white);
 
+    captionP_->setValidator(new SavableTextValidator(
+        zrn::TextPlace::Caption, [this](const QString& message) { session_.reportRefusal(message); },
+        captionP_));
     connect(captionP_, &QLineEdit::textChanged, this, &PropertyPanel::captionChanged);
     connect(fgP_, &QComboBox::textActivated, this, &PropertyPanel::foregroundChosen);
     connect(bgP_, &QComboBox::textActivated, this, &PropertyPanel::backgroundChosen);
@@ -308,18 +312,22 @@ void PropertyPanel::chooseBitmap() {
         fatal();
         return;
     }
+    // The stored path and the empty caption go together: the button is
+    // saved as a bitmap button whether or not its picture loads.
     session_.design.bmpButtonPictures[static_cast<size_t>(slot)] = path.toStdString();
+    control->text.clear();
     if (!QFileInfo::exists(path)) {
+        // The caption comes back, so that another picture can be chosen.
+        control->text = caption.toStdString();
         dialogs_.message(this, kAttention, QStringLiteral("File does not exist!"), Dialogs::Icon::Critical);
         return;
     }
     const QImage image(path);
     if (image.isNull()) {
-        // The caption stays, so that another picture can be chosen.
+        if (canvas_) canvas_->showControl(id);
         fatal();
         return;
     }
-    control->text.clear();
     const QSizeF size = bitmapButtonSize(image);
     control->width = static_cast<float>(size.width());
     control->height = static_cast<float>(size.height());

@@ -24,23 +24,31 @@ void ToolButton::setLook(Look look) {
     update();
 }
 
+void ToolButton::setArmed(bool armed) {
+    if (armed_ == armed) return;
+    armed_ = armed;
+    update();
+}
+
 void ToolButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const int offset = look_ == Look::Pressed ? 1 : 0;
+    const bool pressed = armed_ || look_ == Look::Pressed;
+    if (armed_) painter.fillRect(rect().adjusted(1, 1, -1, -1), palette().color(QPalette::Midlight));
+    const int offset = pressed ? 1 : 0;
     painter.drawPixmap((width() - kIconPixels) / 2 + offset, (height() - kIconPixels) / 2 + offset,
                        icon_);
     const int w = width() - 1;
     const int h = height() - 1;
-    if (look_ == Look::Raised) {
+    if (pressed) {
+        painter.setPen(palette().color(QPalette::Shadow));
+        painter.drawRect(0, 0, w, h);
+    } else if (look_ == Look::Raised) {
         painter.setPen(palette().color(QPalette::Light));
         painter.drawLine(1, 1, w - 1, 1);
         painter.drawLine(1, 2, 1, h);
         painter.setPen(palette().color(QPalette::Dark));
         painter.drawLine(1, h - 1, w, h - 1);
         painter.drawLine(w - 1, h - 2, w - 1, 1);
-    } else if (look_ == Look::Pressed) {
-        painter.setPen(palette().color(QPalette::Shadow));
-        painter.drawRect(0, 0, w, h);
     }
 }
 

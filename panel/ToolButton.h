@@ -3,8 +3,8 @@
 #include <QWidget>
 
 // One 28 x 28 pixel tool of the toolbox: its icon, a raised look while the
-// pointer is over it and a pressed look while a button is held on it. It
-// keeps no look that marks the chosen tool.
+// pointer is over it and a pressed look while a button is held on it. An
+// armed creating tool stays pressed until it is used or put down.
 class ToolButton : public QWidget {
     Q_OBJECT
 public:
@@ -14,6 +14,8 @@ public:
     int index() const { return index_; }
     Look look() const { return look_; }
     void setLook(Look look);
+    bool armed() const { return armed_; }
+    void setArmed(bool armed);
 
 signals:
     void clicked(int index);
@@ -31,4 +33,5 @@ private:
     int index_;
     QPixmap icon_;
     Look look_ = Look::Flat;
+    bool armed_ = false;
 };

@@ -69,12 +69,21 @@ void Toolbox::chooseTool(int index) {
     const bool creating = index != kPointer && index != kMenu && index != kPopupMenu;
     if (canvas_) canvas_->setCrosshair(creating);
     session_.currentControlFlg = QString::fromLatin1(kTools[static_cast<size_t>(index)].flag);
+    showArmedTool();
     if (index == kMenu && openMenuEditor_) openMenuEditor_();
     if (index == kPopupMenu && openPopupEditor_) openPopupEditor_();
 }
 
 void Toolbox::resetLooks() {
     for (ToolButton* tool : tools_) tool->setLook(ToolButton::Look::Flat);
+    showArmedTool();
+}
+
+void Toolbox::showArmedTool() {
+    const bool armed = zrn::kindFromToolName(session_.currentControlFlg.toStdString()).has_value();
+    for (int i = 0; i < kToolCount; ++i)
+        tools_[static_cast<size_t>(i)]->setArmed(
+            armed && session_.currentControlFlg == QLatin1String(kTools[static_cast<size_t>(i)].flag));
 }
 
 void Toolbox::hovered(int index) {

@@ -23,7 +23,8 @@ public:
     void setMenuEditors(std::function<void()> menuBar, std::function<void()> popupMenu);
 
     void chooseTool(int index);
-    // Every tool back to its flat look.
+    // Every tool back to its flat look, but the armed creating tool, which
+    // shows pressed.
     void resetLooks();
     ToolButton* tool(int index) const { return tools_[static_cast<size_t>(index)]; }
 
@@ -32,6 +33,7 @@ protected:
 
 private:
     void hovered(int index);
+    void showArmedTool();
 
     DesignSession& session_;
     frmDesigner* canvas_ = nullptr;

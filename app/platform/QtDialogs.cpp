@@ -52,8 +52,15 @@ QString QtDialogs::openFileName(QWidget* parent, const QString& filter) {
 }
 
 std::optional<QString> QtDialogs::chooseFont(QWidget* parent, const QString& current) {
-    bool chosen = false;
-    const QFont font = QFontDialog::getFont(&chosen, QFont(current), parent);
-    if (!chosen) return std::nullopt;
-    return font.family();
+    QFontDialog dialog(QFont(current), parent);
+    // A family this machine lacks shows as its substitute; unless the user
+    // picks a family, the design keeps the name it had.
+    const QString shownFamily = dialog.currentFont().family();
+    bool familyPicked = false;
+    QObject::connect(&dialog, &QFontDialog::currentFontChanged, &dialog,
+                     [&familyPicked, shownFamily](const QFont& font) {
+                         if (font.family() != shownFamily) familyPicked = true;
+                     });
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return familyPicked ? dialog.selectedFont().family() : current;
 }

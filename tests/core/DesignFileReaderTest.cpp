@@ -10,7 +10,7 @@ using test::control;
 
 Design read(std::string_view text) {
     Design design;
-    readDesignText(text, design, ApproximateTitleMetrics());
+    readDesignText(text, design);
     return design;
 }
 
@@ -203,7 +203,7 @@ TEST(DesignFileReader, GarbageNeverBreaksTheReader) {
     std::string garbage;
     for (int i = 0; i < 20000; ++i) garbage += static_cast<char>((i * 7919) % 256);
     Design design;
-    readDesignText(garbage, design, ApproximateTitleMetrics());
+    readDesignText(garbage, design);
     const std::string longLine = "button/1/0/0/10/10/" + std::string(100000, 'x') + "/";
     const Design withLong = read("0/0/0/0/0/0/\r\n" + longLine + "\r\nU/window/A/\r\n");
     ASSERT_EQ(withLong.controls.size(), 1u);
@@ -212,10 +212,10 @@ TEST(DesignFileReader, GarbageNeverBreaksTheReader) {
 
 TEST(DesignFileReader, MissingAndUnreadableFiles) {
     Design design;
-    const auto missing = readDesignFile("/nonexistent/dir/x.zrn", design, ApproximateTitleMetrics());
+    const auto missing = readDesignFile("/nonexistent/dir/x.zrn", design);
     EXPECT_EQ(missing.status, DesignReadResult::Status::Missing);
     EXPECT_EQ(design, Design{});
-    const auto directory = readDesignFile("/", design, ApproximateTitleMetrics());
+    const auto directory = readDesignFile("/", design);
     EXPECT_EQ(directory.status, DesignReadResult::Status::Unreadable);
     EXPECT_FALSE(directory.error.empty());
     EXPECT_EQ(design, Design{});

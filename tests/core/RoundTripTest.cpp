@@ -14,7 +14,7 @@ using test::control;
 // What Save writes, read back the way Open reads it.
 Design reopened(const std::string& fileBytes) {
     Design design;
-    readDesignText(cp1252ToUtf8(fileBytes), design, ApproximateTitleMetrics());
+    readDesignText(cp1252ToUtf8(fileBytes), design);
     return design;
 }
 

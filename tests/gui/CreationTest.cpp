@@ -5,9 +5,11 @@
 #include "GuiFixture.h"
 #include "GuiTestMain.h"
 #include "app/MainActions.h"
+#include "canvas/MenuPreviewStrip.h"
 #include "canvas/SelectionHandles.h"
 #include "canvas/frmDesigner.h"
 #include "model/Colors.h"
+#include "panel/ToolButton.h"
 #include "panel/Toolbox.h"
 
 using zrn::ControlKind;
@@ -117,21 +119,74 @@ private slots:
         QCOMPARE(control.height, 330.0f);
     }
 
-    void clickWithoutMovingCreatesAnEmptyOrFixedSizeControl() {
+    void clickWithoutDraggingCreatesTheNaturalSize() {
         GuiFixture fixture;
         const struct {
             int tool;
+            QPoint release;  // from the press at 40, 50
             float width, height;
-        } cases[] = {{5, 0, 0}, {3, 0, 285}, {8, 0, 315}, {11, 1150, 400}};
+        } cases[] = {{5, {0, 0}, 1125, 375}, {3, {2, -2}, 1500, 285}, {8, {0, 0}, 1500, 315},
+                     {11, {0, 0}, 1150, 400}, {1, {2, 2}, 1800, 1350}};
         for (const auto& c : cases) {
             fixture.main().toolbox().chooseTool(c.tool);
-            Mouse::click(&fixture.canvas(), QPoint(40, 50));
+            Mouse::press(&fixture.canvas(), QPoint(40, 50));
+            Mouse::moveHeld(&fixture.canvas(), QPoint(40, 50) + c.release);
+            Mouse::release(&fixture.canvas(), QPoint(40, 50) + c.release);
             const auto& control = lastControl(fixture);
             QCOMPARE(control.left, 600.0f);
             QCOMPARE(control.top, 750.0f);
             QCOMPARE(control.width, c.width);
             QCOMPARE(control.height, c.height);
         }
+        drawControl(fixture, 5, {40, 50}, {43, 50});  // three pixels make a drag
+        QCOMPARE(lastControl(fixture).width, 45.0f);
+        QCOMPARE(lastControl(fixture).height, 0.0f);
+    }
+
+    void armedToolDrawsOverAGroupboxAndStaysPressedUntilUsed() {
+        GuiFixture fixture;
+        const ControlId group = drawSelected(fixture, 4, {10, 10}, {200, 150});
+        fixture.main().toolbox().chooseTool(7);
+        QVERIFY(fixture.main().toolbox().tool(7)->armed());
+        fixture.main().toolbox().resetLooks();  // the pointer crossing the canvas
+        QVERIFY(fixture.main().toolbox().tool(7)->armed());
+        Mouse::drag(fixture.canvas().widgetFor(group), {20, 20}, {120, 40});
+        QCOMPARE(fixture.session().control(group)->left, 150.0f);  // not moved
+        const auto& radio = lastControl(fixture);
+        QCOMPARE(radio.kind, ControlKind::RadioButton);
+        QCOMPARE(QRectF(radio.left, radio.top, radio.width, radio.height), QRectF(450, 450, 1500, 300));
+        QVERIFY(!fixture.main().toolbox().tool(7)->armed());
+
+        // Without a tool the groupbox moves as before.
+        Mouse::drag(fixture.canvas().widgetFor(group), {20, 20}, {40, 20});
+        QCOMPARE(fixture.session().control(group)->left, 450.0f);
+    }
+
+    void escapePutsTheToolDown() {
+        GuiFixture fixture;
+        fixture.main().toolbox().chooseTool(5);
+        pressKey(Qt::Key_Escape);
+        QCOMPARE(fixture.session().currentControlFlg, QStringLiteral("none"));
+        QVERIFY(!fixture.main().toolbox().tool(5)->armed());
+        QCOMPARE(fixture.canvas().cursor().shape(), Qt::ArrowCursor);
+        Mouse::drag(&fixture.canvas(), {10, 10}, {60, 40});
+        QVERIFY(fixture.session().design.controls.empty());
+    }
+
+    void pressOnTheMenuStripDrawsNoBand() {
+        GuiFixture fixture;
+        zrn::Design& design = fixture.session().design;
+        design.menu(0, 0) = "&File";
+        fixture.main().showMenuPreview(design);
+        Mouse::click(&fixture.canvas(), {100, 100});
+        fixture.main().toolbox().chooseTool(5);
+        QWidget* strip = &fixture.canvas().menuStrip();
+        Mouse::press(strip, {60, 5});
+        Mouse::moveHeld(strip, {160, 60});
+        QVERIFY(!fixture.canvas().bandShown());
+        Mouse::release(strip, {160, 60});
+        QVERIFY(design.controls.empty());
+        QVERIFY(!fixture.canvas().bandShown());
     }
 
     void onlyALeftDragWithAnArmedToolCreates() {
@@ -187,7 +242,7 @@ private slots:
         QCOMPARE(fixture.canvas().cursor().shape(), Qt::ArrowCursor);
         Mouse::drag(&fixture.canvas(), {10, 10}, {60, 40});
         QCOMPARE(fixture.session().design.controls.size(), size_t(1));
-        QCOMPARE(lastControl(fixture).width, 0.0f);  // at the press point, as if unmoved
+        QCOMPARE(lastControl(fixture).width, 1125.0f);  // no band: a click at the press point
         QCOMPARE(lastControl(fixture).left, 150.0f);
     }
 };

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTest>
@@ -17,6 +18,9 @@ GuiFixture::GuiFixture(const QString& commandLine, bool firstRun) {
     window->startUp(commandLine);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) qWarning("the main window was not shown");
+    // Shortcuts and the keyboard focus work only in the active window.
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get())) qWarning("the main window did not become active");
 }
 
 GuiFixture::~GuiFixture() {
@@ -78,6 +82,24 @@ void drag(QWidget* widget, QPoint from, QPoint to, Qt::MouseButton button) {
 }
 
 }  // namespace Mouse
+
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target) target = QApplication::activeWindow();
+    QTest::keyClick(target, key, modifiers);
+}
+
+void typeText(QWidget* widget, const QString& text) {
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
+        QApplication::sendEvent(widget, &release);
+        i += length;
+    }
+}
 
 void drawControl(GuiFixture& fixture, int toolIndex, QPoint from, QPoint to) {
     fixture.main().toolbox().chooseTool(toolIndex);

@@ -41,6 +41,15 @@ void click(QWidget* widget, QPoint at = QPoint(2, 2));
 void drag(QWidget* widget, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton);
 }  // namespace Mouse
 
+// A real key press and release where the keyboard focus is (the main window
+// when nothing has it), so that shortcuts and focus faults show as they
+// would for a user.
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Types text as a keyboard would, one key event per character (also those
+// QTest's key tables lack, such as CJK characters and emoji).
+void typeText(QWidget* widget, const QString& text);
+
 // Chooses a tool and draws a rectangle on the canvas, in canvas pixels.
 void drawControl(GuiFixture& fixture, int toolIndex, QPoint from, QPoint to);
 // The same, then clicks the new control so the panel shows it.

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
@@ -49,6 +50,17 @@ private slots:
         type(editor, QStringLiteral("Help"), 0);  // nothing selected now: appended
         type(editor, QString(), 0);               // nothing typed: nothing happens
         QCOMPARE(editor.lines(), (QStringList{"File", "....New", "....Exit", "Help"}));
+    }
+
+    void entriesRefuseWhatMenusCannotHold() {
+        GuiFixture fixture;
+        MenuEditorDialog editor(menuBarFlavour(fixture), fixture.session(), fixture.dialogs, &fixture.main());
+        typeText(editor.captionBox(), QStringLiteral("Save/As \"now\" \u4E2D&"));
+        QCOMPARE(editor.captionBox()->text(), QStringLiteral("SaveAs now &"));
+        QVERIFY(fixture.main().statusBar()->currentMessage().contains(QStringLiteral("\u4E2D")));
+        typeText(editor.captionBox(), QStringLiteral("/"));
+        QCOMPARE(fixture.main().statusBar()->currentMessage(),
+                 QStringLiteral("\"/\" cannot be used in a menu title or item."));
     }
 
     void movesSeparatorsAndDeletion() {

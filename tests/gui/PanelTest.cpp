@@ -1,8 +1,10 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTest>
 
 #include "GuiFixture.h"
@@ -88,13 +90,13 @@ private slots:
         const ControlId button = drawSelected(fixture, 5, {10, 10}, {90, 40});
         QLineEdit* caption = line(fixture, "captionP");
         caption->selectAll();
-        QTest::keyClicks(caption, QStringLiteral("OK"));
+        typeText(caption, QStringLiteral("OK"));
         QCOMPARE(fixture.session().control(button)->text, std::string("OK"));
         QCOMPARE(qobject_cast<QPushButton*>(fixture.canvas().widgetFor(button))->text(), QStringLiteral("OK"));
 
         Mouse::click(&fixture.canvas(), {300, 200});
         caption->selectAll();
-        QTest::keyClicks(caption, QStringLiteral("Order form"));
+        typeText(caption, QStringLiteral("Order form"));
         QCOMPARE(fixture.session().design.caption, std::string("Order form"));
         QCOMPARE(fixture.canvas().frame()->windowTitle(), QStringLiteral("Order form"));
     }
@@ -164,6 +166,33 @@ private slots:
         QCOMPARE(line(fixture, "cntrlName")->parentWidget()->y(), -100);
     }
 
+    void charactersTheFilesCannotHoldAreRefusedWhereTyped() {
+        GuiFixture fixture;
+        QStatusBar* status = fixture.main().statusBar();
+        QLineEdit* caption = line(fixture, "captionP");
+        caption->selectAll();
+        typeText(caption, QStringLiteral("A\u4E2D/\"é"));
+        QCOMPARE(fixture.session().design.caption, std::string("A/\"é"));
+        QVERIFY(status->currentMessage().contains(QStringLiteral("\u4E2D")));
+
+        const ControlId box = drawSelected(fixture, 3, {10, 10}, {100, 30});
+        auto* boxWidget = qobject_cast<QLineEdit*>(fixture.canvas().widgetFor(box));
+        boxWidget->selectAll();
+        typeText(boxWidget, QStringLiteral("x\u20AC\u0416"));  // the euro sign is in the code page
+        QCOMPARE(fixture.session().control(box)->text, std::string("x\u20AC"));
+        QCOMPARE(boxWidget->text(), QStringLiteral("x\u20AC"));
+
+        const ControlId editor = drawSelected(fixture, 10, {10, 60}, {150, 150});
+        auto* editorWidget = qobject_cast<QPlainTextEdit*>(fixture.canvas().widgetFor(editor));
+        status->clearMessage();
+        editorWidget->moveCursor(QTextCursor::End);
+        editorWidget->insertPlainText(QStringLiteral("ab\U0001F600cd"));  // a paste, say
+        QCOMPARE(editorWidget->toPlainText(), QStringLiteral("TextEditor1abcd"));
+        QCOMPARE(editorWidget->textCursor().position(), 15);
+        QCOMPARE(fixture.session().control(editor)->text, std::string("TextEditor1abcd"));
+        QVERIFY(status->currentMessage().contains(QStringLiteral("\U0001F600")));
+    }
+
     void bitmapButtonTakesThePicturesSize() {
         QTemporaryDir folder;
         const QString at96 = writeBitmap(folder, QStringLiteral("a.bmp"), {96, 48}, 3780);
@@ -217,7 +246,11 @@ private slots:
         last = fixture.dialogs.shown.last();
         QCOMPARE(last.text, QStringLiteral("Fatal error of unspecified nature has occured.\nPlease contact program author."));
         QCOMPARE(last.title, QStringLiteral(" Attention!"));
-        QCOMPARE(fixture.session().control(bmp)->text, std::string("BMPButton1"));
+        // Saved as a bitmap button with that path, so shown as one.
+        QVERIFY(fixture.session().control(bmp)->text.empty());
+        QCOMPARE(fixture.session().design.bmpButtonPictures[1], notABitmap.fileName().toStdString());
+        QVERIFY(qobject_cast<QPushButton*>(fixture.canvas().widgetFor(bmp))->text().isEmpty());
+        fixture.session().control(bmp)->text = "BMPButton1";
 
         // Index 50 and up has no slot.
         for (int i = 2; i <= 50; ++i) fixture.session().design.controls.push_back(

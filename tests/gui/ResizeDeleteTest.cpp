@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -92,12 +93,15 @@ private slots:
         const ControlId list1 = drawSelected(fixture, 9, {100, 10}, {160, 60});
         design.comboboxColor = design.listboxColor = 0xFF;
 
-        QTest::keyClick(fixture.canvas().widgetFor(combo2), Qt::Key_Delete);
+        Mouse::click(fixture.canvas().widgetFor(combo2));
+        pressKey(Qt::Key_Delete);
         QVERIFY(!fixture.session().control(combo2));
         QCOMPARE(design.comboboxColor, 0xFF);  // "comboBox2" resets nothing
-        QTest::keyClick(fixture.canvas().widgetFor(combo1), Qt::Key_Delete);
+        Mouse::click(fixture.canvas().widgetFor(combo1));
+        pressKey(Qt::Key_Delete);
         QCOMPARE(design.comboboxColor, 0xFFFFFF);
-        QTest::keyClick(fixture.canvas().widgetFor(list1), Qt::Key_Delete);
+        Mouse::click(fixture.canvas().widgetFor(list1));
+        pressKey(Qt::Key_Delete);
         QCOMPARE(design.listboxColor, 0xFF);  // the key knows only the combobox
 
         const ControlId list2 = drawSelected(fixture, 9, {100, 10}, {160, 60});
@@ -112,11 +116,54 @@ private slots:
         QVERIFY(fixture.dialogs.shown.isEmpty());
     }
 
+    void deleteKeyRemovesOnlyTheShownSelection() {
+        GuiFixture fixture;
+        const ControlId combo = drawSelected(fixture, 8, {10, 10}, {100, 20});
+        const ControlId group = drawSelected(fixture, 4, {10, 60}, {150, 120});
+        const ControlId button = drawSelected(fixture, 5, {200, 10}, {260, 40});
+        const ControlId box = drawSelected(fixture, 3, {200, 60}, {260, 80});
+
+        Mouse::click(fixture.canvas().widgetFor(combo));
+        Mouse::click(fixture.canvas().widgetFor(group));
+        pressKey(Qt::Key_Delete);
+        Mouse::click(fixture.canvas().widgetFor(button));
+        Mouse::click(&fixture.canvas(), {300, 200});
+        pressKey(Qt::Key_Delete);
+        QCOMPARE(fixture.session().design.controls.size(), size_t(4));
+
+        // One press, one control: the focus does not pass to the next one.
+        Mouse::click(fixture.canvas().widgetFor(box));
+        for (int i = 0; i < 3; ++i) pressKey(Qt::Key_Delete);
+        QVERIFY(!fixture.session().control(box));
+        QCOMPARE(fixture.session().design.controls.size(), size_t(3));
+        QCOMPARE(QApplication::focusWidget(), &fixture.canvas());
+    }
+
+    void shiftDeleteRunsTheCommandWhateverHasTheFocus() {
+        GuiFixture fixture;
+        const ControlId box = drawSelected(fixture, 3, {10, 10}, {100, 30});
+        const ControlId group = drawSelected(fixture, 4, {10, 60}, {150, 120});
+        const ControlId button = drawSelected(fixture, 5, {200, 10}, {260, 40});
+        Mouse::click(fixture.canvas().widgetFor(box));
+        Mouse::click(fixture.canvas().widgetFor(group));
+        pressKey(Qt::Key_Delete, Qt::ShiftModifier);
+        QVERIFY(!fixture.session().control(group));
+        QVERIFY(fixture.session().control(box));
+
+        // A text control holding the focus takes Shift+Del as Cut elsewhere.
+        Mouse::click(fixture.canvas().widgetFor(button));
+        fixture.canvas().widgetFor(box)->setFocus();
+        pressKey(Qt::Key_Delete, Qt::ShiftModifier);
+        QVERIFY(!fixture.session().control(button));
+        QVERIFY(fixture.session().control(box));
+        QCOMPARE(fixture.session().control(box)->text, std::string("TextBox1"));
+    }
+
     void groupboxGoesOnlyByTheCommand() {
         GuiFixture fixture;
         fixture.main().actions().mnuFormatLock->setChecked(true);  // no protection
         const ControlId group = drawSelected(fixture, 4, {10, 10}, {100, 60});
-        QTest::keyClick(fixture.canvas().widgetFor(group), Qt::Key_Delete);
+        pressKey(Qt::Key_Delete);
         QVERIFY(fixture.session().control(group));
         fixture.main().actions().mnuFileDelete->trigger();
         QVERIFY(!fixture.session().control(group));
@@ -144,7 +191,8 @@ private slots:
         GuiFixture fixture;
         const ControlId bmp = drawSelected(fixture, 11, {10, 10}, {10, 10});
         fixture.session().design.bmpButtonPictures[1] = "/pictures/ok.bmp";
-        QTest::keyClick(fixture.canvas().widgetFor(bmp), Qt::Key_Delete);
+        pressKey(Qt::Key_Delete);
+        QVERIFY(!fixture.session().control(bmp));
         QVERIFY(fixture.session().design.bmpButtonPictures[1].empty());
         drawControl(fixture, 11, {10, 10}, {10, 10});
         QCOMPARE(fixture.session().design.controls.back().index, 1);

@@ -147,8 +147,11 @@ private slots:
         placeButton(fixture);
         dragControl(fixture, kButton, {30, 30}, Qt::RightButton);
         QCOMPARE(button(fixture).left, 1200.0f);
-        dragControl(fixture, kButton, {1, 0});  // within the drag distance: a click
+        dragControl(fixture, kButton, {1, 0});  // under two pixels: a click
         QCOMPARE(button(fixture).left, 1200.0f);
+        dragControl(fixture, kButton, {0, 2});  // two pixels already move
+        QCOMPARE(button(fixture).top, 600.0f + 30.0f);
+        dragControl(fixture, kButton, {0, -2});
         fixture.main().actions().mnuFormatLock->setChecked(true);
         dragControl(fixture, kButton, {30, 30});
         QCOMPARE(button(fixture).left, 1200.0f);

@@ -3,17 +3,23 @@
 #include <QClipboard>
 #include <QFile>
 #include <QDir>
+#include <QFontDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolBar>
+#include <functional>
+#include <memory>
 
 #include "GuiFixture.h"
 #include "GuiTestMain.h"
 #include "app/ExternalTools.h"
 #include "app/MainActions.h"
 #include "app/frmAbout.h"
+#include "app/platform/QtDialogs.h"
 #include "canvas/frmDesigner.h"
 
 namespace {
@@ -231,6 +237,54 @@ private slots:
         tools.options()->chooseButton()->click();
         tools.options()->close();
         QCOMPARE(contentsOf(file), QByteArray("\r\n 0 \r\n"));
+    }
+
+    void optionsClosedWithEscapeStoreToo() {
+        GuiFixture fixture({}, true);
+        ExternalTools& tools = fixture.main().tools();
+        tools.showOptions();
+        fixture.dialogs.openNames.enqueue(QStringLiteral("/lb/liberty.exe"));
+        tools.options()->chooseButton()->click();
+        tools.options()->askBox()->setChecked(false);
+        QApplication::setActiveWindow(tools.options());
+        QCOMPARE(QApplication::activeWindow(), tools.options());
+        pressKey(Qt::Key_Escape);
+        QTRY_VERIFY(!tools.options() || !tools.options()->isVisible());
+        QCOMPARE(contentsOf(fixture.programFile(QStringLiteral("program.dat"))),
+                 QByteArray("/lb/liberty.exe\r\n 0 \r\n"));
+        tools.showOptions();  // a fresh dialog, filled from the file
+        QCOMPARE(tools.options()->pathBox()->text(), QStringLiteral("/lb/liberty.exe"));
+        QVERIFY(!tools.options()->askBox()->isChecked());
+    }
+
+    void toolbarCannotBeHidden() {
+        GuiFixture fixture;
+        QToolBar* toolbar = fixture.main().actions().toolBar;
+        std::unique_ptr<QMenu> menu(fixture.main().createPopupMenu());
+        if (menu) QVERIFY(!menu->actions().contains(toolbar->toggleViewAction()));
+        QVERIFY(!toolbar->toggleViewAction()->isVisible());
+        QVERIFY(toolbar->isVisible());
+    }
+
+    void fontChooserKeepsANameItCannotShow() {
+        QtDialogs dialogs;
+        QWidget owner;
+        // Answers the real chooser once its modal loop runs.
+        auto answer = [](std::function<void(QFontDialog*)> act) {
+            QTimer::singleShot(50, [act] {
+                auto* chooser = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+                QVERIFY(chooser);
+                act(chooser);
+                chooser->accept();
+            });
+        };
+        QString shownFamily;
+        answer([&shownFamily](QFontDialog* chooser) { shownFamily = chooser->currentFont().family(); });
+        QCOMPARE(dialogs.chooseFont(&owner, QStringLiteral("MS Sans Serif")), QStringLiteral("MS Sans Serif"));
+        QVERIFY(shownFamily != QLatin1String("MS Sans Serif"));  // a stand-in was shown
+
+        answer([](QFontDialog* chooser) { chooser->setCurrentFont(QFont(QStringLiteral("Liberation Serif"))); });
+        QCOMPARE(dialogs.chooseFont(&owner, QStringLiteral("MS Sans Serif")), QStringLiteral("Liberation Serif"));
     }
 };
 

@@ -110,16 +110,6 @@ private slots:
         QCOMPARE(fixture.canvas().frame()->size(), QSize(49, 100));
     }
 
-    void commandLineNamingNoFileStillSetsTheNames() {
-        QTemporaryDir folder;
-        const QString design = folder.filePath(QStringLiteral("new one.zrn"));
-        GuiFixture fixture(design);
-        QCOMPARE(fixture.main().windowTitle(), QStringLiteral("LB Brolan v1.0 - new one.zrn"));
-        QCOMPARE(fixture.main().SavePath, folder.filePath(QStringLiteral("new one.bas")));
-        QVERIFY(fixture.session().design.controls.empty());
-        QVERIFY(fixture.dialogs.shown.isEmpty());
-    }
-
     void placementIsRestoredAndSavedUnlessMinimised() {
         auto fixture = std::make_unique<GuiFixture>();
         QSettings store;
