@@ -1,26 +1,29 @@
 #include "frmMain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
+#include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
 
 #include "ExternalTools.h"
 #include "FileAssociation.h"
 #include "MainActions.h"
 #include "canvas/DesignerSubWindow.h"
-#include "canvas/MenuPreviewStrip.h"
 #include "canvas/frmDesigner.h"
 #include "menus/MenuEditorDialog.h"
 #include "codegen/GeneralDate.h"
@@ -107,6 +110,7 @@ void frmMain::buildWindow() {
     status->addPermanentWidget(statusDate_);
     status->addPermanentWidget(statusTime_);
     setStatusBar(status);
+    session_.reportRefusal = [status](const QString& message) { status->showMessage(message, 5000); };
     auto* clock = new QTimer(this);
     auto tick = [this] {
         const QDateTime now = QDateTime::currentDateTime();
@@ -135,6 +139,9 @@ void frmMain::buildWindow() {
     connect(a.mnuHelpContents, &QAction::triggered, this, [tools] { tools->showHelpContents(); });
     connect(a.mnuHelpAbout, &QAction::triggered, this, [tools] { tools->showAbout(); });
     connect(a.mnuFormatOptions, &QAction::triggered, this, [tools] { tools->showOptions(); });
+    connect(a.disarmTool, &QAction::triggered, this, &frmMain::disarmTool);
+    // Text fields take Shift+Del as Cut; here it is always Delete Control.
+    qApp->installEventFilter(this);
 
     setGeometry(twipsRect(165, 555, 5880, 7770));
 }
@@ -201,8 +208,7 @@ void frmMain::reloadCanvas() {
 }
 
 void frmMain::readDesign(const QString& path) {
-    const QtTitleMetrics metrics(designer_->menuStrip().font());
-    const auto result = zrn::readDesignFile(path.toStdString(), session_.design, metrics);
+    const auto result = zrn::readDesignFile(path.toStdString(), session_.design);
     const bool read = result.status == zrn::DesignReadResult::Status::Read;
     if (!read)
         platform_.dialogs.message(this, kAppTitle,
@@ -334,6 +340,36 @@ void frmMain::toggleLock() {
         return;
     }
     designer_->ShowHandles(false);
+}
+
+void frmMain::disarmTool() {
+    if (!designer_->toolArmed()) return;
+    session_.currentControlFlg = QStringLiteral("none");
+    designer_->setCrosshair(false);
+    toolbox_->resetLooks();
+}
+
+QMenu* frmMain::createPopupMenu() {
+    QMenu* menu = QMainWindow::createPopupMenu();
+    if (menu) menu->removeAction(actions_->toolBar->toggleViewAction());
+    if (menu && menu->isEmpty()) {
+        delete menu;
+        return nullptr;
+    }
+    return menu;
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ShortcutOverride) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (key->key() != Qt::Key_Delete || modifiers != Qt::ShiftModifier || !widget ||
+        widget->window() != this)
+        return false;
+    // Left unaccepted, the override lets the shortcut fire.
+    event->ignore();
+    return true;
 }
 
 bool frmMain::ShutDown() {

@@ -74,8 +74,16 @@ public:
     QString DesignText;
     ProgramSettings settings;
 
+    // Puts an armed creating tool down (Escape).
+    void disarmTool();
+
+    // No menu for hiding the toolbar: Run, Stop and the code commands live
+    // only there.
+    QMenu* createPopupMenu() override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildWindow();

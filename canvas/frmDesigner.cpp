@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
+#include <cmath>
+#include <utility>
 
 #include "ColorMapping.h"
 #include "ControlGestures.h"
@@ -63,6 +65,8 @@ frmDesigner::frmDesigner(DesignSession& session, QWidget* parent)
       strip_(new MenuPreviewStrip(this)) {
     setObjectName(QStringLiteral("frmDesigner"));
     setMouseTracking(true);
+    // Clicks on the background take the focus away from placed controls.
+    setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     for (int i = 0; i < zrn::kHandleCount; ++i) {
         SizingHandle* handle = handles_->handle(i);
@@ -104,9 +108,12 @@ void frmDesigner::clearControls() {
 
 QWidget* frmDesigner::createWidget(const zrn::PlacedControl& control) {
     const ControlId id{control.kind, control.index};
-    QWidget* widget = ControlWidgets::create(control.kind, this, [this, id](const QString& text) {
-        if (auto* placed = session_.control(id)) placed->text = text.toStdString();
-    });
+    QWidget* widget = ControlWidgets::create(
+        control.kind, this,
+        [this, id](const QString& text) {
+            if (auto* placed = session_.control(id)) placed->text = text.toStdString();
+        },
+        [this](const QString& message) { session_.reportRefusal(message); });
     widget->setProperty("zrnKind", zrn::kindOrdinal(control.kind));
     widget->setProperty("zrnIndex", control.index);
     if (control.kind == K::GraphicBox) widget->setFocusPolicy(Qt::ClickFocus);
@@ -248,6 +255,14 @@ void frmDesigner::deleteControl(const ControlId& id, bool byKey) {
     ShowHandles(false);
     if (session_.SelectedControl == id) session_.SelectedControl.reset();
     showProperties(QStringLiteral("frm"));
+    setFocus(Qt::OtherFocusReason);
+}
+
+bool frmDesigner::isShownSelection(const ControlId& id) const {
+    if (session_.SelectedControl != id || !panel_) return false;
+    const std::string_view arrayName = zrn::kindInfo(id.kind).arrayName;
+    return panel_->shownName() ==
+           QLatin1String(arrayName.data(), static_cast<qsizetype>(arrayName.size()));
 }
 
 QPointF frmDesigner::twipsAt(const QPoint& pixels) const {
@@ -273,37 +288,82 @@ void frmDesigner::paintEvent(QPaintEvent*) {
 
 void frmDesigner::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    if (session_.runMode()) return;
-    anchor_ = bandCorner_ = twipsAt(event->position().toPoint());
+    bandPress(event->position().toPoint(), event->button());
 }
 
 void frmDesigner::mouseMoveEvent(QMouseEvent* event) {
-    if (event->buttons() == Qt::LeftButton && cursor().shape() == Qt::CrossCursor &&
+    bandMove(event->position().toPoint(), event->buttons());
+}
+
+void frmDesigner::mouseReleaseEvent(QMouseEvent* event) {
+    bandRelease(event->position().toPoint(), event->button(), event->buttons());
+}
+
+bool frmDesigner::drawBandFrom(QObject* child, QMouseEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (!widget) return false;
+    const QPoint at = widget->mapTo(this, event->position().toPoint());
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        bandPress(at, event->button());
+        break;
+    case QEvent::MouseMove:
+        bandMove(at, event->buttons());
+        break;
+    default:
+        bandRelease(at, event->button(), event->buttons());
+        break;
+    }
+    return true;
+}
+
+void frmDesigner::bandPress(QPoint at, Qt::MouseButton button) {
+    if (session_.runMode()) return;
+    if (button == Qt::LeftButton) setFocus(Qt::MouseFocusReason);
+    // The menu strip is a picture of the window's menu bar, not canvas.
+    pressedOnCanvas_ = !(strip_->isVisible() && strip_->geometry().contains(at));
+    if (!pressedOnCanvas_) return;
+    anchor_ = bandCorner_ = twipsAt(at);
+    bandDrawn_ = false;
+}
+
+void frmDesigner::bandMove(QPoint at, Qt::MouseButtons buttons) {
+    if (buttons == Qt::LeftButton && pressedOnCanvas_ && cursor().shape() == Qt::CrossCursor &&
         !session_.runMode()) {
-        bandCorner_ = twipsAt(event->position().toPoint());
-        bandVisible_ = true;
+        bandCorner_ = twipsAt(at);
+        bandVisible_ = bandDrawn_ = true;
         update();
     }
     if (resetToolbox_) resetToolbox_();
 }
 
-void frmDesigner::mouseReleaseEvent(QMouseEvent* event) {
+void frmDesigner::bandRelease(QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
     const bool band = bandVisible_;
     bandVisible_ = false;
     if (band) update();
-    const bool armed = zrn::kindFromToolName(session_.currentControlFlg.toStdString()).has_value();
-    if (armed && !session_.runMode() && event->button() == Qt::LeftButton) {
-        createControl();
+    const bool pressed = std::exchange(pressedOnCanvas_, false);
+    if (!pressed) return;
+    if (toolArmed() && !session_.runMode() && button == Qt::LeftButton) {
+        // A click, or a release with no band drawn, would make a control too
+        // small to see or grab.
+        const QPointF moved = twipsAt(at) - anchor_;
+        constexpr double kClickTwips = 3 * zrn::kTwipsPerPixel;
+        createControl(!bandDrawn_ || (std::abs(moved.x()) < kClickTwips && std::abs(moved.y()) < kClickTwips));
         return;
     }
     // A press and release on the background is a click on the window itself.
-    if (event->buttons() == Qt::NoButton && rect().contains(event->position().toPoint())) {
+    if (buttons == Qt::NoButton && rect().contains(at)) {
         ShowHandles(false);
         showProperties(QStringLiteral("frm"));
     }
 }
 
-void frmDesigner::createControl() {
+bool frmDesigner::toolArmed() const {
+    return zrn::kindFromToolName(session_.currentControlFlg.toStdString()).has_value();
+}
+
+void frmDesigner::createControl(bool atNaturalSize) {
     const K kind = *zrn::kindFromToolName(session_.currentControlFlg.toStdString());
     const auto index = session_.design.lowestFreeIndex(kind);
     if (!index) {
@@ -316,10 +376,17 @@ void frmDesigner::createControl() {
     control.index = *index;
     control.left = static_cast<float>(std::min(anchor_.x(), bandCorner_.x()));
     control.top = static_cast<float>(std::min(anchor_.y(), bandCorner_.y()));
-    control.width = info.fixedWidthTwips ? static_cast<float>(info.fixedWidthTwips)
-                                         : static_cast<float>(std::abs(bandCorner_.x() - anchor_.x()));
-    control.height = info.fixedHeightTwips ? static_cast<float>(info.fixedHeightTwips)
-                                           : static_cast<float>(std::abs(bandCorner_.y() - anchor_.y()));
+    if (atNaturalSize) {
+        control.left = static_cast<float>(anchor_.x());
+        control.top = static_cast<float>(anchor_.y());
+        control.width = static_cast<float>(info.naturalWidthTwips);
+        control.height = static_cast<float>(info.naturalHeightTwips);
+    } else {
+        control.width = info.fixedWidthTwips ? static_cast<float>(info.fixedWidthTwips)
+                                             : static_cast<float>(std::abs(bandCorner_.x() - anchor_.x()));
+        control.height = info.fixedHeightTwips ? static_cast<float>(info.fixedHeightTwips)
+                                               : static_cast<float>(std::abs(bandCorner_.y() - anchor_.y()));
+    }
     if (!info.creationText.empty()) control.text = std::string(info.creationText) + std::to_string(*index);
     giveCreationColors(control, session_.design);
     if (session_.snapToGrid()) {
@@ -335,4 +402,5 @@ void frmDesigner::createControl() {
     if (widget->focusPolicy() != Qt::NoFocus) widget->setFocus(Qt::MouseFocusReason);
     session_.currentControlFlg = QStringLiteral("none");
     setCrosshair(false);
+    if (resetToolbox_) resetToolbox_();
 }

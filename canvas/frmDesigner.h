@@ -50,8 +50,19 @@ public:
     // Arms or disarms the crosshair for drawing a control.
     void setCrosshair(bool armed);
 
+    bool bandShown() const { return bandVisible_; }
+
+    // Whether a creating tool is armed (the next band creates a control).
+    bool toolArmed() const;
+    // A press, move or release on a watched child (a groupbox) that draws the
+    // rubber band as if it had happened on the canvas.
+    bool drawBandFrom(QObject* child, QMouseEvent* event);
+
     // Removes a control; byKey for the Delete key on the focused control.
+    // The canvas takes the focus, so that no other control inherits it.
     void deleteControl(const ControlId& id, bool byKey);
+    // Whether the control is the selection and the panel shows it.
+    bool isShownSelection(const ControlId& id) const;
 
     QWidget* widgetFor(const ControlId& id) const;
     std::optional<ControlId> controlAt(QObject* object) const;
@@ -76,7 +87,10 @@ protected:
 
 private:
     QWidget* createWidget(const zrn::PlacedControl& control);
-    void createControl();
+    void bandPress(QPoint at, Qt::MouseButton button);
+    void bandMove(QPoint at, Qt::MouseButtons buttons);
+    void bandRelease(QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons);
+    void createControl(bool atNaturalSize);
     void clearControls();
     // After the menu strip came or went: every control, the frame and the
     // handles where the model now puts them.
@@ -99,4 +113,8 @@ private:
     QPointF anchor_;
     QPointF bandCorner_;
     bool bandVisible_ = false;
+    // Whether the last press landed on the canvas itself (not on the menu
+    // strip), so that moves may draw and a release may create.
+    bool pressedOnCanvas_ = false;
+    bool bandDrawn_ = false;
 };
