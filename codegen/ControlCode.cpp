@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "BasicString.h"
 #include "TextAppend.h"
 #include "model/NumberText.h"
 #include "model/Units.h"
@@ -11,8 +12,6 @@ namespace zrn {
 namespace {
 
 using K = ControlKind;
-
-constexpr std::string_view Q = "\"";
 
 // A handler section: its label, one line of body and "Wait", without a
 // final line break.
@@ -60,20 +59,20 @@ std::string statementMiddle(const Design& design, const PlacedControl& control,
         return {};
     case K::StaticText:
     case K::GroupBox:
-        return joined(Q, control.text, Q, ", ");
+        return joined(basicString(control.text), ", ");
     case K::TextBox:
     case K::TextEditor:
         return {};
     case K::Button:
         pass.addHandler(section(name, ".click", "'Place your code here"));
-        return joined(Q, control.text, Q, ", [", name, ".click], UL, ");
+        return joined(basicString(control.text), ", [", name, ".click], UL, ");
     case K::CheckBox:
         pass.addHandler(section(name, ".click", valueQuery(name, "value? result$")));
         pass.addHandler(section(name, ".reset", "'Place your code here"));
-        return joined(Q, control.text, Q, ", [", name, ".click], [", name, ".reset], ");
+        return joined(basicString(control.text), ", [", name, ".click], [", name, ".reset], ");
     case K::RadioButton:
         pass.addHandler(section(name, ".click", valueQuery(name, "value? result$")));
-        return joined(Q, control.text, Q, ", [", name, ".click], [loop], ");
+        return joined(basicString(control.text), ", [", name, ".click], [loop], ");
     case K::ComboBox:
     case K::ListBox: {
         const bool isList = control.kind == K::ListBox;
@@ -85,7 +84,7 @@ std::string statementMiddle(const Design& design, const PlacedControl& control,
     }
     case K::BmpButton:
         pass.addHandler(section(name, ".click", "'Place your code here"));
-        return joined(Q, design.bitmapFor(control.index), Q, ", [", name, ".click], UL, ");
+        return joined(basicString(design.bitmapFor(control.index)), ", [", name, ".click], UL, ");
     }
     return {};
 }

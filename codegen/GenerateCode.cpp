@@ -1,5 +1,6 @@
 #include "GenerateCode.h"
 
+#include "BasicString.h"
 #include "ControlCode.h"
 #include "GenerationPass.h"
 #include "MenuCode.h"
@@ -51,13 +52,14 @@ std::string windowSetupSection(const Design& design) {
 }
 
 std::string windowSection(const Design& design, const GenerationPass& pass) {
-    std::string code = "Open \"" + design.caption + "\" for " + design.winType + " as #main\r\n";
+    std::string code = joined("Open ", basicString(design.caption), " for ", design.winType,
+                              " as #main\r\n");
     code += "#main \"trapclose [quit]\"\r\n";
     if (design.hasPopupMenu()) code += "#main \"when rightButtonUp [popupMenu]\"\r\n";
     for (const std::string* lines :
          {&pass.graphicboxLines, &pass.listboxSelectLines, &pass.comboboxSelectLines})
         if (!lines->empty()) append(code, *lines, kCrLf);
-    code += "#main \"font " + design.fontName + "\"\r\n\r\n";
+    append(code, "#main ", basicString(joined("font ", design.fontName)), "\r\n\r\n");
     code += "[loop]\r\nWait\r\n\r\n";
     code += "[quit]\r\nclose #main : END\r\n\r\n";
     return code;

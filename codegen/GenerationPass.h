@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ItemLabels.h"
 #include "model/ControlKind.h"
 
 namespace zrn {
@@ -21,6 +22,7 @@ struct GenerationPass {
     std::vector<std::string> comboboxArrays;
     std::vector<std::string> HandlerStubs;
     std::array<int, kControlKindCount> counts{};
+    ItemLabels itemLabels;
     int MenuStripOffset = 0;
 
     std::string designMenuLines;

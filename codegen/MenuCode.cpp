@@ -1,21 +1,28 @@
 #include "MenuCode.h"
 
+#include "BasicString.h"
+#include "TextAppend.h"
+
 namespace zrn {
 
 namespace {
 
-std::string itemHandler(const std::string& item) {
-    return "[" + item + "click]\r\n'Place your code here\r\nWait";
+std::string itemHandler(std::string_view label) {
+    return joined(label, "\r\n'Place your code here\r\nWait");
 }
 
-// ", " Q X Q ", [Xclick]" for an item, ",  | " for a separator.
-void appendItem(std::string& statement, const std::string& item, bool first) {
+// ", " text ", [label]" for an item, ",  | " for a separator. An item's
+// handler section is added on the way, so its label is the one handed out
+// in the order the sections come.
+void appendItem(std::string& statement, const std::string& item, bool first,
+                GenerationPass& pass) {
     if (item == kSeparatorItem) {
         statement += ",  | ";
         return;
     }
-    if (!first) statement += ", ";
-    statement += "\"" + item + "\", [" + item + "click]";
+    const std::string label = pass.itemLabels.next(item);
+    append(statement, first ? "" : ", ", basicString(item), ", ", label);
+    pass.addHandler(itemHandler(label));
 }
 
 std::string designItem(const std::string& item) {
@@ -27,12 +34,11 @@ std::string designItem(const std::string& item) {
 void emitMenuBar(const Design& design, GenerationPass& pass) {
     for (int m = 0; m < kMenuCount && !design.menu(m, 0).empty(); ++m) {
         const std::string& title = design.menu(m, 0);
-        std::string statement = "Menu #main, \"" + title + "\"";
+        std::string statement = "Menu #main, " + basicString(title);
         std::string designLine = "Menu/" + title + "/";
         for (int r = 1; r < kMenuRows && !design.menu(m, r).empty(); ++r) {
             const std::string& item = design.menu(m, r);
-            appendItem(statement, item, false);
-            if (item != kSeparatorItem) pass.addHandler(itemHandler(item));
+            appendItem(statement, item, false, pass);
             designLine += designItem(item);
         }
         pass.controlSetup += statement + kCrLf;
@@ -47,8 +53,7 @@ void emitPopupMenu(const Design& design, GenerationPass& pass) {
     for (int i = 0; i < kPopupEntries && !design.popupMenuTable[static_cast<size_t>(i)].empty();
          ++i) {
         const std::string& item = design.popupMenuTable[static_cast<size_t>(i)];
-        appendItem(list, item, i == 0);
-        if (item != kSeparatorItem) pass.addHandler(itemHandler(item));
+        appendItem(list, item, i == 0, pass);
         designLine += designItem(item);
     }
     pass.addHandler("[popupMenu]\r\npopupMenu " + list + "\r\nWait\r\n");

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "GenerateChecked.h"
 #include "TestData.h"
-#include "codegen/GenerateCode.h"
 
 namespace zrn {
 namespace {
@@ -15,7 +15,7 @@ bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-std::string codeFor(const Design& design) { return GenerateCode(design, "DATE").GeneratedCode; }
+std::string codeFor(const Design& design) { return test::generateChecked(design).GeneratedCode; }
 
 Design withControls(std::vector<PlacedControl> controls) {
     Design design;
@@ -65,7 +65,7 @@ TEST(ControlCode, OneStatementPerKind) {
     };
     for (const auto& c : cases) {
         const auto output =
-            GenerateCode(withControls({control(c.kind, 1, 150, 300, 1500, 450, c.text)}), "DATE");
+            test::generateChecked(withControls({control(c.kind, 1, 150, 300, 1500, 450, c.text)}));
         EXPECT_TRUE(contains(output.GeneratedCode, std::string("\r\n") + c.statement + "\r\n"))
             << c.statement;
         EXPECT_TRUE(contains(output.DesignText, std::string("\r\n") + c.designLine + "\r\n"))
@@ -125,7 +125,7 @@ TEST(ControlCode, BitmapsFollowTheArrayIndex) {
                                   control(ControlKind::BmpButton, 3, 0, 0, 1150, 400)});
     design.bmpButtonPictures[2] = "/pics/two.bmp";
     design.bmpButtonPictures[3] = "/pics/three.bmp";
-    const auto output = GenerateCode(design, "DATE");
+    const auto output = test::generateChecked(design);
     EXPECT_TRUE(contains(output.GeneratedCode, "#main.bmpbutton1, \"/pics/two.bmp\""));
     EXPECT_TRUE(contains(output.GeneratedCode, "#main.bmpbutton2, \"/pics/three.bmp\""));
     EXPECT_TRUE(contains(output.DesignText, "bmpbutton/1/0/0/1150/400//pics/two.bmp/\r\n"));
@@ -133,8 +133,8 @@ TEST(ControlCode, BitmapsFollowTheArrayIndex) {
 }
 
 TEST(ControlCode, BmpbuttonBeyondTheBitmapTableHasAnEmptyPath) {
-    const auto output =
-        GenerateCode(withControls({control(ControlKind::BmpButton, 50, 150, 300, 1150, 400)}), "D");
+    const auto output = test::generateChecked(
+        withControls({control(ControlKind::BmpButton, 50, 150, 300, 1150, 400)}));
     EXPECT_TRUE(contains(output.GeneratedCode,
                          "bmpbutton  #main.bmpbutton1, \"\", [bmpbutton1.click], UL, 10, 20\r\n"));
     EXPECT_TRUE(contains(output.DesignText, "bmpbutton/1/150/300/1150/400//\r\n"));
@@ -149,23 +149,17 @@ TEST(ControlCode, MenuStripMovesTopsUp) {
     EXPECT_TRUE(contains(code, "textbox  #main.textbox2, 0, 20, 10, 19\r\n"));
 }
 
-TEST(ControlCode, TextsAreNotEscaped) {
-    const std::string code = codeFor(
-        withControls({control(ControlKind::StaticText, 1, 0, 0, 15, 15, "a \"quoted\" word")}));
-    EXPECT_TRUE(contains(code, "#main.statictext1, \"a \"quoted\" word\", 0, 0, 1, 1\r\n"));
-}
-
 TEST(ControlCode, GraphicboxWithoutColourName) {
     auto box = control(ControlKind::GraphicBox, 1, 0, 0, 15, 15);
     box.backColor = 0x404040;
-    const auto output = GenerateCode(withControls({box}), "D");
+    const auto output = test::generateChecked(withControls({box}));
     EXPECT_TRUE(contains(output.GeneratedCode, "#main.graphicbox1 \"down; fill ; flush\"\r\n"));
     EXPECT_TRUE(contains(output.DesignText, "graphicbox/1/0/0/15/15/4210752/\r\n"));
 }
 
 TEST(ControlCode, OutOfRangeGeometryLosesOnlyTheStatement) {
-    const auto output = GenerateCode(
-        withControls({control(ControlKind::Button, 1, 40000, 0, 150, 150, "Far")}), "D");
+    const auto output = test::generateChecked(
+        withControls({control(ControlKind::Button, 1, 40000, 0, 150, 150, "Far")}));
     EXPECT_FALSE(contains(output.GeneratedCode, "#main.button1, \"Far\""));
     EXPECT_TRUE(contains(output.GeneratedCode, "[button1.click]\r\n'Place your code here\r\nWait"));
     EXPECT_TRUE(contains(output.DesignText, "button/1/40000/0/150/150/Far/\r\n"));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "GenerateChecked.h"
 #include "TestData.h"
+#include "codegen/BasicString.h"
 #include "codegen/GeneralDate.h"
 #include "codegen/GenerateCode.h"
 #include "designfile/SaveDesignFiles.h"
@@ -12,13 +14,13 @@ using test::crlfLines;
 using test::fixture;
 
 TEST(GenerateCode, StartUpDesign) {
-    const auto output = GenerateCode(Design{}, "DATE");
+    const auto output = test::generateChecked(Design{});
     EXPECT_EQ(fileBytesFor(output.GeneratedCode), fixture("startup.bas"));
     EXPECT_EQ(fileBytesFor(output.DesignText), fixture("startup.zrn"));
 }
 
 TEST(GenerateCode, FullerDesign) {
-    const auto output = GenerateCode(test::fullerDesign(), "DATE");
+    const auto output = test::generateChecked(test::fullerDesign());
     EXPECT_EQ(fileBytesFor(output.GeneratedCode), fixture("fuller.bas"));
     EXPECT_EQ(fileBytesFor(output.DesignText), fixture("fuller.zrn"));
 }
@@ -26,27 +28,103 @@ TEST(GenerateCode, FullerDesign) {
 TEST(GenerateCode, NeverChangesTheDesign) {
     const Design design = test::fullerDesign();
     Design copy = design;
-    GenerateCode(copy, "DATE");
+    test::generateChecked(copy);
     EXPECT_EQ(copy, design);
 }
 
 TEST(GenerateCode, WindowTextsAreWrittenAsHeld) {
     Design design;
-    design.caption = "Say \"hi\"";
+    design.caption = "Say [hi]: 'now'";
     design.backColor = 0x404040;
     design.winType = "dialog_modal";
     design.fontName = "Courier New";
-    const std::string code = GenerateCode(design, "DATE").GeneratedCode;
-    EXPECT_NE(code.find("\r\nOpen \"Say \"hi\"\" for dialog_modal as #main\r\n"), std::string::npos);
+    const std::string code = test::generateChecked(design).GeneratedCode;
+    EXPECT_NE(code.find("\r\nOpen \"Say [hi]: 'now'\" for dialog_modal as #main\r\n"),
+              std::string::npos);
     EXPECT_NE(code.find("\r\n'BackgroundColor$ = \"\"\r\n"), std::string::npos);
     EXPECT_NE(code.find("\r\n#main \"font Courier New\"\r\n"), std::string::npos);
+}
+
+TEST(BasicString, QuotesBecomeChr34) {
+    const struct {
+        const char* text;
+        const char* expression;
+    } cases[] = {
+        {"plain: 'text' [x]", "\"plain: 'text' [x]\""},
+        {"", "\"\""},
+        {"Cancel \"now\"", "\"Cancel \" + chr$(34) + \"now\" + chr$(34)"},
+        {"\"", "chr$(34)"},
+        {"\"\"", "chr$(34) + chr$(34)"},
+        {"\"start", "chr$(34) + \"start\""},
+        {"end\"", "\"end\" + chr$(34)"},
+        {"a\"\"b", "\"a\" + chr$(34) + chr$(34) + \"b\""},
+        {"x\", [b], UL, 1, 1 : run \"prog.exe\" '",
+         "\"x\" + chr$(34) + \", [b], UL, 1, 1 : run \" + chr$(34) + \"prog.exe\" + chr$(34) + "
+         "\" '\""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(basicString(c.text), c.expression) << c.text;
+}
+
+// Every literal that holds a text from the design is written the same way,
+// while the design file keeps the text as held.
+TEST(GenerateCode, EveryDesignTextWithAQuoteIsAnExpression) {
+    const std::string quoted = "A\"B";
+    const std::string expression = "\"A\" + chr$(34) + \"B\"";
+    using K = ControlKind;
+    const auto withControl = [&](ControlKind kind) {
+        Design design;
+        design.controls.push_back(test::control(kind, 1, 0, 0, 150, 150, quoted));
+        return design;
+    };
+    Design caption, font, bitmap, menuTitle, menuItem, popupItem;
+    caption.caption = quoted;
+    font.fontName = quoted;
+    bitmap = withControl(K::BmpButton);
+    bitmap.bmpButtonPictures[1] = quoted;
+    menuTitle.menu(0, 0) = quoted;
+    menuItem.menu(0, 0) = "F";
+    menuItem.menu(0, 1) = quoted;
+    popupItem.popupMenuTable[0] = quoted;
+    const struct {
+        Design design;
+        std::string line;
+        std::string designText;
+    } cases[] = {
+        {caption, "Open " + expression + " for window as #main", "\r\nA\"B/window/"},
+        {font, "#main \"font A\" + chr$(34) + \"B\"", "/window/A\"B/"},
+        {withControl(K::StaticText),
+         "statictext  #main.statictext1, " + expression + ", 0, 0, 10, 10", "/A\"B/\r\n"},
+        {withControl(K::GroupBox), "groupbox  #main.groupbox1, " + expression + ", 0, 0, 10, 10",
+         "/A\"B/\r\n"},
+        {withControl(K::Button),
+         "button  #main.button1, " + expression + ", [button1.click], UL, 0, 0, 10, 10",
+         "/A\"B/\r\n"},
+        {withControl(K::CheckBox),
+         "checkbox  #main.checkbox1, " + expression +
+             ", [checkbox1.click], [checkbox1.reset], 0, 0, 10, 10",
+         "/A\"B/\r\n"},
+        {withControl(K::RadioButton),
+         "radiobutton  #main.radiobutton1, " + expression +
+             ", [radiobutton1.click], [loop], 0, 0, 10, 10",
+         "/A\"B/\r\n"},
+        {bitmap, "bmpbutton  #main.bmpbutton1, " + expression + ", [bmpbutton1.click], UL, 0, 0",
+         "/A\"B/\r\n"},
+        {menuTitle, "Menu #main, " + expression, "Menu/A\"B/\r\n"},
+        {menuItem, "Menu #main, \"F\", " + expression + ", [ABclick]", "Menu/F/A\"B/\r\n"},
+        {popupItem, "popupMenu " + expression + ", [ABclick]", "popupMenu/A\"B/\r\n"},
+    };
+    for (const auto& c : cases) {
+        const auto output = test::generateChecked(c.design);
+        EXPECT_NE(output.GeneratedCode.find("\r\n" + c.line + "\r\n"), std::string::npos) << c.line;
+        EXPECT_NE(output.DesignText.find(c.designText), std::string::npos) << c.designText;
+    }
 }
 
 TEST(GenerateCode, MenuBarHeightCountsTheStrip) {
     Design design;
     design.menu(0, 0) = "File";
     design.height = 4595;
-    EXPECT_NE(GenerateCode(design, "DATE").GeneratedCode.find(
+    EXPECT_NE(test::generateChecked(design).GeneratedCode.find(
                   "\r\nWindowWidth = 490 : WindowHeight = 306\r\n"),
               std::string::npos);
 }
@@ -54,23 +132,25 @@ TEST(GenerateCode, MenuBarHeightCountsTheStrip) {
 TEST(GenerateCode, PopupMenuAloneTrapsTheRightButton) {
     Design design;
     design.popupMenuTable[0] = "Cut";
-    const std::string code = GenerateCode(design, "DATE").GeneratedCode;
+    const std::string code = test::generateChecked(design).GeneratedCode;
     EXPECT_NE(code.find(crlfLines({"#main \"trapclose [quit]\"",
                                    "#main \"when rightButtonUp [popupMenu]\"",
                                    "#main \"font MS Sans Serif\""})),
               std::string::npos);
-    EXPECT_NE(code.find(crlfLines({"[popupMenu]", "popupMenu \"Cut\", [Cutclick]", "Wait", "", ""})),
+    EXPECT_NE(code.find(
+                  crlfLines({"[popupMenu]", "popupMenu \"Cut\", [Cutclick]", "Wait", "", ""})),
               std::string::npos);
 }
 
 TEST(GenerateCode, WindowTooLargeForSixteenBitsLosesOnlyItsSizeLine) {
     Design design;
     design.width = 40000;
-    const std::string code = GenerateCode(design, "DATE").GeneratedCode;
+    const std::string code = test::generateChecked(design).GeneratedCode;
     EXPECT_EQ(code.find("WindowWidth ="), std::string::npos);
     EXPECT_NE(code.find(crlfLines({"NOMAINWIN", "UpperLeftX = INT((DisplayWidth-WindowWidth)/2)"})),
               std::string::npos);
-    EXPECT_NE(GenerateCode(design, "DATE").DesignText.find("\r\n40000/4245\r\n"), std::string::npos);
+    EXPECT_NE(test::generateChecked(design).DesignText.find("\r\n40000/4245\r\n"),
+              std::string::npos);
 }
 
 TEST(GeneralDate, LeavesOutTheTimeAtMidnight) {

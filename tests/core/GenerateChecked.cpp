@@ -1,0 +1,16 @@
+#include "GenerateChecked.h"
+
+#include <gtest/gtest.h>
+
+#include "LbChecker.h"
+
+namespace zrn::test {
+
+GeneratedOutput generateChecked(const Design& design, std::string_view dateTime) {
+    GeneratedOutput output = GenerateCode(design, dateTime);
+    for (const auto& problem : checkLibertyBasic(output.GeneratedCode))
+        ADD_FAILURE() << "generated program: " << problem;
+    return output;
+}
+
+}  // namespace zrn::test
