@@ -77,7 +77,7 @@ void frmMain::buildWindow() {
     toolbox_->move(twipsRect(120, 0, 0, 0).topLeft());
     panel_ = new PropertyPanel(session_, platform_.dialogs, strip);
     panel_->move(twipsRect(120, 2770, 0, 0).topLeft());
-    strip->setFixedSize(1905 / zrn::kTwipsPerPixel, panel_->geometry().bottom() + 4);
+    strip->setFixedSize((kStripBoxWidthTwips + 210) / zrn::kTwipsPerPixel, panel_->geometry().bottom() + 4);
     stripArea->setWidget(strip);
     stripArea->setFixedWidth(strip->width() + stripArea->verticalScrollBar()->sizeHint().width());
     layout->addWidget(stripArea);

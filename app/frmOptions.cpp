@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "panel/PanelLayout.h"
 #include "platform/Dialogs.h"
@@ -37,8 +38,22 @@ frmOptions::frmOptions(ProgramSettings& settings, const QString& programFolder, 
     Check1_->setObjectName(QStringLiteral("Check1"));
     Check1_->setGeometry(twipsRect(240, 240, 3375, 495));
     Check1_->setChecked(true);
+    fitCheckBoxText(pathFrame, askFrame);
     connect(Command1_, &QPushButton::clicked, this, &frmOptions::chooseLibertyExe);
     load();
+}
+
+void frmOptions::fitCheckBoxText(QWidget* pathFrame, QWidget* askFrame) {
+    // The question is long: where the desktop's font needs more room than
+    // the dialog's own width, the dialog grows rather than cut it.
+    const int needed = Check1_->x() + Check1_->sizeHint().width() + 16;
+    const int growth = std::max(0, needed - askFrame->width());
+    if (growth == 0) return;
+    Check1_->resize(Check1_->sizeHint().width(), Check1_->height());
+    for (QWidget* frame : {pathFrame, askFrame}) frame->resize(frame->width() + growth, frame->height());
+    Text1_->resize(Text1_->width() + growth, Text1_->height());
+    Command1_->move(Command1_->x() + growth, Command1_->y());
+    setFixedSize(width() + growth, height());
 }
 
 void frmOptions::load() {

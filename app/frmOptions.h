@@ -31,6 +31,8 @@ public:
     void done(int result) override;
 
 private:
+    void fitCheckBoxText(QWidget* pathFrame, QWidget* askFrame);
+
     ProgramSettings& settings_;
     QString programFolder_;
     Dialogs& dialogs_;

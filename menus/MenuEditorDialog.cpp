@@ -31,7 +31,7 @@ MenuEditorFlavour MenuEditorFlavour::menuBar(std::function<void(zrn::Design&)> s
     return {QStringLiteral("frmMenu"),
             QStringLiteral("Menu Editor"),
             true,
-            400,
+            120,
             QStringLiteral("Delete Selected Menu Item or Sub Item"),
             QString::fromStdString(zrn::kItemPrefix + zrn::kSeparatorItem),
             zrn::menuBarLines,
@@ -44,7 +44,7 @@ MenuEditorFlavour MenuEditorFlavour::popupMenu() {
     return {QStringLiteral("frmPUPMenu"),
             QStringLiteral("PopUp Menu Editor"),
             false,
-            1320,
+            1327,
             QStringLiteral("Delete Selected Menu Item"),
             QString::fromStdString(zrn::kSeparatorItem),
             zrn::popupMenuLines,
@@ -68,51 +68,51 @@ MenuEditorDialog::MenuEditorDialog(MenuEditorFlavour flavour, DesignSession& ses
 }
 
 void MenuEditorDialog::build() {
-    setFixedSize(twipsRect(0, 0, 4575, 4890).size());
+    setFixedSize(twipsRect(0, 0, 5175, 4890).size());
     auto* top = new QFrame(this);
     top->setObjectName(QStringLiteral("Frame1"));
     top->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    top->setGeometry(twipsRect(120, 80, 4335, 1730));
+    top->setGeometry(twipsRect(120, 80, 4935, 1730));
     auto* label = new QLabel(QStringLiteral("Caption :"), top);
     label->setObjectName(QStringLiteral("Label1"));
-    label->setGeometry(twipsRect(120, 270, 625, 255));
+    label->setGeometry(twipsRect(120, 270, 900, 255));
     Text1_ = new QLineEdit(top);
     Text1_->setObjectName(QStringLiteral("Text1"));
-    Text1_->setGeometry(twipsRect(840, 240, 3255, 285));
+    Text1_->setGeometry(twipsRect(1080, 240, 3615, 285));
     Text1_->setValidator(new SavableTextValidator(
         zrn::TextPlace::MenuEntry, [this](const QString& message) { session_.reportRefusal(message); },
         Text1_));
 
     command1_.assign(6, nullptr);
     command1_[InsertItem] = button(top, QStringLiteral("Command1_0"), QStringLiteral("Insert Menu Item"),
-                                   twipsRect(flavour_.insertButtonLeft, 720, 1695, 375));
+                                   twipsRect(flavour_.insertButtonLeft, 720, 2280, 375));
     if (flavour_.hasSubItems)
         command1_[InsertSubItem] = button(top, QStringLiteral("Command1_1"), QStringLiteral("Insert Menu Sub Item"),
-                                          twipsRect(2240, 720, 1695, 375));
+                                          twipsRect(2535, 720, 2280, 375));
     command1_[MoveUp] = button(top, QStringLiteral("Command1_2"), QString(), twipsRect(240, 1200, 855, 375),
                                QStringLiteral("Move Up"));
     command1_[MoveUp]->setIcon(QIcon(QStringLiteral(":/icons/arrow-up.svg")));
-    command1_[MoveDown] = button(top, QStringLiteral("Command1_3"), QString(), twipsRect(1250, 1200, 855, 375),
+    command1_[MoveDown] = button(top, QStringLiteral("Command1_3"), QString(), twipsRect(1215, 1200, 855, 375),
                                  QStringLiteral("Move Down"));
     command1_[MoveDown]->setIcon(QIcon(QStringLiteral(":/icons/arrow-down.svg")));
     command1_[Separator] = button(top, QStringLiteral("Command1_4"), QStringLiteral("Separator"),
-                                  twipsRect(2230, 1200, 855, 375), QStringLiteral("Add Separator"));
+                                  twipsRect(2190, 1200, 1335, 375), QStringLiteral("Add Separator"));
     command1_[Delete] = button(top, QStringLiteral("Command1_5"), QStringLiteral("Delete"),
-                               twipsRect(3240, 1200, 855, 375), flavour_.deleteTip);
+                               twipsRect(3645, 1200, 1050, 375), flavour_.deleteTip);
 
     List1_ = new QListWidget(this);
     List1_->setObjectName(QStringLiteral("List1"));
-    List1_->setGeometry(twipsRect(120, 1920, 4335, 1815));
+    List1_->setGeometry(twipsRect(120, 1920, 4935, 1815));
     List1_->setSelectionMode(QAbstractItemView::SingleSelection);
 
     auto* bottom = new QFrame(this);
     bottom->setObjectName(QStringLiteral("Frame2"));
     bottom->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    bottom->setGeometry(twipsRect(120, 3840, 4335, 855));
+    bottom->setGeometry(twipsRect(120, 3840, 4935, 855));
     command2_ = {button(bottom, QStringLiteral("Command2_0"), QStringLiteral("Delete Entire Menu"),
-                        twipsRect(360, 240, 1575, 495)),
+                        twipsRect(240, 240, 2280, 495)),
                  button(bottom, QStringLiteral("Command2_1"), QStringLiteral("Save/Exit"),
-                        twipsRect(2280, 240, 1575, 495))};
+                        twipsRect(2415, 240, 2280, 495))};
 
     connect(command1_[InsertItem], &QPushButton::clicked, this, [this] { insertItem(false); });
     if (command1_[InsertSubItem])

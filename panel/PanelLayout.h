@@ -10,3 +10,8 @@ inline QRect twipsRect(int left, int top, int width, int height) {
     constexpr int k = zrn::kTwipsPerPixel;
     return QRect(left / k, top / k, width / k, height / k);
 }
+
+// The toolbox and the property panel are this wide: room for the longest
+// name and label ("commandbutton", "BackGround Color") at the desktop's
+// default font.
+inline constexpr int kStripBoxWidthTwips = 2295;

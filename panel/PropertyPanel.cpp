@@ -23,6 +23,18 @@ using K = zrn::ControlKind;
 
 const QString kMainForm = QStringLiteral("Main Form");
 
+constexpr int kViewportWidthTwips = kStripBoxWidthTwips - 155;
+constexpr int kScrollBarLeftTwips = kViewportWidthTwips - 220;
+constexpr int kFieldWidthTwips = kScrollBarLeftTwips - 105;
+
+// A field's label sits above it and reaches to the scroll bar, never under it.
+void captionAbove(QWidget* field, const char* text) {
+    auto* caption = new QLabel(QString::fromLatin1(text), field->parentWidget());
+    const int right = kScrollBarLeftTwips / zrn::kTwipsPerPixel - 2;
+    const int height = caption->sizeHint().height();
+    caption->setGeometry(field->x(), field->y() - height - 1, right - field->x(), height);
+}
+
 QString pixelText(double twips) { return QString::number(ControlWidgets::pixels(zrn::roundHalfEven(twips))); }
 
 QString colorName(std::int32_t value) { return QString::fromStdString(zrn::colorValueToName(value)); }
@@ -35,18 +47,18 @@ PropertyPanel::PropertyPanel(DesignSession& session, Dialogs& dialogs, QWidget* 
     : QFrame(parent), session_(session), dialogs_(dialogs) {
     setObjectName(QStringLiteral("Frame2"));
     setFrameStyle(QFrame::Box | QFrame::Sunken);
-    setFixedSize(twipsRect(0, 0, 1695, 4290).size());
-    makeHeadingLabel(QStringLiteral("Properties"), this)->setGeometry(twipsRect(120, 240, 1455, 270));
+    setFixedSize(twipsRect(0, 0, kStripBoxWidthTwips, 4290).size());
+    makeHeadingLabel(QStringLiteral("Properties"), this)->setGeometry(twipsRect(120, 240, kStripBoxWidthTwips - 240, 270));
 
     auto* viewport = new QWidget(this);
     viewport->setObjectName(QStringLiteral("Picture1_0"));
-    viewport->setGeometry(twipsRect(80, 570, 1540, 3630));
+    viewport->setGeometry(twipsRect(80, 570, kViewportWidthTwips, 3630));
     auto* inner = new QWidget(viewport);
     inner->setObjectName(QStringLiteral("Picture1_1"));
-    inner->setGeometry(twipsRect(0, 0, 1540, 6180));
+    inner->setGeometry(twipsRect(0, 0, kViewportWidthTwips, 6180));
     VScroll1_ = new QScrollBar(Qt::Vertical, viewport);
     VScroll1_->setObjectName(QStringLiteral("VScroll1"));
-    VScroll1_->setGeometry(twipsRect(1320, 0, 200, 3600));
+    VScroll1_->setGeometry(twipsRect(kScrollBarLeftTwips, 0, 200, 3600));
     VScroll1_->setRange(0, 2500);
     VScroll1_->setSingleStep(100);
     VScroll1_->setPageStep(500);
@@ -62,33 +74,31 @@ void PropertyPanel::buildFields(QWidget* inner) {
         box->setObjectName(QString::fromLatin1(name));
         box->setGeometry(at);
         box->setReadOnly(readOnly);
-        auto* caption = new QLabel(QString::fromLatin1(label), inner);
-        caption->setGeometry(at.x(), at.y() - 16, at.width() + 20, 15);
+        captionAbove(box, label);
         return box;
     };
     auto list = [inner](const char* name, const char* label, QRect at) {
         auto* box = new QComboBox(inner);
         box->setObjectName(QString::fromLatin1(name));
         box->setGeometry(at);
-        auto* caption = new QLabel(QString::fromLatin1(label), inner);
-        caption->setGeometry(at.x(), at.y() - 16, at.width() + 20, 15);
+        captionAbove(box, label);
         return box;
     };
-    cntrlName_ = field("cntrlName", "Control Name", twipsRect(20, 240, 1215, 285), true);
-    captionP_ = field("captionP", "Text", twipsRect(20, 780, 1215, 285), false);
+    cntrlName_ = field("cntrlName", "Control Name", twipsRect(20, 240, kFieldWidthTwips, 285), true);
+    captionP_ = field("captionP", "Text", twipsRect(20, 780, kFieldWidthTwips, 285), false);
     leftP_ = field("leftP", "Left", twipsRect(20, 1320, 680, 285), true);
     topP_ = field("topP", "Top", twipsRect(20, 1880, 680, 285), true);
     heightP_ = field("heightP", "Height", twipsRect(20, 2400, 680, 285), true);
     widthP_ = field("widthP", "Width", twipsRect(20, 2960, 680, 285), true);
-    winTypeP_ = list("winTypeP", "Window Type", twipsRect(0, 3525, 1350, 360));
-    fgP_ = list("fgP", "ForeGround Color", twipsRect(0, 4170, 1350, 315));
-    bgP_ = list("bgP", "BackGround Color", twipsRect(0, 4760, 1350, 315));
+    winTypeP_ = list("winTypeP", "Window Type", twipsRect(0, 3525, kFieldWidthTwips + 20, 360));
+    fgP_ = list("fgP", "ForeGround Color", twipsRect(0, 4170, kFieldWidthTwips + 20, 315));
+    bgP_ = list("bgP", "BackGround Color", twipsRect(0, 4760, kFieldWidthTwips + 20, 315));
     fontP_ = new QPushButton(QStringLiteral("Font"), inner);
     fontP_->setObjectName(QStringLiteral("fontP"));
-    fontP_->setGeometry(twipsRect(120, 5130, 1095, 375));
+    fontP_->setGeometry(twipsRect(120, 5130, 1500, 375));
     BmpP_ = new QPushButton(QStringLiteral("BMP Btn Pic"), inner);
     BmpP_->setObjectName(QStringLiteral("BmpP"));
-    BmpP_->setGeometry(twipsRect(120, 5640, 1095, 375));
+    BmpP_->setGeometry(twipsRect(120, 5640, 1500, 375));
 
     QPalette white = fgP_->palette();
     white.setColor(QPalette::Base, Qt::white);
@@ -146,6 +156,7 @@ void PropertyPanel::showProperties(const QString& kindWord) {
         bgP_->setCurrentText(colorName(design.backColor));
         fgP_->setCurrentText(colorName(design.foregroundColor));
         fontP_->setFont(QFont(QString::fromStdString(design.fontName)));
+        captionP_->setCursorPosition(0);
         return;
     }
     winTypeP_->setEnabled(false);
@@ -154,6 +165,7 @@ void PropertyPanel::showProperties(const QString& kindWord) {
     const zrn::PlacedControl* control = session_.selectedControl();
     if (!control) return;
     cntrlName_->setText(QString::fromLatin1(zrn::kindInfo(control->kind).arrayName.data()));
+    cntrlName_->setCursorPosition(0);
     showControlGeometry(*control);
     switch (control->kind) {
     case K::ListBox:
@@ -170,6 +182,7 @@ void PropertyPanel::showProperties(const QString& kindWord) {
     case K::CheckBox:
     case K::GroupBox:
         captionP_->setText(QString::fromStdString(control->text));
+        captionP_->setCursorPosition(0);
         bgP_->setEnabled(false);
         break;
     case K::BmpButton:

@@ -43,16 +43,18 @@ constexpr int kPopupMenu = 13;
 Toolbox::Toolbox(DesignSession& session, QWidget* parent) : QFrame(parent), session_(session) {
     setObjectName(QStringLiteral("Frame1"));
     setFrameStyle(QFrame::Box | QFrame::Sunken);
-    setFixedSize(twipsRect(0, 0, 1695, 2745).size());
+    setFixedSize(twipsRect(0, 0, kStripBoxWidthTwips, 2745).size());
     setMouseTracking(true);
 
-    makeHeadingLabel(QStringLiteral("Controls"), this)->setGeometry(twipsRect(120, 220, 1455, 270));
+    makeHeadingLabel(QStringLiteral("Controls"), this)->setGeometry(twipsRect(120, 220, kStripBoxWidthTwips - 240, 270));
 
     for (int i = 0; i < kToolCount; ++i) {
         const Tool& entry = kTools[static_cast<size_t>(i)];
         auto* tool = new ToolButton(i, QStringLiteral(":/icons/tool-%1.svg").arg(QLatin1String(entry.icon)),
                                     QString::fromLatin1(entry.tip), this);
-        tool->move(twipsRect(entry.left, entry.top, 0, 0).topLeft());
+        // The grid of tools stands in the middle of the box.
+        constexpr int kToolColumnsShift = (kStripBoxWidthTwips - 1695) / 2;
+        tool->move(twipsRect(entry.left + kToolColumnsShift, entry.top, 0, 0).topLeft());
         connect(tool, &ToolButton::clicked, this, &Toolbox::chooseTool);
         connect(tool, &ToolButton::hovered, this, &Toolbox::hovered);
         tools_[static_cast<size_t>(i)] = tool;
