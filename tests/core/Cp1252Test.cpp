@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "designfile/Cp1252.h"
+#include "designfile/SavableText.h"
 
 namespace zrn {
 namespace {
@@ -20,6 +21,24 @@ TEST(Cp1252, KnownCharacters) {
 TEST(Cp1252, WhatTheCodePageLacksBecomesAQuestionMark) {
     EXPECT_EQ(utf8ToCp1252("Ж中😀"), "???");
     EXPECT_EQ(utf8ToCp1252("a\xFF" "b\xE2\x82"), "a?b??");
+}
+
+TEST(SavableText, RefusesWhatTheFilesCannotHoldWhereItIsTyped) {
+    const struct {
+        const char* text;
+        TextPlace place;
+        std::optional<char32_t> refused;
+    } cases[] = {
+        {"Save/As \"now\" €é?", TextPlace::Caption, std::nullopt},
+        {"a中b😀", TextPlace::Caption, U'中'},
+        {"a\xFF", TextPlace::Caption, U'\uFFFD'},  // malformed UTF-8
+        {"&Open...", TextPlace::MenuEntry, std::nullopt},
+        {"Save/As", TextPlace::MenuEntry, U'/'},
+        {"Say \"hi\"", TextPlace::MenuEntry, U'"'},
+        {"中/", TextPlace::MenuEntry, U'中'},  // the earlier offender is named
+        {"/中", TextPlace::MenuEntry, U'/'},
+    };
+    for (const auto& c : cases) EXPECT_EQ(firstRefusedCharacter(c.text, c.place), c.refused) << c.text;
 }
 
 }  // namespace
