@@ -22,6 +22,11 @@ trap cleanup EXIT
 
 fail=0
 check() { if eval "$2"; then echo "ok   $1"; else echo "FAIL $1"; fail=1; fi; }
+# Waits up to ten seconds for a condition instead of sleeping a fixed time.
+eventually() {
+  for _ in $(seq 100); do eval "$1" && return 0; sleep 0.1; done
+  return 1
+}
 
 # A program folder of its own, a settings store of its own, and a design.
 mkdir -p "$work/program" "$work/design" "$work/config" "$work/data"
@@ -29,18 +34,21 @@ cp "$ZRN_BINARY" "$work/program/ZRN"
 printf '\r\n 0 \r\n' > "$work/program/program.dat"
 cp "$DATA/fuller.zrn" "$work/design/form.zrn"
 
-display=":$(( 90 + RANDOM % 400 ))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display itself and writes its number to the pipe, so
+# the test never shares a display with another server.
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
 server_pid=$!
-export DISPLAY=$display XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-for _ in $(seq 50); do xdotool getmouselocation > /dev/null 2>&1 && break; sleep 0.1; done
+exec 3>&-
+eventually '[ -s "$work/display" ]' || { echo "FAIL Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")" XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+eventually 'xdotool getmouselocation > /dev/null 2>&1' || { echo "FAIL no display"; exit 1; }
 
 "$work/program/ZRN" "$work/design/form.zrn" > "$work/zrn.log" 2>&1 &
 app_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name "LB Brolan v1.0 - form.zrn" | head -n 1)
 check "the designer opens the design named on the command line" '[ -n "$window" ]'
 [ -n "$window" ] || { cat "$work/zrn.log"; exit 1; }
-sleep 0.5
 
 xdotool windowfocus --sync "$window" 2> /dev/null
 xdotool key --clearmodifiers ctrl+s
@@ -53,35 +61,38 @@ check "the design file is written back unchanged" 'cmp -s "$work/design/form.zrn
 
 # The window's layout, in its own pixels: the menu bar (18 pixels in the
 # default font), the toolbar (24), then the left strip with the toolbox and,
-# 127 pixels and a scroll bar further right, the canvas's frame with the
-# design: a button and a list box in its upper left.
+# 167 pixels and a scroll bar further right, the canvas's frame with the
+# design: a button and a list box in its upper left. The X server hands the
+# events to the designer in order, so no step needs to wait for the last.
 menu_bar=${ZRN_E2E_MENU_BAR:-18}
 toolbox_top=$(( menu_bar + 24 ))
-# The Button tool stands at 1045, 985 twips in the toolbox, which is 120
+# The Button tool stands at 1345, 985 twips in the toolbox, which is 120
 # twips from the strip's edge; aim at its middle.
-xdotool mousemove --window "$window" $(( 8 + 69 + 14 )) $(( toolbox_top + 65 + 14 )) click 1
-sleep 0.3
+xdotool mousemove --window "$window" $(( 8 + 89 + 14 )) $(( toolbox_top + 65 + 14 )) click 1
 # Drag a rectangle on an empty part of the canvas, below the list box.
-canvas_x=$(( 127 + 15 + 190 ))
+canvas_x=$(( 167 + 15 + 190 ))
 canvas_y=$(( toolbox_top + 210 ))
 xdotool mousemove --window "$window" "$canvas_x" "$canvas_y" mousedown 1
 for step in 1 2 3 4 5; do
   xdotool mousemove --window "$window" $(( canvas_x + step * 12 )) $(( canvas_y + step * 5 ))
-  sleep 0.05
 done
 xdotool mouseup 1
-sleep 0.3
 xdotool key --clearmodifiers ctrl+s
-sleep 0.5
-check "the drawn button reaches the saved design" 'grep -q "^button/2/" "$work/design/form.zrn"'
+check "the drawn button reaches the saved design" \
+  'eventually "grep -q \"^button/2/\" \"$work/design/form.zrn\""'
 check "and the saved program" 'grep -q "^button  #main.button2, \"Button2\", \[button2.click\], UL, " "$work/design/form.bas"'
+
+# The new button is selected and holds the focus: Shift+Del deletes it.
+xdotool key --clearmodifiers shift+Delete
+xdotool key --clearmodifiers ctrl+s
+check "Shift+Del deletes the selected control" \
+  'eventually "! grep -q \"^button/2/\" \"$work/design/form.zrn\""'
+check "and nothing else" 'grep -q "^button/1/" "$work/design/form.zrn"'
 
 # File > Exit through the keyboard: Alt+F opens the File menu, X is Exit.
 xdotool key --clearmodifiers alt+f
-sleep 0.3
 xdotool key x
-for _ in $(seq 50); do kill -0 "$app_pid" 2> /dev/null || break; sleep 0.1; done
-check "File > Exit ends the program" '! kill -0 "$app_pid" 2> /dev/null'
+check "File > Exit ends the program" 'eventually "! kill -0 $app_pid 2> /dev/null"'
 wait "$app_pid" 2> /dev/null
 check "it ends cleanly" '[ $? -eq 0 ]'
 app_pid=""
