@@ -110,9 +110,9 @@ void MenuEditorDialog::build() {
     bottom->setFrameStyle(QFrame::Box | QFrame::Sunken);
     bottom->setGeometry(twipsRect(120, 3840, 4935, 855));
     command2_ = {button(bottom, QStringLiteral("Command2_0"), QStringLiteral("Delete Entire Menu"),
-                        twipsRect(240, 240, 2280, 495)),
+                        twipsRect(120, 240, 2280, 495)),
                  button(bottom, QStringLiteral("Command2_1"), QStringLiteral("Save/Exit"),
-                        twipsRect(2415, 240, 2280, 495))};
+                        twipsRect(2535, 240, 2280, 495))};
 
     connect(command1_[InsertItem], &QPushButton::clicked, this, [this] { insertItem(false); });
     if (command1_[InsertSubItem])

@@ -47,6 +47,14 @@ void checkTextsFit(QWidget* window) {
                                : button->sizeHint().width();
         QVERIFY2(button->width() >= needed, qPrintable(button->text()));
     }
+    const auto widgets = window->findChildren<QWidget*>();
+    for (auto* one : widgets)
+        for (auto* other : widgets)
+            if (one < other && one->parentWidget() == other->parentWidget() && one->isVisibleTo(window) &&
+                other->isVisibleTo(window) && (qobject_cast<QAbstractButton*>(one) || qobject_cast<QLabel*>(one)) &&
+                (qobject_cast<QAbstractButton*>(other) || qobject_cast<QLabel*>(other)))
+                QVERIFY2(!one->geometry().intersects(other->geometry()),
+                         qPrintable(one->objectName() + QStringLiteral(" overlaps ") + other->objectName()));
 }
 
 }  // namespace
