@@ -1,5 +1,8 @@
 #include "GenerateCode.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "BasicString.h"
 #include "ControlCode.h"
 #include "GenerationPass.h"
@@ -7,6 +10,7 @@
 #include "TextAppend.h"
 #include "model/NumberText.h"
 #include "model/Units.h"
+#include "model/WindowTypes.h"
 
 namespace zrn {
 
@@ -51,9 +55,23 @@ std::string windowSetupSection(const Design& design) {
     return code + kCrLf;
 }
 
+// The window type goes into the program as a bare word, so only one of
+// Liberty BASIC's own types may stand there: anything else read from a
+// design file (a stray number, or statements hidden in the field) would
+// break or change the program, and the window opens as a plain window.
+std::string_view openedWindowType(const std::string& winType) {
+    const auto sameLetters = [&winType](std::string_view type) {
+        return std::equal(type.begin(), type.end(), winType.begin(), winType.end(),
+                          [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) ==
+                                                      std::tolower(static_cast<unsigned char>(b)); });
+    };
+    return std::any_of(kWindowTypes.begin(), kWindowTypes.end(), sameLetters) ? std::string_view(winType)
+                                                                            : kWindowTypes.front();
+}
+
 std::string windowSection(const Design& design, const GenerationPass& pass) {
-    std::string code = joined("Open ", basicString(design.caption), " for ", design.winType,
-                              " as #main\r\n");
+    std::string code = joined("Open ", basicString(design.caption), " for ",
+                              openedWindowType(design.winType), " as #main\r\n");
     code += "#main \"trapclose [quit]\"\r\n";
     if (design.hasPopupMenu()) code += "#main \"when rightButtonUp [popupMenu]\"\r\n";
     for (const std::string* lines :

@@ -45,6 +45,29 @@ TEST(GenerateCode, WindowTextsAreWrittenAsHeld) {
     EXPECT_NE(code.find("\r\n#main \"font Courier New\"\r\n"), std::string::npos);
 }
 
+TEST(GenerateCode, OnlyLibertyBasicWindowTypesReachTheProgram) {
+    const struct {
+        const char* stored;
+        const char* opened;
+    } cases[] = {
+        {"dialog_modal", "dialog_modal"},
+        {"Graphics_FS", "Graphics_FS"},  // the language ignores case
+        {"1", "window"},                 // an unknown line read as the caption line
+        {"", "window"},
+        {"window as #main : run \"x.exe\" '", "window"},
+        {"window_nf2", "window"},
+    };
+    for (const auto& c : cases) {
+        Design design;
+        design.winType = c.stored;
+        const auto output = test::generateChecked(design);
+        EXPECT_NE(output.GeneratedCode.find(std::string("\r\nOpen \"Untitled\" for ") + c.opened + " as #main\r\n"),
+                  std::string::npos)
+            << c.stored;
+        EXPECT_NE(output.DesignText.find(std::string("/") + c.stored + "/"), std::string::npos);  // kept as held
+    }
+}
+
 TEST(BasicString, QuotesBecomeChr34) {
     const struct {
         const char* text;
