@@ -48,6 +48,19 @@ struct ControlKindInfo {
     // grabbed again.
     int naturalWidthTwips;
     int naturalHeightTwips;
+    // The panel edits the kind's text as its caption.
+    bool hasCaption;
+    // The kind shows the window's background colour and follows its changes.
+    bool takesWindowBackground;
+    // A new control of the kind writes in black, whatever the window's text
+    // colour is.
+    bool keepsOwnTextColor;
+    // Choosing the window's text colour recolours the kind's text.
+    bool showsTextColor;
+    // The kind's text is what the resize and delete rules read: a text
+    // holding "TextBox" fixes the height, a kind's first default name
+    // ("ListBox1"...) resets that kind's shared colour when deleted.
+    bool textDrivesRules;
 };
 
 const std::array<ControlKindInfo, kControlKindCount>& controlKinds();
