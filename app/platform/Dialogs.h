@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -21,6 +22,11 @@ public:
     virtual QMessageBox::StandardButton ask(QWidget* parent, const QString& title,
                                             const QString& text, Icon icon,
                                             QMessageBox::StandardButtons buttons) = 0;
+    // One button per choice, in order, the first the default ("&" marks a
+    // button's key). The answer is the index of the button pressed, or
+    // escapeChoice when the box was closed.
+    virtual int choose(QWidget* parent, const QString& title, const QString& text, Icon icon,
+                       const QStringList& choices, int escapeChoice) = 0;
     // Filters are Qt's, e.g. "BAS Files (*.bas)". Empty when cancelled.
     virtual QString saveFileName(QWidget* parent, const QString& filter,
                                  const QString& defaultSuffix) = 0;

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QPushButton>
 
 namespace {
 
@@ -35,6 +36,20 @@ QMessageBox::StandardButton QtDialogs::ask(QWidget* parent, const QString& title
     const int result = box.exec();
     const auto answer = static_cast<QMessageBox::StandardButton>(result);
     return buttons.testFlag(answer) ? answer : escape;
+}
+
+int QtDialogs::choose(QWidget* parent, const QString& title, const QString& text, Icon icon,
+                      const QStringList& choices, int escapeChoice) {
+    QMessageBox box(boxIcon(icon), title, text, QMessageBox::NoButton, parent);
+    QList<QAbstractButton*> buttons;
+    // One role for all keeps the buttons in the order given.
+    for (const QString& choice : choices) buttons.append(box.addButton(choice, QMessageBox::ActionRole));
+    if (buttons.isEmpty()) return escapeChoice;
+    box.setDefaultButton(qobject_cast<QPushButton*>(buttons.constFirst()));
+    if (escapeChoice >= 0 && escapeChoice < buttons.size()) box.setEscapeButton(buttons.at(escapeChoice));
+    box.exec();
+    const qsizetype pressed = buttons.indexOf(box.clickedButton());
+    return pressed < 0 ? escapeChoice : static_cast<int>(pressed);
 }
 
 QString QtDialogs::saveFileName(QWidget* parent, const QString& filter,

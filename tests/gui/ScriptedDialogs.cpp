@@ -14,6 +14,16 @@ QMessageBox::StandardButton ScriptedDialogs::ask(QWidget*, const QString& title,
     return answers.dequeue();
 }
 
+int ScriptedDialogs::choose(QWidget*, const QString& title, const QString& text, Icon icon,
+                            const QStringList& offered, int escapeChoice) {
+    shown.append({QStringLiteral("choose"), title, text, icon});
+    const QString planned = choices.isEmpty() ? QString() : choices.dequeue();
+    for (qsizetype i = 0; i < offered.size(); ++i)
+        if (QString(offered[i]).remove(QLatin1Char('&')) == planned) return static_cast<int>(i);
+    unplanned.append(text);
+    return escapeChoice;
+}
+
 QString ScriptedDialogs::saveFileName(QWidget*, const QString& filter, const QString&) {
     shown.append({QStringLiteral("save"), QString(), filter, Icon::None});
     if (saveNames.isEmpty()) {

@@ -12,7 +12,7 @@
 class ScriptedDialogs : public Dialogs {
 public:
     struct Shown {
-        QString kind;  // "message", "ask", "save", "open", "font"
+        QString kind;  // "message", "ask", "choose", "save", "open", "font"
         QString title;
         QString text;
         Icon icon = Icon::None;
@@ -20,6 +20,8 @@ public:
 
     QList<Shown> shown;
     QQueue<QMessageBox::StandardButton> answers;
+    // Planned choices, by their text without the "&".
+    QQueue<QString> choices;
     QQueue<QString> saveNames;
     QQueue<QString> openNames;
     QQueue<std::optional<QString>> fonts;
@@ -28,6 +30,8 @@ public:
     void message(QWidget*, const QString& title, const QString& text, Icon icon) override;
     QMessageBox::StandardButton ask(QWidget*, const QString& title, const QString& text, Icon icon,
                                     QMessageBox::StandardButtons buttons) override;
+    int choose(QWidget*, const QString& title, const QString& text, Icon icon, const QStringList& offered,
+               int escapeChoice) override;
     QString saveFileName(QWidget*, const QString& filter, const QString& defaultSuffix) override;
     QString openFileName(QWidget*, const QString& filter) override;
     std::optional<QString> chooseFont(QWidget*, const QString& current) override;

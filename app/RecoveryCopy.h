@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+// What a recovery copy holds: the design-file text and the names the design
+// had, so that a recovered design is saved where it would have been.
+struct RecoveryCopy {
+    QString fileName;    // the name in the caption, "Untitled" before the first save
+    QString savePath;    // the code file Save writes; empty before the first save
+    QString designPath;  // the design file Save writes beside it
+    QDateTime writtenAt;
+    QString designText;  // as zrn::GenerateCode gives it
+
+    // One line of JSON with the names and the time, then the design text as
+    // it is, so that a person can still take the design out of a copy by hand.
+    QByteArray toBytes() const;
+    // None when the bytes are not a recovery copy.
+    static std::optional<RecoveryCopy> fromBytes(const QByteArray& bytes);
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <optional>
+
+#include "RecoveryStore.h"
+#include "model/Design.h"
+
+// Keeps a recovery copy of the design while it differs from its files. A
+// cheap check compares the design with the one last saved or written; when
+// they differ, the copy is written at once the first time and then at most
+// once a write interval, and an edit undone back to the saved design takes
+// the copy away. Nothing is written while a mouse button is held, so a drag
+// never waits for it.
+class RecoveryKeeper : public QObject {
+    Q_OBJECT
+public:
+    struct Timing {
+        int checkMs = 1000;
+        int writeMs = 30000;
+        // The defaults, or with ZRN_RECOVERY_INTERVAL_MS set (a knob for
+        // tests) that write interval and checks at least as often.
+        static Timing fromEnvironment();
+    };
+
+    // capture builds the copy of the design as it stands.
+    RecoveryKeeper(const QString& folder, const zrn::Design& design, std::function<RecoveryCopy()> capture,
+                   Timing timing, QObject* parent = nullptr);
+
+    RecoveryStore& store() { return store_; }
+
+    // Starts the checks from the design as it stands: saved, or (recovered)
+    // held by this instance's copy when it has one.
+    void start();
+    // The design now matches its files: the copy goes.
+    void markSaved();
+    // A normal exit: no more checks, and the copy goes.
+    void finish();
+
+signals:
+    void writeFailed(const QString& reason);
+
+private:
+    void check();
+
+    RecoveryStore store_;
+    const zrn::Design& design_;
+    std::function<RecoveryCopy()> capture_;
+    Timing timing_;
+    // The design as last saved or written to the copy.
+    zrn::Design lastKept_;
+    // The design as its files hold it; unknown for a recovered design.
+    std::optional<zrn::Design> saved_;
+    QElapsedTimer sinceWrite_;
+    QTimer checks_;
+};
