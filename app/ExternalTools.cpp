@@ -9,30 +9,31 @@
 #include "HelpWindow.h"
 #include "frmAbout.h"
 #include "frmMain.h"
+#include "DocumentCommands.h"
 #include "frmOptions.h"
 #include "designfile/SaveDesignFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/Launcher.h"
 
 bool ExternalTools::prepareCode() {
-    if (main_.session().runMode()) {
-        main_.platform().dialogs.message(&main_, frmMain::kAppTitle, QStringLiteral("Form is in Run mode."),
+    if (main_.document().runMode()) {
+        main_.platform().dialogs.message(&main_, DocumentCommands::kAppTitle, QStringLiteral("Form is in Run mode."),
                                          Dialogs::Icon::Exclamation);
         return false;
     }
-    main_.GenerateCode();
-    return !main_.GeneratedCode.isEmpty();
+    main_.files().GenerateCode();
+    return !main_.files().GeneratedCode.isEmpty();
 }
 
 QString ExternalTools::writeScratchFile(const QString& name) {
     const QString path = QDir(main_.platform().programFolder).filePath(name);
     QSaveFile file(path);
-    const std::string bytes = zrn::fileBytesFor(main_.GeneratedCode.toStdString());
+    const std::string bytes = zrn::fileBytesFor(main_.files().GeneratedCode.toStdString());
     if (file.open(QIODevice::WriteOnly) &&
         file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
         file.commit())
         return path;
-    main_.platform().dialogs.message(&main_, frmMain::kAppTitle,
+    main_.platform().dialogs.message(&main_, DocumentCommands::kAppTitle,
                                      QStringLiteral("Could not write \"%1\": %2").arg(path, file.errorString()),
                                      Dialogs::Icon::Exclamation);
     return {};
@@ -40,7 +41,7 @@ QString ExternalTools::writeScratchFile(const QString& name) {
 
 void ExternalTools::reportLaunchFailure(const QString& program, const QString& reason) {
     if (reason.isEmpty()) return;
-    main_.platform().dialogs.message(&main_, frmMain::kAppTitle,
+    main_.platform().dialogs.message(&main_, DocumentCommands::kAppTitle,
                                      QStringLiteral("Could not start %1: %2").arg(program, reason),
                                      Dialogs::Icon::Exclamation);
 }
@@ -70,7 +71,7 @@ void ExternalTools::copyToClipboard() {
     if (!prepareCode()) return;
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(main_.GeneratedCode);
+    clipboard->setText(main_.files().GeneratedCode);
 }
 
 void ExternalTools::showHelpContents() {

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QUndoStack>
 
 namespace {
 
@@ -28,7 +29,7 @@ QAction* toolbarAction(QObject* owner, const char* key, const char* image, const
 
 }  // namespace
 
-MainActions::MainActions(QMainWindow* window) : QObject(window) {
+MainActions::MainActions(QMainWindow* window, QUndoStack& history) : QObject(window) {
     mnuFileNew = action(this, "mnuFileNew", QStringLiteral("&New"));
     mnuFileNew->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
     mnuFileOpen = action(this, "mnuFileOpen", QStringLiteral("&Open..."));
@@ -38,6 +39,12 @@ MainActions::MainActions(QMainWindow* window) : QObject(window) {
     mnuFileDelete = action(this, "mnuFileDelete", QStringLiteral("&Delete Control"));
     mnuFileDelete->setShortcut(QKeySequence(QStringLiteral("Shift+Del")));
     mnuFileExit = action(this, "mnuFileExit", QStringLiteral("E&xit"));
+    mnuEditUndo = history.createUndoAction(this, QStringLiteral("&Undo"));
+    mnuEditUndo->setObjectName(QStringLiteral("mnuEditUndo"));
+    mnuEditUndo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+    mnuEditRedo = history.createRedoAction(this, QStringLiteral("&Redo"));
+    mnuEditRedo->setObjectName(QStringLiteral("mnuEditRedo"));
+    mnuEditRedo->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
     mnuFormatSnap = action(this, "mnuFormatSnap", QStringLiteral("&Snap to Grid"));
     mnuFormatSnap->setCheckable(true);
     mnuFormatLock = action(this, "mnuFormatLock", QStringLiteral("&Lock Controls"));
@@ -57,6 +64,9 @@ MainActions::MainActions(QMainWindow* window) : QObject(window) {
     file->addAction(mnuFileDelete);
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileBar1"));
     file->addAction(mnuFileExit);
+    QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    edit->addActions({mnuEditUndo, mnuEditRedo});
     QMenu* format = bar->addMenu(QStringLiteral("&Format"));
     format->setObjectName(QStringLiteral("mnumnuFormat"));
     format->addActions({mnuFormatSnap, mnuFormatLock});
@@ -100,4 +110,19 @@ MainActions::MainActions(QMainWindow* window) : QObject(window) {
     toolBar->addSeparator();
     button(mnuHelpContents, "Help", QStringLiteral("Help"));
     button(mnuHelpAbout, "About", QStringLiteral("About"));
+    toolBar->addSeparator();
+    // The toolbar's own buttons follow the history: enabled while there is
+    // a step to undo or redo, with the step in the tool tip.
+    auto historyButton = [this](QAction* command, const char* key) {
+        QAction* tool = toolbarAction(this, key, key, command->text());
+        tool->setEnabled(command->isEnabled());
+        connect(command, &QAction::changed, tool, [tool, command] {
+            tool->setEnabled(command->isEnabled());
+            tool->setToolTip(QString(command->text()).remove(QLatin1Char('&')));
+        });
+        connect(tool, &QAction::triggered, command, &QAction::trigger);
+        toolBar->addAction(tool);
+    };
+    historyButton(mnuEditUndo, "Undo");
+    historyButton(mnuEditRedo, "Redo");
 }

@@ -5,21 +5,25 @@
 class QAction;
 class QMainWindow;
 class QToolBar;
+class QUndoStack;
 
-// The main window's commands: the File, Format and Help menus and the
-// toolbar's fifteen buttons (eleven commands and four separators). Each
+// The main window's commands: the File, Edit, Format and Help menus and the
+// toolbar's buttons (the fifteen of old, then Undo and Redo). Each
 // command is one action, named as the menus name it, so a menu item and its
 // toolbar button run the same code.
 class MainActions : public QObject {
     Q_OBJECT
 public:
-    explicit MainActions(QMainWindow* window);
+    MainActions(QMainWindow* window, QUndoStack& history);
 
     QAction* mnuFileNew;
     QAction* mnuFileOpen;
     QAction* mnuFileSave;
     QAction* mnuFileDelete;
     QAction* mnuFileExit;
+    // "&Undo <step>" and "&Redo <step>", named after the step they undo.
+    QAction* mnuEditUndo;
+    QAction* mnuEditRedo;
     QAction* mnuFormatSnap;
     QAction* mnuFormatLock;
     QAction* mnuFormatOptions;

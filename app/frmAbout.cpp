@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QIcon>
 
-#include "panel/PanelLayout.h"
+#include "gui/TwipsLayout.h"
 
 frmAbout::frmAbout(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |

@@ -6,7 +6,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,40 +14,21 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 
+#include "DocumentCommands.h"
 #include "ExternalTools.h"
 #include "FileAssociation.h"
 #include "MainActions.h"
+#include "WindowPlacement.h"
 #include "canvas/DesignerSubWindow.h"
 #include "canvas/frmDesigner.h"
 #include "menus/MenuEditorDialog.h"
-#include "codegen/GeneralDate.h"
-#include "codegen/GenerateCode.h"
-#include "designfile/DesignFileReader.h"
-#include "designfile/SaveDesignFiles.h"
-#include "panel/PanelLayout.h"
+#include "gui/TwipsLayout.h"
 #include "panel/PropertyPanel.h"
 #include "panel/Toolbox.h"
-#include "platform/Dialogs.h"
-
-namespace {
-
-const QString kRunModeMessage = QStringLiteral("Form is in Run mode.");
-const QString kSaveQuestion = QStringLiteral("Do you want to save your work first?");
-
-struct PlacementKey {
-    const char* key;
-    float fallback;
-};
-constexpr PlacementKey kPlacement[] = {
-    {"Settings/MainLeft", 1000}, {"Settings/MainTop", 1000},
-    {"Settings/MainWidth", 6500}, {"Settings/MainHeight", 6500}};
-
-}  // namespace
 
 frmMain::frmMain(const Platform& platform, QWidget* parent)
     : QMainWindow(parent), platform_(platform) {
@@ -60,8 +40,7 @@ frmMain::~frmMain() = default;
 void frmMain::buildWindow() {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/zrn.svg")));
-    actions_ = new MainActions(this);
-    session_.bindStates(actions_->mnuFormatSnap, actions_->mnuFormatLock, actions_->runForm);
+    actions_ = new MainActions(this, document_.undoStack());
 
     auto* central = new QWidget(this);
     auto* layout = new QHBoxLayout(central);
@@ -73,9 +52,9 @@ void frmMain::buildWindow() {
     stripArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* strip = new QWidget(stripArea);
     strip->setObjectName(QStringLiteral("Toolbar1"));
-    toolbox_ = new Toolbox(session_, strip);
+    toolbox_ = new Toolbox(document_, strip);
     toolbox_->move(twipsRect(120, 0, 0, 0).topLeft());
-    panel_ = new PropertyPanel(session_, platform_.dialogs, strip);
+    panel_ = new PropertyPanel(document_, platform_.dialogs, strip);
     panel_->move(twipsRect(120, 2770, 0, 0).topLeft());
     strip->setFixedSize((kStripBoxWidthTwips + 210) / zrn::kTwipsPerPixel, panel_->geometry().bottom() + 4);
     stripArea->setWidget(strip);
@@ -86,21 +65,31 @@ void frmMain::buildWindow() {
     mdiArea_->setObjectName(QStringLiteral("MDIArea"));
     mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    designer_ = new frmDesigner(session_);
-    designerFrame_ = new DesignerSubWindow(designer_, session_);
+    designer_ = new frmDesigner(document_);
+    designerFrame_ = new DesignerSubWindow(designer_, document_);
     mdiArea_->addSubWindow(designerFrame_);
     layout->addWidget(mdiArea_, 1);
     setCentralWidget(central);
 
-    toolbox_->setCanvas(designer_);
-    panel_->setCanvas(designer_);
-    designer_->setPanel(panel_);
-    designer_->setToolboxReset([this] { toolbox_->resetLooks(); });
-    toolbox_->setMenuEditors([this] { openMenuEditor(MenuEditorFlavour::menuBar(
-                                          [this](zrn::Design& design) { showMenuPreview(design); })); },
+    toolbox_->setMenuEditors([this] { openMenuEditor(MenuEditorFlavour::menuBar()); },
                              [this] { openMenuEditor(MenuEditorFlavour::popupMenu()); });
     connect(designerFrame_, &DesignerSubWindow::sizeShown, panel_, &PropertyPanel::showCanvasSize);
+    files_ = new DocumentCommands(*this, document_, *designer_, platform_, settings);
+    connect(files_, &DocumentCommands::fileNameChanged, this, &frmMain::showFileName);
+    // The title's marker follows the history: undoing back to the saved
+    // design clears it.
+    connect(&document_.undoStack(), &QUndoStack::cleanChanged, this,
+            [this](bool clean) { setWindowModified(!clean); });
+    connect(&document_, &DesignDocument::modesChanged, this, &frmMain::showModes);
+    buildStatusBar();
+    connectActions();
+    // Text fields take Shift+Del as Cut; here it is always Delete Control.
+    qApp->installEventFilter(this);
 
+    setGeometry(twipsRect(165, 555, 5880, 7770));
+}
+
+void frmMain::buildStatusBar() {
     auto* status = new QStatusBar(this);
     status->setObjectName(QStringLiteral("sbStatusBar"));
     status->setSizeGripEnabled(true);
@@ -110,7 +99,10 @@ void frmMain::buildWindow() {
     status->addPermanentWidget(statusDate_);
     status->addPermanentWidget(statusTime_);
     setStatusBar(status);
-    session_.reportRefusal = [status](const QString& message) { status->showMessage(message, 5000); };
+    connect(&document_, &DesignDocument::characterRefused, status,
+            [status](const QString& message) { status->showMessage(message, 5000); });
+    connect(files_, &DocumentCommands::statusMessage, status,
+            [status](const QString& message) { status->showMessage(message, 10000); });
     auto* clock = new QTimer(this);
     auto tick = [this] {
         const QDateTime now = QDateTime::currentDateTime();
@@ -120,17 +112,21 @@ void frmMain::buildWindow() {
     connect(clock, &QTimer::timeout, this, tick);
     tick();
     clock->start(1000);
+}
 
+void frmMain::connectActions() {
     const MainActions& a = *actions_;
-    connect(a.mnuFileNew, &QAction::triggered, this, &frmMain::newDesign);
-    connect(a.mnuFileOpen, &QAction::triggered, this, &frmMain::openDesign);
-    connect(a.mnuFileSave, &QAction::triggered, this, &frmMain::saveDesign);
+    DocumentCommands* files = files_;
+    connect(a.mnuFileNew, &QAction::triggered, files, &DocumentCommands::newDesign);
+    connect(a.mnuFileOpen, &QAction::triggered, files, &DocumentCommands::openDesign);
+    connect(a.mnuFileSave, &QAction::triggered, files, &DocumentCommands::saveDesign);
     connect(a.mnuFileDelete, &QAction::triggered, this, &frmMain::deleteControl);
     connect(a.mnuFileExit, &QAction::triggered, this, &QWidget::close);
-    connect(a.mnuFormatSnap, &QAction::triggered, this, &frmMain::toggleSnap);
-    connect(a.mnuFormatLock, &QAction::triggered, this, &frmMain::toggleLock);
+    connect(a.mnuFormatSnap, &QAction::toggled, this, &frmMain::toggleSnap);
+    connect(a.mnuFormatLock, &QAction::toggled, this, &frmMain::toggleLock);
     connect(a.runForm, &QAction::triggered, this, &frmMain::enterRunMode);
     connect(a.stopForm, &QAction::triggered, this, &frmMain::leaveRunMode);
+    connect(a.disarmTool, &QAction::triggered, this, &frmMain::disarmTool);
     tools_ = std::make_unique<ExternalTools>(*this);
     ExternalTools* tools = tools_.get();
     connect(a.runInLibertyBasic, &QAction::triggered, this, [tools] { tools->runInLibertyBasic(); });
@@ -139,15 +135,10 @@ void frmMain::buildWindow() {
     connect(a.mnuHelpContents, &QAction::triggered, this, [tools] { tools->showHelpContents(); });
     connect(a.mnuHelpAbout, &QAction::triggered, this, [tools] { tools->showAbout(); });
     connect(a.mnuFormatOptions, &QAction::triggered, this, [tools] { tools->showOptions(); });
-    connect(a.disarmTool, &QAction::triggered, this, &frmMain::disarmTool);
-    // Text fields take Shift+Del as Cut; here it is always Delete Control.
-    qApp->installEventFilter(this);
-
-    setGeometry(twipsRect(165, 555, 5880, 7770));
 }
 
 void frmMain::startUp(const QString& commandLine) {
-    restorePlacement();
+    WindowPlacement::restore(*this);
     const QString folder = platform_.programFolder;
     if (!ProgramSettings::exists(folder))
         FileAssociation::registerFileType(QStringLiteral("zrn"),
@@ -155,198 +146,63 @@ void frmMain::startUp(const QString& commandLine) {
                                           QStringLiteral("Brolan"));
     settings = ProgramSettings::read(folder);
     panel_->fillLists();
-    setFileName(QStringLiteral("Untitled"));
-    reloadCanvas();
-    if (commandLine.isEmpty()) return;
-
-    readDesign(commandLine);
-    designer_->DrawGrid();
+    files_->startUp(commandLine);
 }
 
-void frmMain::restorePlacement() {
-    QSettings store;
-    float values[4];
-    const QRect layout = geometry();
-    const float current[4] = {static_cast<float>(layout.x() * zrn::kTwipsPerPixel),
-                              static_cast<float>(layout.y() * zrn::kTwipsPerPixel),
-                              static_cast<float>(layout.width() * zrn::kTwipsPerPixel),
-                              static_cast<float>(layout.height() * zrn::kTwipsPerPixel)};
-    for (int i = 0; i < 4; ++i) {
-        bool isNumber = false;
-        const QString text = store.value(QLatin1String(kPlacement[i].key),
-                                         QString::number(kPlacement[i].fallback)).toString();
-        const float value = text.toFloat(&isNumber);
-        values[i] = isNumber ? value : current[i];
-    }
-    move(static_cast<int>(values[0]) / zrn::kTwipsPerPixel, static_cast<int>(values[1]) / zrn::kTwipsPerPixel);
-    resize(static_cast<int>(values[2]) / zrn::kTwipsPerPixel, static_cast<int>(values[3]) / zrn::kTwipsPerPixel);
-}
-
-void frmMain::savePlacement() {
-    if (isMinimized()) return;
-    QSettings store;
-    const QPoint place = pos();
-    const float values[4] = {static_cast<float>(place.x() * zrn::kTwipsPerPixel),
-                             static_cast<float>(place.y() * zrn::kTwipsPerPixel),
-                             static_cast<float>(width() * zrn::kTwipsPerPixel),
-                             static_cast<float>(height() * zrn::kTwipsPerPixel)};
-    for (int i = 0; i < 4; ++i) store.setValue(QLatin1String(kPlacement[i].key), QString::number(values[i]));
-}
-
-void frmMain::setFileName(const QString& name) {
-    m_sFileName = name;
+void frmMain::showFileName(const QString& name) {
     // Qt takes "[*]" in a caption for the modified marker and shows "[*][*]"
     // as "[*]", so a file name keeps its own.
     QString shown = name;
     shown.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
-    setWindowTitle(kCaptionPrefix + shown);
-}
-
-void frmMain::reloadCanvas() {
-    session_.design.resetCanvas();
-    designer_->load();
-}
-
-void frmMain::readDesign(const QString& path) {
-    const auto result = zrn::readDesignFile(path.toStdString(), session_.design);
-    const bool read = result.status == zrn::DesignReadResult::Status::Read;
-    if (!read)
-        platform_.dialogs.message(this, kAppTitle,
-                                  QStringLiteral("Could not read \"%1\": %2")
-                                      .arg(path, QString::fromStdString(result.error)),
-                                  Dialogs::Icon::Exclamation);
-    designer_->load();
-    // A file that could not be read is never saved over: the design stays
-    // Untitled and Save asks where to go.
-    if (!read) return;
-    // Save writes the design back into this very file (whose name's case may
-    // differ from ".zrn") and the code beside it under the same name.
-    designPath_ = path;
-    SavePath = QString::fromStdString(zrn::codePathFor(path.toStdString()));
-    setFileName(QFileInfo(path).fileName());
-}
-
-void frmMain::showMenuPreview(const zrn::Design& design) {
-    if (design.hasMenuBar())
-        designer_->showMenu();
-    else
-        designer_->removeMenu();
+    setWindowTitle(kCaptionPrefix + shown + QStringLiteral("[*]"));
 }
 
 void frmMain::openMenuEditor(MenuEditorFlavour flavour) {
-    MenuEditorDialog editor(std::move(flavour), session_, platform_.dialogs, this);
+    MenuEditorDialog editor(std::move(flavour), document_, platform_.dialogs, this);
     editor.exec();
 }
 
-void frmMain::GenerateCode() {
-    designer_->ShowHandles(false);
-    const auto output = zrn::GenerateCode(session_.design, zrn::currentGeneralDateText());
-    GeneratedCode = QString::fromStdString(output.GeneratedCode);
-    DesignText = QString::fromStdString(output.DesignText);
-}
-
-bool frmMain::SaveDesign() {
-    if (SavePath.isEmpty()) {
-        QString chosen = platform_.dialogs.saveFileName(this, QStringLiteral("BAS Files (*.bas)"),
-                                                        QStringLiteral("bas"));
-        if (chosen.isEmpty()) return false;
-        // The design file's name comes from the code file's: it must end in ".bas".
-        if (!chosen.endsWith(QLatin1String(".bas"), Qt::CaseInsensitive)) chosen += QStringLiteral(".bas");
-        SavePath = chosen;
-        designPath_ = QString::fromStdString(zrn::designPathFor(chosen.toStdString()));
-    }
-    const auto saved = zrn::saveDesignFiles(SavePath.toStdString(), designPath_.toStdString(),
-                                            {GeneratedCode.toStdString(), DesignText.toStdString()});
-    if (!saved.ok) {
-        platform_.dialogs.message(this, kAppTitle,
-                                  QStringLiteral("Could not save \"%1\": %2")
-                                      .arg(QString::fromStdString(saved.failedPath),
-                                           QString::fromStdString(saved.error)),
-                                  Dialogs::Icon::Critical);
-        return false;
-    }
-    setFileName(QFileInfo(SavePath).fileName());
-    return true;
-}
-
-bool frmMain::refuseInRunMode() {
-    if (!session_.runMode()) return false;
-    platform_.dialogs.message(this, kAppTitle, kRunModeMessage, Dialogs::Icon::Exclamation);
-    return true;
-}
-
-bool frmMain::offerToSave() {
-    if (settings.AskToSave != 1) return true;
-    const auto answer = platform_.dialogs.ask(this, kAppTitle, kSaveQuestion, Dialogs::Icon::Exclamation,
-                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    if (answer == QMessageBox::No) return true;
-    if (answer != QMessageBox::Yes) return false;
-    GenerateCode();
-    return SaveDesign();
-}
-
-void frmMain::newDesign() {
-    if (refuseInRunMode() || !offerToSave()) return;
-    SavePath.clear();
-    setFileName(QStringLiteral("Untitled"));
-    reloadCanvas();
-}
-
-void frmMain::openDesign() {
-    if (refuseInRunMode() || !offerToSave()) return;
-    const QString path = platform_.dialogs.openFileName(this, QStringLiteral("ZRN Files (*.zrn)"));
-    if (path.isEmpty()) return;
-    // The earlier design is gone whether or not the new one can be read.
-    SavePath.clear();
-    setFileName(QStringLiteral("Untitled"));
-    session_.design.resetCanvas();
-    readDesign(path);
-    designer_->DrawGrid();
-}
-
-void frmMain::saveDesign() {
-    if (refuseInRunMode()) return;
-    GenerateCode();
-    SaveDesign();
-}
-
 void frmMain::deleteControl() {
-    if (refuseInRunMode()) return;
-    if (panel_->shownName() == QLatin1String("Main Form") || !session_.selectedControl()) return;
-    designer_->deleteControl(*session_.SelectedControl, false);
+    if (files_->refuseInRunMode()) return;
+    const auto selected = document_.selection();
+    if (document_.panelShowsWindow() || !selected) return;
+    designer_->deleteControl(*selected, false);
 }
 
-void frmMain::enterRunMode() {
-    designer_->setCrosshair(false);
-    actions_->runForm->setEnabled(false);
-    designer_->ShowHandles(false);
-    designer_->eraseGrid();
+void frmMain::enterRunMode() { document_.setRunMode(true); }
+
+void frmMain::leaveRunMode() { document_.setRunMode(false); }
+
+void frmMain::showModes() {
+    // Run mode is shown by the Run button, which is disabled while it lasts.
+    actions_->runForm->setEnabled(!document_.runMode());
+    actions_->mnuFormatSnap->setChecked(document_.snapToGrid());
+    actions_->mnuFormatLock->setChecked(document_.lockControls());
 }
 
-void frmMain::leaveRunMode() {
-    if (actions_->runForm->isEnabled()) return;
-    actions_->runForm->setEnabled(true);
-    designer_->DrawGrid();
-}
-
-void frmMain::toggleSnap() {
-    // The action has already flipped its check mark; run mode flips it back.
-    if (refuseInRunMode()) actions_->mnuFormatSnap->setChecked(!actions_->mnuFormatSnap->isChecked());
-}
-
-void frmMain::toggleLock() {
-    if (refuseInRunMode()) {
-        actions_->mnuFormatLock->setChecked(!actions_->mnuFormatLock->isChecked());
+void frmMain::toggleSnap(bool on) {
+    // The check mark put back after a refusal is no new request.
+    if (on == document_.snapToGrid()) return;
+    if (files_->refuseInRunMode()) {
+        showModes();
         return;
     }
+    document_.setSnapToGrid(on);
+}
+
+void frmMain::toggleLock(bool on) {
+    if (on == document_.lockControls()) return;
+    if (files_->refuseInRunMode()) {
+        showModes();
+        return;
+    }
+    document_.setLockControls(on);
+    // Locking and unlocking both put the handles away.
     designer_->ShowHandles(false);
 }
 
 void frmMain::disarmTool() {
-    if (!designer_->toolArmed()) return;
-    session_.currentControlFlg = QStringLiteral("none");
-    designer_->setCrosshair(false);
-    toolbox_->resetLooks();
+    if (document_.armedKind()) document_.setTool(QStringLiteral("none"));
 }
 
 QMenu* frmMain::createPopupMenu() {
@@ -375,8 +231,9 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 bool frmMain::ShutDown() {
     // Asked first: Cancel, or a save that does not happen, keeps the program
     // open with nothing else changed.
-    if (!offerToSave()) return false;
-    savePlacement();
+    if (!files_->offerToSave()) return false;
+    files_->finish();
+    WindowPlacement::save(*this);
     const QDir folder(platform_.programFolder);
     for (const char* scratch : {"Untitled.bas", "temp.bas"}) {
         const QString path = folder.filePath(QLatin1String(scratch));

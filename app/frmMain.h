@@ -3,11 +3,12 @@
 #include <QMainWindow>
 #include <memory>
 
-#include "DesignSession.h"
 #include "ProgramSettings.h"
+#include "document/DesignDocument.h"
 #include "platform/Platform.h"
 
 class DesignerSubWindow;
+class DocumentCommands;
 class ExternalTools;
 struct MenuEditorFlavour;
 class MainActions;
@@ -19,48 +20,31 @@ class frmDesigner;
 
 // The main window: menus, toolbar, status bar, the toolbox and property
 // panel on the left, and the design canvas as its one document window. It
-// holds the design's file state and runs start-up, the document commands and
-// shutdown.
+// builds the window, wires the views to the document, and runs start-up and
+// shutdown; the document commands live in DocumentCommands.
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
     static inline const QString kCaptionPrefix = QStringLiteral("LB Brolan v1.0 - ");
-    static inline const QString kAppTitle = QStringLiteral(" ZRN");
 
     explicit frmMain(const Platform& platform, QWidget* parent = nullptr);
     ~frmMain() override;
 
     // Start-up: placement, settings, file association, lists, the empty
-    // design; then the design file named on the command line, if any.
+    // design; then a recovered design or the design file named on the
+    // command line, if any.
     void startUp(const QString& commandLine);
 
-    // Rebuilds GeneratedCode and DesignText from the design.
-    void GenerateCode();
-    // Writes the code file and the design file beside it, asking for the
-    // file the first time. False when cancelled or failed (failures say why).
-    bool SaveDesign();
-
-    // The document commands (menu and toolbar).
-    void newDesign();
-    void openDesign();
-    void saveDesign();
     void deleteControl();
     void enterRunMode();
     void leaveRunMode();
-    void toggleSnap();
-    void toggleLock();
-
+    // Puts an armed creating tool down (Escape).
+    void disarmTool();
     // The modal menu editors the toolbox opens.
     void openMenuEditor(MenuEditorFlavour flavour);
-    // Shows the menu-bar preview while the design has a menu bar, else removes it.
-    void showMenuPreview(const zrn::Design& design);
 
-    // Reads a design file into a fresh design, as Open and the command line
-    // do, and makes it the file Save writes; a file that cannot be read says
-    // why and leaves the names as they were.
-    void readDesign(const QString& path);
-
-    DesignSession& session() { return session_; }
+    DesignDocument& document() { return document_; }
+    DocumentCommands& files() { return *files_; }
     frmDesigner& designer() { return *designer_; }
     PropertyPanel& panel() { return *panel_; }
     Toolbox& toolbox() { return *toolbox_; }
@@ -68,14 +52,7 @@ public:
     ExternalTools& tools() { return *tools_; }
     const Platform& platform() const { return platform_; }
 
-    QString m_sFileName;
-    QString SavePath;
-    QString GeneratedCode;
-    QString DesignText;
     ProgramSettings settings;
-
-    // Puts an armed creating tool down (Escape).
-    void disarmTool();
 
     // No menu for hiding the toolbar: Run, Stop and the code commands live
     // only there.
@@ -87,22 +64,18 @@ protected:
 
 private:
     void buildWindow();
-    void restorePlacement();
-    void savePlacement();
+    void buildStatusBar();
+    void connectActions();
+    void showFileName(const QString& name);
+    void showModes();
+    void toggleSnap(bool on);
+    void toggleLock(bool on);
     bool ShutDown();
-    // The run-mode guard: true (after saying so) when the design is running.
-    bool refuseInRunMode();
-    // Offers to save before the design is discarded; false stops the command.
-    bool offerToSave();
-    void setFileName(const QString& name);
-    void reloadCanvas();
 
     Platform platform_;
-    // The design file Save writes beside SavePath: the opened file itself,
-    // or the one named after the code file chosen in the save dialog.
-    QString designPath_;
-    DesignSession session_;
+    DesignDocument document_;
     MainActions* actions_;
+    DocumentCommands* files_;
     std::unique_ptr<ExternalTools> tools_;
     Toolbox* toolbox_;
     PropertyPanel* panel_;

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "panel/PanelLayout.h"
+#include "gui/TwipsLayout.h"
 #include "platform/Dialogs.h"
 
 frmOptions::frmOptions(ProgramSettings& settings, const QString& programFolder, Dialogs& dialogs,

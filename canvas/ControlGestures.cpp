@@ -8,8 +8,10 @@
 #include <QWidget>
 
 #include "ControlWidgets.h"
+#include "gui/TwipsLayout.h"
 #include "SelectionHandles.h"
 #include "frmDesigner.h"
+#include "model/DesignEdits.h"
 #include "model/Snap.h"
 #include "model/Units.h"
 
@@ -17,20 +19,8 @@ namespace {
 
 using K = zrn::ControlKind;
 
-// The text a control carries for the resize rules: a groupbox's caption or a
-// text-based control's text; the other kinds carry none.
-std::string resizeRuleText(const zrn::PlacedControl& control) {
-    switch (control.kind) {
-    case K::GroupBox:
-    case K::StaticText:
-    case K::TextBox:
-    case K::ComboBox:
-    case K::ListBox:
-    case K::TextEditor:
-        return control.text;
-    default:
-        return {};
-    }
+zrn::TwipsRect rectOf(const zrn::PlacedControl& control) {
+    return {control.left, control.top, control.width, control.height};
 }
 
 bool isMouseEvent(QEvent::Type type) {
@@ -44,8 +34,8 @@ constexpr int kMoveStartPixels = 2;
 
 }  // namespace
 
-ControlGestures::ControlGestures(frmDesigner& canvas, DesignSession& session, QObject* parent)
-    : QObject(parent), canvas_(canvas), session_(session) {}
+ControlGestures::ControlGestures(frmDesigner& canvas, DesignDocument& document, QObject* parent)
+    : QObject(parent), canvas_(canvas), document_(document) {}
 
 void ControlGestures::watch(QWidget* widget) {
     // Tracking, so that moves without a button reach us for the position tip.
@@ -59,8 +49,8 @@ void ControlGestures::watch(QWidget* widget) {
 
 QString ControlGestures::positionText(const zrn::PlacedControl& control, bool menuBar) {
     const float top = control.top - (menuBar ? zrn::kMenuStripTwips : 0.0f);
-    const int x = ControlWidgets::pixels(zrn::roundHalfEven(control.left));
-    const int y = ControlWidgets::pixels(zrn::roundHalfEven(top));
+    const int x = shownPixels(zrn::roundHalfEven(control.left));
+    const int y = shownPixels(zrn::roundHalfEven(top));
     return QStringLiteral("  %1,%2  ").arg(x).arg(y);
 }
 
@@ -81,13 +71,13 @@ bool ControlGestures::eventFilter(QObject* watched, QEvent* event) {
     QWidget* widget = canvas_.widgetFor(*id);
     if (!widget) return false;
 
-    if (session_.runMode()) {
+    if (document_.runMode()) {
         // Plain controls now; they show no position tip.
         if (event->type() == QEvent::MouseMove) widget->setToolTip(QString());
         return false;
     }
     // With a creating tool armed, a groupbox is only a frame to draw into.
-    if (id->kind == K::GroupBox && canvas_.toolArmed() && isMouseEvent(event->type()))
+    if (id->kind == K::GroupBox && document_.armedKind() && isMouseEvent(event->type()))
         return canvas_.drawBandFrom(watched, static_cast<QMouseEvent*>(event));
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -104,7 +94,7 @@ bool ControlGestures::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-bool ControlGestures::keyPress(const ControlId& id, QKeyEvent* event) {
+bool ControlGestures::keyPress(zrn::ControlId id, QKeyEvent* event) {
     // Delete removes the control only while it is the selection the panel
     // shows; every other key is the control's own (the user may type into
     // it). A groupbox takes no keys: only the Delete Control command removes
@@ -117,11 +107,10 @@ bool ControlGestures::keyPress(const ControlId& id, QKeyEvent* event) {
     return true;
 }
 
-bool ControlGestures::mousePress(const ControlId& id, QMouseEvent* event) {
-    const zrn::PlacedControl* control = session_.control(id);
+bool ControlGestures::mousePress(zrn::ControlId id, QMouseEvent* event) {
+    const zrn::PlacedControl* control = document_.control(id);
     if (!control) return true;
-    press_ = Press{id, event->globalPosition().toPoint(), control->left, control->top,
-                   event->button()};
+    press_ = Press{id, event->globalPosition().toPoint(), *control, event->button(), false, {}};
     QWidget* widget = canvas_.widgetFor(id);
     // A groupbox takes no focus; the canvas takes it instead, so that no
     // control clicked earlier keeps it.
@@ -131,14 +120,14 @@ bool ControlGestures::mousePress(const ControlId& id, QMouseEvent* event) {
     return true;
 }
 
-bool ControlGestures::mouseMove(const ControlId& id, QWidget* widget, QMouseEvent* event) {
+bool ControlGestures::mouseMove(zrn::ControlId id, QWidget* widget, QMouseEvent* event) {
     widget->setToolTip(QString());
-    zrn::PlacedControl* control = session_.control(id);
+    const zrn::PlacedControl* control = document_.control(id);
     if (!control) return true;
     const bool leftAlone = event->buttons() == Qt::LeftButton;
-    if (!leftAlone || session_.lockControls() || !press_ || press_->id != id) {
+    if (!leftAlone || document_.lockControls() || !press_ || press_->id != id) {
         if (!press_ || !press_->moving)
-            widget->setToolTip(positionText(*control, session_.hasMenuBar()));
+            widget->setToolTip(positionText(*control, document_.hasMenuBar()));
         return true;
     }
     const QPoint delta = event->globalPosition().toPoint() - press_->global;
@@ -147,78 +136,89 @@ bool ControlGestures::mouseMove(const ControlId& id, QWidget* widget, QMouseEven
         press_->moving = true;
         canvas_.ShowHandles(false);
     }
-    // A pixel of pointer movement is 15 twips; the grab offset stays.
-    control->left = press_->left + static_cast<float>(delta.x() * zrn::kTwipsPerPixel);
-    control->top = press_->top + static_cast<float>(delta.y() * zrn::kTwipsPerPixel);
+    // A pixel of pointer movement is 15 twips; the grab offset stays. The
+    // design changes only at the release, as one step.
+    zrn::PlacedControl shown = press_->start;
+    shown.left += static_cast<float>(delta.x() * zrn::kTwipsPerPixel);
+    shown.top += static_cast<float>(delta.y() * zrn::kTwipsPerPixel);
     // A groupbox snaps at every step and so follows the pointer in jumps.
-    if (id.kind == K::GroupBox && session_.snapToGrid()) zrn::SnapTo(*control);
-    canvas_.showControlPosition(id);
+    if (id.kind == K::GroupBox && document_.snapToGrid()) zrn::SnapTo(shown);
+    press_->delta = delta;
+    canvas_.showLive(id, shown);
     return true;
 }
 
-bool ControlGestures::mouseRelease(const ControlId& id, QWidget* widget, QMouseEvent* event) {
+bool ControlGestures::mouseRelease(zrn::ControlId id, QWidget* widget, QMouseEvent* event) {
     if (event->buttons() != Qt::NoButton) return true;
     const std::optional<Press> press = press_;
     press_.reset();
     if (!press || press->id != id) return true;
     if (press->moving) {
-        endMove(id);
+        endMove(*press);
         return true;
     }
     const bool onControl = widget->rect().contains(widget->mapFromGlobal(event->globalPosition().toPoint()));
-    if (press->button == Qt::LeftButton && event->button() == Qt::LeftButton && onControl) {
+    if ((press->button == Qt::LeftButton && event->button() == Qt::LeftButton && onControl) ||
+        id.kind == K::GroupBox)
         canvas_.selectClicked(id);
-    } else if (id.kind == K::GroupBox) {
-        canvas_.placeHandles(id);
-        canvas_.ShowHandles(true);
-    }
     return true;
 }
 
-void ControlGestures::endMove(const ControlId& id) {
-    zrn::PlacedControl* control = session_.control(id);
-    if (!control) return;
-    if (session_.snapToGrid() && id.kind != K::GroupBox) {
-        zrn::SnapTo(*control);
-        canvas_.showControlPosition(id);
-    }
-    canvas_.selectAfterGesture(id);
+void ControlGestures::endMove(const Press& press) {
+    const zrn::TwipsPoint start{press.start.left, press.start.top};
+    const float dx = static_cast<float>(press.delta.x() * zrn::kTwipsPerPixel);
+    const float dy = static_cast<float>(press.delta.y() * zrn::kTwipsPerPixel);
+    const bool snap = document_.snapToGrid();
+    const zrn::ControlId id = press.id;
+    document_.edit(QStringLiteral("Move %1").arg(DesignDocument::nameOf(id)),
+                   [id, start, dx, dy, snap](zrn::Design& design) {
+                       return zrn::moveControl(design, id, start, dx, dy, snap);
+                   },
+                   DesignChange::ofControl(id), id);
+    // Whether or not it moved, the widget shows the design again.
+    document_.select(id);
+    canvas_.showSelectedAgain(id);
 }
 
 void ControlGestures::handlePressed(int, QPoint globalPos, Qt::MouseButtons) {
     resize_.reset();
-    const zrn::PlacedControl* control = session_.selectedControl();
+    const zrn::PlacedControl* control = document_.selectedControl();
     if (!control) return;
-    resize_ = Resize{*session_.SelectedControl, globalPos,
-                     {control->left, control->top, control->width, control->height}};
+    resize_ = Resize{*document_.selection(), globalPos, *control, -1, {}};
 }
 
 void ControlGestures::handleMoved(int handle, QPoint globalPos, Qt::MouseButtons buttons) {
-    zrn::PlacedControl* control = session_.selectedControl();
-    if (!control || control->kind == K::BmpButton) return;
-    if (buttons == Qt::NoButton || !resize_ || resize_->id != *session_.SelectedControl) return;
-    const std::string text = resizeRuleText(*control);
-    const bool fixedHeight = control->kind == K::ComboBox || text.find("TextBox") != std::string::npos;
-    if (fixedHeight && !zrn::handleResizesFixedHeight(handle)) return;
-
+    if (buttons == Qt::NoButton || !resize_ || !zrn::handleResizes(resize_->start, handle)) return;
     const QPoint delta = globalPos - resize_->global;
     const zrn::TwipsRect outline = zrn::resizedByHandle(
-        handle, resize_->start, static_cast<float>(delta.x() * zrn::kTwipsPerPixel),
+        handle, rectOf(resize_->start), static_cast<float>(delta.x() * zrn::kTwipsPerPixel),
         static_cast<float>(delta.y() * zrn::kTwipsPerPixel));
-    control->left = outline.left;
-    control->top = outline.top;
-    control->width = outline.width;
-    control->height = outline.height;
-    resize_->resized = true;
-    canvas_.showControlPosition(resize_->id);
+    zrn::PlacedControl shown = resize_->start;
+    shown.left = outline.left;
+    shown.top = outline.top;
+    shown.width = outline.width;
+    shown.height = outline.height;
+    resize_->handle = handle;
+    resize_->delta = delta;
     // The handles follow the outline as it changes.
-    canvas_.placeHandles(resize_->id);
+    canvas_.showLive(resize_->id, shown);
 }
 
 void ControlGestures::handleReleased(int) {
     const std::optional<Resize> resize = resize_;
     resize_.reset();
-    if (!resize || !resize->resized) return;
-    if (QWidget* widget = canvas_.widgetFor(resize->id)) widget->raise();
-    canvas_.selectAfterGesture(resize->id);
+    if (!resize || resize->handle < 0) return;
+    const zrn::ControlId id = resize->id;
+    const zrn::TwipsRect start = rectOf(resize->start);
+    const int handle = resize->handle;
+    const float dx = static_cast<float>(resize->delta.x() * zrn::kTwipsPerPixel);
+    const float dy = static_cast<float>(resize->delta.y() * zrn::kTwipsPerPixel);
+    document_.edit(QStringLiteral("Resize %1").arg(DesignDocument::nameOf(id)),
+                   [id, handle, start, dx, dy](zrn::Design& design) {
+                       return zrn::resizeControl(design, id, handle, start, dx, dy);
+                   },
+                   DesignChange::ofControl(id), id);
+    if (QWidget* widget = canvas_.widgetFor(id)) widget->raise();
+    document_.select(id);
+    canvas_.showSelectedAgain(id);
 }

@@ -4,7 +4,7 @@
 #include <QPoint>
 #include <optional>
 
-#include "app/DesignSession.h"
+#include "document/DesignDocument.h"
 #include "model/HandleGeometry.h"
 
 class frmDesigner;
@@ -18,7 +18,7 @@ class QWidget;
 class ControlGestures : public QObject {
     Q_OBJECT
 public:
-    ControlGestures(frmDesigner& canvas, DesignSession& session, QObject* parent);
+    ControlGestures(frmDesigner& canvas, DesignDocument& document, QObject* parent);
 
     // Watches a control's widget and every widget inside it.
     void watch(QWidget* widget);
@@ -36,31 +36,32 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool keyPress(const ControlId& id, QKeyEvent* event);
-    bool mousePress(const ControlId& id, QMouseEvent* event);
-    bool mouseMove(const ControlId& id, QWidget* widget, QMouseEvent* event);
-    bool mouseRelease(const ControlId& id, QWidget* widget, QMouseEvent* event);
-    void endMove(const ControlId& id);
-
-    frmDesigner& canvas_;
-    DesignSession& session_;
-
     // The press on a control that may become a move.
     struct Press {
-        ControlId id;
+        zrn::ControlId id;
         QPoint global;
-        float left, top;
+        zrn::PlacedControl start;
         Qt::MouseButton button;
         bool moving = false;
+        QPoint delta;
     };
-    std::optional<Press> press_;
-
     // The press on a handle that may become a resize.
     struct Resize {
-        ControlId id;
+        zrn::ControlId id;
         QPoint global;
-        zrn::TwipsRect start;
-        bool resized = false;
+        zrn::PlacedControl start;
+        int handle = -1;  // the handle dragged, once it moved
+        QPoint delta;
     };
+
+    bool keyPress(zrn::ControlId id, QKeyEvent* event);
+    bool mousePress(zrn::ControlId id, QMouseEvent* event);
+    bool mouseMove(zrn::ControlId id, QWidget* widget, QMouseEvent* event);
+    bool mouseRelease(zrn::ControlId id, QWidget* widget, QMouseEvent* event);
+    void endMove(const Press& press);
+
+    frmDesigner& canvas_;
+    DesignDocument& document_;
+    std::optional<Press> press_;
     std::optional<Resize> resize_;
 };

@@ -10,7 +10,8 @@
 #include <algorithm>
 
 #include "ColorMapping.h"
-#include "app/SavableTextValidator.h"
+#include "gui/SavableTextValidator.h"
+#include "gui/TwipsLayout.h"
 #include "model/Units.h"
 
 namespace ControlWidgets {
@@ -75,14 +76,9 @@ QWidget* create(K kind, QWidget* parent, std::function<void(const QString&)> tex
     return new QWidget(parent);
 }
 
-int pixels(double twips) {
-    if (const auto value = zrn::TwipsToPixels(twips)) return *value;
-    return twips < 0 ? -32768 / zrn::kTwipsPerPixel : 32767 / zrn::kTwipsPerPixel;
-}
-
 void showGeometry(QWidget* widget, const zrn::PlacedControl& control) {
-    widget->setGeometry(pixels(control.left), pixels(control.top),
-                        std::max(0, pixels(control.width)), std::max(0, pixels(control.height)));
+    widget->setGeometry(shownPixels(control.left), shownPixels(control.top),
+                        std::max(0, shownPixels(control.width)), std::max(0, shownPixels(control.height)));
 }
 
 void showText(QWidget* widget, const zrn::PlacedControl& control) {

@@ -23,8 +23,4 @@ void showColors(QWidget* widget, const zrn::PlacedControl& control);
 // A bmpbutton's picture; an empty path clears it.
 void showBitmap(QWidget* widget, const QString& path);
 
-// Pixels for a twips value; values outside 16 bits are clamped so that a
-// far-off control still gets a place.
-int pixels(double twips);
-
 }  // namespace ControlWidgets

@@ -1,19 +1,24 @@
 #include "DesignerSubWindow.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QMoveEvent>
 #include <QResizeEvent>
 
-#include "ControlWidgets.h"
 #include "MenuPreviewStrip.h"
-#include "app/DesignSession.h"
+#include "document/DesignDocument.h"
 #include "frmDesigner.h"
+#include "gui/TwipsLayout.h"
+#include "model/DesignEdits.h"
 #include "model/Units.h"
 
-DesignerSubWindow::DesignerSubWindow(frmDesigner* canvas, DesignSession& session)
+DesignerSubWindow::DesignerSubWindow(frmDesigner* canvas, DesignDocument& document)
     : canvas_(canvas),
-      session_(session),
-      lastWidth_(session.design.width),
-      lastHeight_(session.design.height) {
+      document_(document),
+      lastWidth_(document.design().width),
+      lastHeight_(document.design().height),
+      shownWidth_(document.design().width),
+      shownHeight_(document.design().height) {
     setObjectName(QStringLiteral("frmDesignerFrame"));
     setWidget(canvas);
     setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -22,21 +27,25 @@ DesignerSubWindow::DesignerSubWindow(frmDesigner* canvas, DesignSession& session
 }
 
 void DesignerSubWindow::showModelSize() {
+    const zrn::Design& design = document_.design();
     applyingModel_ = true;
     move(0, 0);
-    resize(ControlWidgets::pixels(session_.design.width), ControlWidgets::pixels(session_.design.height));
+    resize(shownPixels(design.width), shownPixels(design.height));
     applyingModel_ = false;
-    lastWidth_ = zrn::roundHalfEven(session_.design.width);
-    lastHeight_ = zrn::roundHalfEven(session_.design.height);
-    canvas_->menuStrip().resize(ControlWidgets::pixels(session_.design.width),
-                                canvas_->menuStrip().height());
-    emit sizeShown(session_.design.width, session_.design.height);
+    lastWidth_ = shownWidth_ = design.width;
+    lastHeight_ = shownHeight_ = design.height;
+    canvas_->menuStrip().resize(shownPixels(design.width), canvas_->menuStrip().height());
+    emit sizeShown(design.width, design.height);
 }
 
 void DesignerSubWindow::restorePlace() {
-    session_.design.width = lastWidth_;
-    session_.design.height = lastHeight_;
-    showModelSize();
+    shownWidth_ = lastWidth_;
+    shownHeight_ = lastHeight_;
+    applyingModel_ = true;
+    move(0, 0);
+    resize(shownPixels(lastWidth_), shownPixels(lastHeight_));
+    applyingModel_ = false;
+    commitSize();
 }
 
 void DesignerSubWindow::resizeEvent(QResizeEvent* event) {
@@ -46,17 +55,31 @@ void DesignerSubWindow::resizeEvent(QResizeEvent* event) {
         restorePlace();
         return;
     }
-    // The model keeps its exact twips while the frame shows them; only a
-    // size the frame did not get from the model is a new size.
-    zrn::Design& design = session_.design;
-    if (width() != ControlWidgets::pixels(design.width))
-        design.width = static_cast<float>(width() * zrn::kTwipsPerPixel);
-    if (height() != ControlWidgets::pixels(design.height))
-        design.height = static_cast<float>(height() * zrn::kTwipsPerPixel);
-    lastWidth_ = session_.design.width;
-    lastHeight_ = session_.design.height;
+    // The design keeps its exact twips while the frame shows them; only a
+    // size the frame did not get from the design is a new size.
+    if (width() != shownPixels(shownWidth_)) shownWidth_ = static_cast<float>(width() * zrn::kTwipsPerPixel);
+    if (height() != shownPixels(shownHeight_))
+        shownHeight_ = static_cast<float>(height() * zrn::kTwipsPerPixel);
+    lastWidth_ = shownWidth_;
+    lastHeight_ = shownHeight_;
     canvas_->menuStrip().resize(width(), canvas_->menuStrip().height());
-    emit sizeShown(session_.design.width, session_.design.height);
+    emit sizeShown(shownWidth_, shownHeight_);
+    // While the user drags a border, the step waits for the release.
+    if (QApplication::mouseButtons() == Qt::NoButton) commitSize();
+}
+
+void DesignerSubWindow::mouseReleaseEvent(QMouseEvent* event) {
+    QMdiSubWindow::mouseReleaseEvent(event);
+    commitSize();
+}
+
+void DesignerSubWindow::commitSize() {
+    const float width = shownWidth_;
+    const float height = shownHeight_;
+    document_.edit(QStringLiteral("Resize Window"), [width, height](zrn::Design& design) {
+        zrn::setCanvasSize(design, width, height);
+        return true;
+    }, DesignChange::ofWindow());
 }
 
 void DesignerSubWindow::moveEvent(QMoveEvent* event) {

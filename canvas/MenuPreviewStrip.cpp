@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "ControlWidgets.h"
+#include "gui/TwipsLayout.h"
 #include "model/Units.h"
 
 namespace {
@@ -59,21 +59,21 @@ MenuPreviewStrip::MenuPreviewStrip(QWidget* canvas) : QFrame(canvas) {
         label->setAlignment(Qt::AlignCenter);
         labels_[static_cast<size_t>(i)] = label;
     }
-    move(ControlWidgets::pixels(kStripTop), ControlWidgets::pixels(kStripTop));
+    move(shownPixels(kStripTop), shownPixels(kStripTop));
     hide();
 }
 
 void MenuPreviewStrip::showTitles(const zrn::Design& design) {
     const auto layout = zrn::layoutMenuTitles(design);
-    const int top = ControlWidgets::pixels(zrn::kTitleTop);
+    const int top = shownPixels(zrn::kTitleTop);
     for (int i = 0; i < zrn::kMenuCount; ++i) {
         const auto& entry = layout[static_cast<size_t>(i)];
         QLabel* label = labels_[static_cast<size_t>(i)];
         label->setText(titleMarkup(QString::fromStdString(entry.title)));
-        label->setGeometry(ControlWidgets::pixels(entry.left), top,
-                           ControlWidgets::pixels(entry.width), fontMetrics().height());
+        label->setGeometry(shownPixels(entry.left), top,
+                           shownPixels(entry.width), fontMetrics().height());
     }
-    resize(ControlWidgets::pixels(design.width), ControlWidgets::pixels(zrn::kMenuStripTwips));
+    resize(shownPixels(design.width), shownPixels(zrn::kMenuStripTwips));
     show();
     raise();
 }

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "ControlWidgets.h"
+#include "gui/TwipsLayout.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ void SelectionHandles::placeAround(const zrn::TwipsRect& control) {
     for (int i = 0; i < zrn::kHandleCount; ++i) {
         const auto at = zrn::handlePosition(i, control);
         positions_[static_cast<size_t>(i)] = at;
-        handles_[static_cast<size_t>(i)]->move(ControlWidgets::pixels(at.x), ControlWidgets::pixels(at.y));
+        handles_[static_cast<size_t>(i)]->move(shownPixels(at.x), shownPixels(at.y));
     }
 }
 

@@ -1,83 +1,57 @@
 #pragma once
 
-#include <QHash>
 #include <QPoint>
+#include <QPointF>
 #include <QWidget>
-#include <functional>
+#include <memory>
 #include <optional>
 
 #include "GridPixmap.h"
-#include "app/DesignSession.h"
+#include "document/DesignDocument.h"
 
+class CanvasWidgets;
 class ControlGestures;
 class DesignerSubWindow;
 class MenuPreviewStrip;
-class PropertyPanel;
 class SelectionHandles;
 
 // The design canvas: the client area of the designed window. Every placed
-// control is a real widget here, positioned from the model's twips; gestures
-// write new twips to the model and move the widget.
+// control is a real widget here, positioned from the design's twips. The
+// canvas shows what the document holds and turns the user's gestures into
+// the document's edits; it refreshes only from the document's signals.
 class frmDesigner : public QWidget {
     Q_OBJECT
 public:
-    frmDesigner(DesignSession& session, QWidget* parent = nullptr);
+    explicit frmDesigner(DesignDocument& document, QWidget* parent = nullptr);
     ~frmDesigner() override;
 
-    void setPanel(PropertyPanel* panel) { panel_ = panel; }
-    void setToolboxReset(std::function<void()> reset) { resetToolbox_ = std::move(reset); }
     void setFrame(DesignerSubWindow* frame) { frame_ = frame; }
     DesignerSubWindow* frame() const { return frame_; }
 
-    // The load handler: shows the session's design as it now is (the caller
-    // resets or reads the model first), with a fresh grid and the panel
-    // showing the window.
-    void load();
-
-    void DrawGrid();
-    void eraseGrid();
     bool gridShown() const { return gridShown_; }
-
-    void placeHandles(const ControlId& id);
-    void ShowHandles(bool show);
+    bool bandShown() const { return bandVisible_; }
     const SelectionHandles& handles() const { return *handles_; }
-
-    void showProperties(const QString& kindWord);
-    void showMenu();
-    void removeMenu();
+    void ShowHandles(bool show);
     MenuPreviewStrip& menuStrip() const { return *strip_; }
 
-    // Arms or disarms the crosshair for drawing a control.
-    void setCrosshair(bool armed);
-
-    bool bandShown() const { return bandVisible_; }
-
-    // Whether a creating tool is armed (the next band creates a control).
-    bool toolArmed() const;
     // A press, move or release on a watched child (a groupbox) that draws the
     // rubber band as if it had happened on the canvas.
     bool drawBandFrom(QObject* child, QMouseEvent* event);
 
-    // Removes a control; byKey for the Delete key on the focused control.
+    // Removes a control; byKey for the Delete key on the selected control.
     // The canvas takes the focus, so that no other control inherits it.
-    void deleteControl(const ControlId& id, bool byKey);
+    void deleteControl(zrn::ControlId id, bool byKey);
     // Whether the control is the selection and the panel shows it.
-    bool isShownSelection(const ControlId& id) const;
+    bool isShownSelection(zrn::ControlId id) const;
+    void selectClicked(zrn::ControlId id);
 
-    QWidget* widgetFor(const ControlId& id) const;
-    std::optional<ControlId> controlAt(QObject* object) const;
-    void showControl(const ControlId& id);  // the widget from its model values
-    void showControlPosition(const ControlId& id);
-    void showAllControlColors();
-    void showWindowSize();  // the frame from the model's width and height
-    void showCaption();
-    void selectClicked(const ControlId& id);
-    // The end of a move or resize: the control is selected, and the panel's
-    // position and size fields follow without a refill.
-    void selectAfterGesture(const ControlId& id);
-
-    // The kind word the panel and the click handlers use for a kind.
-    static QString kindWord(zrn::ControlKind kind);
+    QWidget* widgetFor(zrn::ControlId id) const;
+    std::optional<zrn::ControlId> controlAt(QObject* object) const;
+    // A control shown where a drag has it, before the design takes it.
+    void showLive(zrn::ControlId id, const zrn::PlacedControl& shown);
+    // After a gesture: the control as the design has it, whether or not the
+    // gesture changed it.
+    void showSelectedAgain(zrn::ControlId id);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -86,27 +60,25 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QWidget* createWidget(const zrn::PlacedControl& control);
+    void designChanged(const DesignChange& change);
+    void showWindow();
+    void showSelection();
+    void showModes();
+    void showTool();
     void bandPress(QPoint at, Qt::MouseButton button);
     void bandMove(QPoint at, Qt::MouseButtons buttons);
     void bandRelease(QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons);
     void createControl(bool atNaturalSize);
-    void clearControls();
-    // After the menu strip came or went: every control, the frame and the
-    // handles where the model now puts them.
-    void showShiftedDesign();
     QPointF twipsAt(const QPoint& pixels) const;
 
-    DesignSession& session_;
-    PropertyPanel* panel_ = nullptr;
+    DesignDocument& document_;
     DesignerSubWindow* frame_ = nullptr;
-    std::function<void()> resetToolbox_;
     ControlGestures* gestures_;
-    SelectionHandles* handles_;
+    std::unique_ptr<SelectionHandles> handles_;
     MenuPreviewStrip* strip_;
-    QHash<int, QWidget*> widgets_;
+    std::unique_ptr<CanvasWidgets> widgets_;
     GridPixmap grid_;
-    bool gridShown_ = false;
+    bool gridShown_ = true;
 
     // The rubber band, in twips: where the press was and the corner as last
     // drawn.

@@ -6,10 +6,12 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "app/SavableTextValidator.h"
+#include "gui/SavableTextValidator.h"
 #include "app/platform/Dialogs.h"
+#include "document/DesignDocument.h"
+#include "model/DesignEdits.h"
 #include "model/MenuLines.h"
-#include "panel/PanelLayout.h"
+#include "gui/TwipsLayout.h"
 
 namespace {
 
@@ -27,17 +29,16 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text, Q
 
 }  // namespace
 
-MenuEditorFlavour MenuEditorFlavour::menuBar(std::function<void(zrn::Design&)> showOrRemovePreview) {
+MenuEditorFlavour MenuEditorFlavour::menuBar() {
     return {QStringLiteral("frmMenu"),
             QStringLiteral("Menu Editor"),
             true,
             120,
             QStringLiteral("Delete Selected Menu Item or Sub Item"),
             QString::fromStdString(zrn::kItemPrefix + zrn::kSeparatorItem),
+            QStringLiteral("Menu Bar"),
             zrn::menuBarLines,
-            zrn::storeMenuBarLines,
-            zrn::clearMenuTable,
-            std::move(showOrRemovePreview)};
+            zrn::storeMenuBar};
 }
 
 MenuEditorFlavour MenuEditorFlavour::popupMenu() {
@@ -47,24 +48,23 @@ MenuEditorFlavour MenuEditorFlavour::popupMenu() {
             1327,
             QStringLiteral("Delete Selected Menu Item"),
             QString::fromStdString(zrn::kSeparatorItem),
+            QStringLiteral("Popup Menu"),
             zrn::popupMenuLines,
-            zrn::storePopupMenuLines,
-            zrn::clearPopupTable,
-            nullptr};
+            zrn::storePopupMenu};
 }
 
-MenuEditorDialog::MenuEditorDialog(MenuEditorFlavour flavour, DesignSession& session,
+MenuEditorDialog::MenuEditorDialog(MenuEditorFlavour flavour, DesignDocument& document,
                                    Dialogs& dialogs, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint),
       flavour_(std::move(flavour)),
-      session_(session),
+      document_(document),
       dialogs_(dialogs) {
     setObjectName(flavour_.objectName);
     setWindowTitle(flavour_.caption);
     setModal(true);
     build();
-    for (const auto& line : flavour_.load(session_.design)) List1_->addItem(QString::fromStdString(line));
+    for (const auto& line : flavour_.load(document_.design())) List1_->addItem(QString::fromStdString(line));
 }
 
 void MenuEditorDialog::build() {
@@ -80,7 +80,7 @@ void MenuEditorDialog::build() {
     Text1_->setObjectName(QStringLiteral("Text1"));
     Text1_->setGeometry(twipsRect(1080, 240, 3615, 285));
     Text1_->setValidator(new SavableTextValidator(
-        zrn::TextPlace::MenuEntry, [this](const QString& message) { session_.reportRefusal(message); },
+        zrn::TextPlace::MenuEntry, [this](const QString& message) { document_.reportRefusal(message); },
         Text1_));
 
     command1_.assign(6, nullptr);
@@ -177,15 +177,20 @@ void MenuEditorDialog::deleteEntireMenu() {
                                      Dialogs::Icon::Exclamation, QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes || List1_->count() == 0 || List1_->item(0)->text().isEmpty()) return;
     List1_->clear();
-    flavour_.clearMenuArray(session_.design);
-    if (flavour_.afterChange) flavour_.afterChange(session_.design);
+    store(QStringLiteral("Delete ") + flavour_.editName, {});
 }
 
 void MenuEditorDialog::saveAndExit() {
     std::vector<std::string> stored;
     for (const QString& line : lines()) stored.push_back(line.toStdString());
-    flavour_.store(std::move(stored), session_.design);
-    if (flavour_.afterChange) flavour_.afterChange(session_.design);
+    store(QStringLiteral("Edit ") + flavour_.editName, std::move(stored));
     List1_->clear();
     accept();
+}
+
+void MenuEditorDialog::store(const QString& editText, std::vector<std::string> lines) {
+    document_.edit(editText, [this, &lines](zrn::Design& design) {
+        flavour_.store(design, std::move(lines));
+        return true;
+    }, DesignChange::all());
 }

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/DesignSession.h"
+#include "model/Design.h"
 
+class DesignDocument;
 class Dialogs;
 class QLineEdit;
 class QListWidget;
@@ -22,22 +23,21 @@ struct MenuEditorFlavour {
     int insertButtonLeft;  // twips
     QString deleteTip;
     QString separatorLine;
+    QString editName;  // the undo step: "Edit Menu Bar"
     std::function<std::vector<std::string>(const zrn::Design&)> load;
-    std::function<void(std::vector<std::string>, zrn::Design&)> store;
-    std::function<void(zrn::Design&)> clearMenuArray;
-    // What the canvas shows after the table changed (the menu-bar preview).
-    std::function<void(zrn::Design&)> afterChange;
+    std::function<void(zrn::Design&, std::vector<std::string>)> store;
 
-    static MenuEditorFlavour menuBar(std::function<void(zrn::Design&)> showOrRemovePreview);
+    static MenuEditorFlavour menuBar();
     static MenuEditorFlavour popupMenu();
 };
 
 // A modal dialog that edits a working list of lines; only Save/Exit writes
-// the list into the design. Closing it with the close box discards edits.
+// the list into the design, as one undoable step. Closing it with the close
+// box discards edits.
 class MenuEditorDialog : public QDialog {
     Q_OBJECT
 public:
-    MenuEditorDialog(MenuEditorFlavour flavour, DesignSession& session, Dialogs& dialogs,
+    MenuEditorDialog(MenuEditorFlavour flavour, DesignDocument& document, Dialogs& dialogs,
                      QWidget* owner);
 
     QStringList lines() const;
@@ -57,9 +57,10 @@ public:
 private:
     void build();
     void swapWithSelected(int offset);
+    void store(const QString& editText, std::vector<std::string> lines);
 
     MenuEditorFlavour flavour_;
-    DesignSession& session_;
+    DesignDocument& document_;
     Dialogs& dialogs_;
     QLineEdit* Text1_;
     QListWidget* List1_;

@@ -1,20 +1,19 @@
 #include "PropertyPanel.h"
 
 #include <QComboBox>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "BitmapChooser.h"
 #include "HeadingLabel.h"
-#include "PanelLayout.h"
-#include "app/SavableTextValidator.h"
 #include "app/platform/Dialogs.h"
-#include "canvas/ControlWidgets.h"
-#include "canvas/frmDesigner.h"
+#include "document/DesignDocument.h"
+#include "gui/SavableTextValidator.h"
+#include "gui/TwipsLayout.h"
 #include "model/Colors.h"
+#include "model/DesignEdits.h"
 #include "model/WindowTypes.h"
 
 namespace {
@@ -35,16 +34,24 @@ void captionAbove(QWidget* field, const char* text) {
     caption->setGeometry(field->x(), field->y() - height - 1, right - field->x(), height);
 }
 
-QString pixelText(double twips) { return QString::number(ControlWidgets::pixels(zrn::roundHalfEven(twips))); }
+QString pixelText(double twips) { return QString::number(shownPixels(zrn::roundHalfEven(twips))); }
 
 QString colorName(std::int32_t value) { return QString::fromStdString(zrn::colorValueToName(value)); }
 
-bool hasForeColor(K kind) { return kind != K::Button && kind != K::BmpButton; }
+void showText(QLineEdit* field, const QString& text) {
+    // Unchanged text keeps the cursor where the user is typing.
+    if (field->text() == text) return;
+    field->setText(text);
+    field->setCursorPosition(0);
+}
 
 }  // namespace
 
-PropertyPanel::PropertyPanel(DesignSession& session, Dialogs& dialogs, QWidget* parent)
-    : QFrame(parent), session_(session), dialogs_(dialogs) {
+PropertyPanel::PropertyPanel(DesignDocument& document, Dialogs& dialogs, QWidget* parent)
+    : QFrame(parent),
+      document_(document),
+      dialogs_(dialogs),
+      bitmaps_(std::make_unique<BitmapChooser>(document, dialogs)) {
     setObjectName(QStringLiteral("Frame2"));
     setFrameStyle(QFrame::Box | QFrame::Sunken);
     setFixedSize(twipsRect(0, 0, kStripBoxWidthTwips, 4290).size());
@@ -66,7 +73,11 @@ PropertyPanel::PropertyPanel(DesignSession& session, Dialogs& dialogs, QWidget* 
             [inner](int value) { inner->move(0, -value / zrn::kTwipsPerPixel); });
     buildFields(inner);
     VScroll1_->raise();
+    connect(&document_, &DesignDocument::changed, this, &PropertyPanel::refresh);
+    connect(&document_, &DesignDocument::selectionChanged, this, &PropertyPanel::refresh);
 }
+
+PropertyPanel::~PropertyPanel() = default;
 
 void PropertyPanel::buildFields(QWidget* inner) {
     auto field = [inner](const char* name, const char* label, QRect at, bool readOnly) {
@@ -105,14 +116,14 @@ void PropertyPanel::buildFields(QWidget* inner) {
     fgP_->setPalette(white);
 
     captionP_->setValidator(new SavableTextValidator(
-        zrn::TextPlace::Caption, [this](const QString& message) { session_.reportRefusal(message); },
+        zrn::TextPlace::Caption, [this](const QString& message) { document_.reportRefusal(message); },
         captionP_));
-    connect(captionP_, &QLineEdit::textChanged, this, &PropertyPanel::captionChanged);
+    connect(captionP_, &QLineEdit::textEdited, this, &PropertyPanel::captionEdited);
     connect(fgP_, &QComboBox::textActivated, this, &PropertyPanel::foregroundChosen);
     connect(bgP_, &QComboBox::textActivated, this, &PropertyPanel::backgroundChosen);
     connect(winTypeP_, &QComboBox::textActivated, this, &PropertyPanel::windowTypeChosen);
     connect(fontP_, &QPushButton::clicked, this, &PropertyPanel::chooseFont);
-    connect(BmpP_, &QPushButton::clicked, this, &PropertyPanel::chooseBitmap);
+    connect(BmpP_, &QPushButton::clicked, this, [this] { bitmaps_->choose(this); });
 }
 
 void PropertyPanel::fillLists() {
@@ -131,79 +142,58 @@ void PropertyPanel::fillLists() {
 
 QString PropertyPanel::shownName() const { return cntrlName_->text(); }
 
-void PropertyPanel::showProperties(const QString& kindWord) {
-    cntrlName_->clear();
-    captionP_->clear();
+void PropertyPanel::refresh() {
     for (QComboBox* list : {winTypeP_, fgP_, bgP_}) {
         list->setCurrentIndex(-1);
         list->setEnabled(true);
     }
-    fontP_->setFont(QFont(QStringLiteral("MS Sans Serif")));
     fontP_->setEnabled(true);
     captionP_->setEnabled(true);
     BmpP_->setEnabled(false);
+    const zrn::PlacedControl* control = document_.selectedControl();
+    if (document_.panelShowsWindow() || !control)
+        showWindowProperties();
+    else
+        showControlProperties(*control);
+}
 
-    const zrn::Design& design = session_.design;
-    if (kindWord == QLatin1String("frm")) {
-        cntrlName_->setText(kMainForm);
-        winTypeP_->setCurrentText(QString::fromStdString(design.winType));
-        // The canvas window always stands at the document area's corner.
-        leftP_->setText(QStringLiteral("0"));
-        topP_->setText(QStringLiteral("0"));
-        heightP_->setText(pixelText(design.height));
-        widthP_->setText(pixelText(design.width));
-        captionP_->setText(QString::fromStdString(design.caption));
-        bgP_->setCurrentText(colorName(design.backColor));
-        fgP_->setCurrentText(colorName(design.foregroundColor));
-        fontP_->setFont(QFont(QString::fromStdString(design.fontName)));
-        captionP_->setCursorPosition(0);
-        return;
-    }
+void PropertyPanel::showWindowProperties() {
+    const zrn::Design& design = document_.design();
+    showText(cntrlName_, kMainForm);
+    winTypeP_->setCurrentText(QString::fromStdString(design.winType));
+    // The canvas window always stands at the document area's corner.
+    leftP_->setText(QStringLiteral("0"));
+    topP_->setText(QStringLiteral("0"));
+    heightP_->setText(pixelText(design.height));
+    widthP_->setText(pixelText(design.width));
+    showText(captionP_, QString::fromStdString(design.caption));
+    bgP_->setCurrentText(colorName(design.backColor));
+    fgP_->setCurrentText(colorName(design.foregroundColor));
+    fontP_->setFont(QFont(QString::fromStdString(design.fontName)));
+}
+
+void PropertyPanel::showControlProperties(const zrn::PlacedControl& control) {
+    const zrn::ControlKindInfo& info = zrn::kindInfo(control.kind);
     winTypeP_->setEnabled(false);
     fgP_->setEnabled(false);
+    fontP_->setFont(QFont(QStringLiteral("MS Sans Serif")));
     fontP_->setEnabled(false);
-    const zrn::PlacedControl* control = session_.selectedControl();
-    if (!control) return;
-    cntrlName_->setText(QString::fromLatin1(zrn::kindInfo(control->kind).arrayName.data()));
-    cntrlName_->setCursorPosition(0);
-    showControlGeometry(*control);
-    switch (control->kind) {
-    case K::ListBox:
-    case K::ComboBox:
-    case K::TextBox:
-    case K::TextEditor:
-    case K::GraphicBox:
-        captionP_->setEnabled(false);
-        bgP_->setCurrentText(colorName(control->backColor));
-        break;
-    case K::StaticText:
-    case K::Button:
-    case K::RadioButton:
-    case K::CheckBox:
-    case K::GroupBox:
-        captionP_->setText(QString::fromStdString(control->text));
-        captionP_->setCursorPosition(0);
-        bgP_->setEnabled(false);
-        break;
-    case K::BmpButton:
-        captionP_->setEnabled(false);
-        bgP_->setEnabled(false);
-        BmpP_->setEnabled(true);
-        break;
-    }
+    showText(cntrlName_, QString::fromLatin1(info.arrayName.data(), static_cast<qsizetype>(info.arrayName.size())));
+    showControlGeometry(control);
+    const bool takesBackground = control.kind != K::BmpButton && !info.hasCaption;
+    captionP_->setEnabled(info.hasCaption);
+    showText(captionP_, info.hasCaption ? QString::fromStdString(control.text) : QString());
+    bgP_->setEnabled(takesBackground);
+    if (takesBackground) bgP_->setCurrentText(colorName(control.backColor));
+    BmpP_->setEnabled(control.kind == K::BmpButton);
 }
 
 void PropertyPanel::showControlGeometry(const zrn::PlacedControl& control) {
-    const float strip = session_.hasMenuBar() ? zrn::kMenuStripTwips : 0.0f;
+    const float strip = document_.hasMenuBar() ? zrn::kMenuStripTwips : 0.0f;
     leftP_->setText(pixelText(control.left));
     topP_->setText(pixelText(control.top - strip));
     heightP_->setText(pixelText(control.height));
     widthP_->setText(pixelText(control.width));
-}
-
-void PropertyPanel::showSelectionGeometry() {
-    if (shownName() == kMainForm || shownName().isEmpty()) return;
-    if (const zrn::PlacedControl* control = session_.selectedControl()) showControlGeometry(*control);
 }
 
 void PropertyPanel::showCanvasSize(float widthTwips, float heightTwips) {
@@ -211,142 +201,44 @@ void PropertyPanel::showCanvasSize(float widthTwips, float heightTwips) {
     widthP_->setText(pixelText(widthTwips));
 }
 
-void PropertyPanel::captionChanged(const QString& text) {
-    const QString shown = shownName();
-    if (shown == kMainForm) {
-        session_.design.caption = text.toStdString();
-        if (canvas_) canvas_->showCaption();
-        return;
-    }
-    static const QStringList captioned{QStringLiteral("statictext"), QStringLiteral("commandbutton"),
-                                       QStringLiteral("checkbox"), QStringLiteral("radiobutton"),
-                                       QStringLiteral("groupbox")};
-    if (!captioned.contains(shown)) return;
-    zrn::PlacedControl* control = session_.selectedControl();
-    if (!control) return;
-    control->text = text.toStdString();
-    if (canvas_) canvas_->showControl(*session_.SelectedControl);
+void PropertyPanel::captionEdited(const QString& text) {
+    const auto target = document_.panelShowsWindow() ? std::nullopt : document_.selection();
+    const QString name = target ? DesignDocument::nameOf(*target) : QStringLiteral("Window");
+    document_.edit(QStringLiteral("Edit Text of %1").arg(name),
+                   [&target, &text](zrn::Design& design) { return zrn::setCaption(design, target, text.toStdString()); },
+                   target ? DesignChange::ofControl(*target) : DesignChange::ofWindow(), target,
+                   DesignDocument::kCaptionMergeKey);
 }
 
 void PropertyPanel::foregroundChosen(const QString& name) {
     const std::int32_t value = zrn::colorNameToValue(name.toStdString());
-    session_.design.foregroundColor = value;
-    for (auto& control : session_.design.controls)
-        if (hasForeColor(control.kind)) control.foreColor = value;
-    if (canvas_) canvas_->showAllControlColors();
+    document_.edit(QStringLiteral("Change Foreground Color"), [value](zrn::Design& design) {
+        zrn::setForegroundColor(design, value);
+        return true;
+    }, DesignChange::all());
 }
 
 void PropertyPanel::backgroundChosen(const QString& name) {
     const std::int32_t value = zrn::colorNameToValue(name.toStdString());
-    const QString shown = shownName();
-    zrn::Design& design = session_.design;
-    if (shown == kMainForm) {
-        design.backColor = value;
-        // These kinds always show the window's background.
-        for (auto& control : design.controls)
-            if (control.kind == K::StaticText || control.kind == K::RadioButton ||
-                control.kind == K::CheckBox || control.kind == K::GroupBox)
-                control.backColor = value;
-        if (canvas_) {
-            canvas_->DrawGrid();
-            canvas_->showAllControlColors();
-        }
-        return;
-    }
-    const auto kind = zrn::kindFromArrayName(shown.toStdString());
-    if (!kind) return;
-    if (std::int32_t* shared = design.sharedBackColor(*kind)) {
-        *shared = value;
-        setKindBackColor(*kind, value);
-        return;
-    }
-    if (*kind == K::GraphicBox) {
-        if (zrn::PlacedControl* control = session_.selectedControl()) {
-            control->backColor = value;
-            if (canvas_) canvas_->showControl(*session_.SelectedControl);
-        }
-    }
-}
-
-void PropertyPanel::setKindBackColor(zrn::ControlKind kind, std::int32_t color) {
-    for (auto& control : session_.design.controls)
-        if (control.kind == kind) control.backColor = color;
-    if (canvas_) canvas_->showAllControlColors();
+    const auto target = document_.panelShowsWindow() ? std::nullopt : document_.selection();
+    document_.edit(QStringLiteral("Change Background Color"),
+                   [&target, value](zrn::Design& design) { return zrn::setBackgroundColor(design, target, value); },
+                   DesignChange::all(), target);
 }
 
 void PropertyPanel::windowTypeChosen(const QString& type) {
-    if (shownName() == kMainForm) session_.design.winType = type.toStdString();
+    if (!document_.panelShowsWindow()) return;
+    document_.edit(QStringLiteral("Change Window Type"), [&type](zrn::Design& design) {
+        zrn::setWindowType(design, type.toStdString());
+        return true;
+    }, DesignChange::ofWindow());
 }
 
 void PropertyPanel::chooseFont() {
-    const auto family = dialogs_.chooseFont(this, QString::fromStdString(session_.design.fontName));
+    const auto family = dialogs_.chooseFont(this, QString::fromStdString(document_.design().fontName));
     if (!family) return;
-    session_.design.fontName = family->toStdString();
-    fontP_->setFont(QFont(*family));
-}
-
-namespace {
-
-// A picture's size in twips as a bitmap button takes it: its HIMETRIC size
-// (hundredths of a millimetre, from the image's own resolution, 96 dpi when
-// it has none) less 42 per cent.
-QSizeF bitmapButtonSize(const QImage& image) {
-    auto himetric = [](int pixels, int dotsPerMeter) {
-        const double dpi = dotsPerMeter > 0 ? dotsPerMeter * 0.0254 : 96.0;
-        return pixels * 2540.0 / dpi;
-    };
-    const double w = himetric(image.width(), image.dotsPerMeterX());
-    const double h = himetric(image.height(), image.dotsPerMeterY());
-    return QSizeF(w - 0.42 * w, h - 0.42 * h);
-}
-
-const QString kAttention = QStringLiteral(" Attention!");
-
-}  // namespace
-
-void PropertyPanel::chooseBitmap() {
-    zrn::PlacedControl* control = session_.selectedControl();
-    if (!control || control->kind != K::BmpButton || control->text.empty()) return;
-    const ControlId id = *session_.SelectedControl;
-    const QString path = dialogs_.openFileName(this, QStringLiteral("BMP Pictures (*.bmp)"));
-    if (path.isEmpty()) return;
-
-    // The slot is the number after "BMPButton" in the caption.
-    const QString caption = QString::fromStdString(control->text);
-    bool isNumber = false;
-    const int slot = caption.mid(9).toInt(&isNumber);
-    auto fatal = [this] {
-        dialogs_.message(this, kAttention,
-                         QStringLiteral("Fatal error of unspecified nature has occured.\n"
-                                        "Please contact program author."),
-                         Dialogs::Icon::Critical);
-    };
-    if (!isNumber || slot < 0 || slot >= zrn::kBitmapSlots) {
-        fatal();
-        return;
-    }
-    // The stored path and the empty caption go together: the button is
-    // saved as a bitmap button whether or not its picture loads.
-    session_.design.bmpButtonPictures[static_cast<size_t>(slot)] = path.toStdString();
-    control->text.clear();
-    if (!QFileInfo::exists(path)) {
-        // The caption comes back, so that another picture can be chosen.
-        control->text = caption.toStdString();
-        dialogs_.message(this, kAttention, QStringLiteral("File does not exist!"), Dialogs::Icon::Critical);
-        return;
-    }
-    const QImage image(path);
-    if (image.isNull()) {
-        if (canvas_) canvas_->showControl(id);
-        fatal();
-        return;
-    }
-    const QSizeF size = bitmapButtonSize(image);
-    control->width = static_cast<float>(size.width());
-    control->height = static_cast<float>(size.height());
-    if (canvas_) {
-        canvas_->showControl(id);
-        canvas_->ShowHandles(false);
-    }
-    showControlGeometry(*control);
+    document_.edit(QStringLiteral("Change Font"), [&family](zrn::Design& design) {
+        zrn::setFontName(design, family->toStdString());
+        return true;
+    }, DesignChange::ofWindow());
 }

@@ -1,52 +1,52 @@
 #pragma once
 
 #include <QFrame>
+#include <memory>
 
-#include "app/DesignSession.h"
-
+class BitmapChooser;
+class DesignDocument;
 class Dialogs;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
-class frmDesigner;
+namespace zrn {
+struct PlacedControl;
+}
 
 // The lower box of the left strip: the selected control's properties, or the
-// designed window's ("Main Form"). Every edit goes straight into the model
-// and the canvas; position and size are shown in pixels, not edited.
+// designed window's ("Main Form"), as the document says the panel shows.
+// Every edit is one of the document's undoable steps; position and size are
+// shown in pixels, not edited.
 class PropertyPanel : public QFrame {
     Q_OBJECT
 public:
-    PropertyPanel(DesignSession& session, Dialogs& dialogs, QWidget* parent = nullptr);
-
-    void setCanvas(frmDesigner* canvas) { canvas_ = canvas; }
+    PropertyPanel(DesignDocument& document, Dialogs& dialogs, QWidget* parent = nullptr);
+    ~PropertyPanel() override;
 
     // The fixed lists: the window types and the seventeen colour names.
     void fillLists();
-
-    // Refills the panel for a kind word ("frm" for the window itself).
-    void showProperties(const QString& kindWord);
-    // The position and size of what the panel shows, after a move or resize.
-    void showSelectionGeometry();
-    // The canvas's outer size, written whatever the panel shows.
+    // Fills the fields from the document.
+    void refresh();
+    // The canvas's outer size while its frame is being resized.
     void showCanvasSize(float widthTwips, float heightTwips);
 
     QString shownName() const;
 
 private:
     void buildFields(QWidget* inner);
+    void showWindowProperties();
+    void showControlProperties(const zrn::PlacedControl& control);
     void showControlGeometry(const zrn::PlacedControl& control);
-    void captionChanged(const QString& text);
+    void captionEdited(const QString& text);
     void foregroundChosen(const QString& name);
     void backgroundChosen(const QString& name);
     void windowTypeChosen(const QString& type);
     void chooseFont();
-    void chooseBitmap();
-    void setKindBackColor(zrn::ControlKind kind, std::int32_t color);
 
-    DesignSession& session_;
+    DesignDocument& document_;
     Dialogs& dialogs_;
-    frmDesigner* canvas_ = nullptr;
+    std::unique_ptr<BitmapChooser> bitmaps_;
 
     QLineEdit* cntrlName_;
     QLineEdit* captionP_;

@@ -4,9 +4,9 @@
 #include <QMouseEvent>
 
 #include "HeadingLabel.h"
-#include "PanelLayout.h"
+#include "gui/TwipsLayout.h"
 #include "ToolButton.h"
-#include "canvas/frmDesigner.h"
+#include "document/DesignDocument.h"
 
 namespace {
 
@@ -34,13 +34,12 @@ constexpr std::array<Tool, Toolbox::kToolCount> kTools{{
     {"PopUp Menu", "popupmenu", "popupmenu", 630, 2245},
 }};
 
-constexpr int kPointer = 0;
 constexpr int kMenu = 12;
 constexpr int kPopupMenu = 13;
 
 }  // namespace
 
-Toolbox::Toolbox(DesignSession& session, QWidget* parent) : QFrame(parent), session_(session) {
+Toolbox::Toolbox(DesignDocument& document, QWidget* parent) : QFrame(parent), document_(document) {
     setObjectName(QStringLiteral("Frame1"));
     setFrameStyle(QFrame::Box | QFrame::Sunken);
     setFixedSize(twipsRect(0, 0, kStripBoxWidthTwips, 2745).size());
@@ -59,6 +58,7 @@ Toolbox::Toolbox(DesignSession& session, QWidget* parent) : QFrame(parent), sess
         connect(tool, &ToolButton::hovered, this, &Toolbox::hovered);
         tools_[static_cast<size_t>(i)] = tool;
     }
+    connect(&document_, &DesignDocument::toolChanged, this, &Toolbox::showArmedTool);
 }
 
 void Toolbox::setMenuEditors(std::function<void()> menuBar, std::function<void()> popupMenu) {
@@ -67,11 +67,8 @@ void Toolbox::setMenuEditors(std::function<void()> menuBar, std::function<void()
 }
 
 void Toolbox::chooseTool(int index) {
-    if (session_.runMode() || index < 0 || index >= kToolCount) return;
-    const bool creating = index != kPointer && index != kMenu && index != kPopupMenu;
-    if (canvas_) canvas_->setCrosshair(creating);
-    session_.currentControlFlg = QString::fromLatin1(kTools[static_cast<size_t>(index)].flag);
-    showArmedTool();
+    if (document_.runMode() || index < 0 || index >= kToolCount) return;
+    document_.setTool(QString::fromLatin1(kTools[static_cast<size_t>(index)].flag));
     if (index == kMenu && openMenuEditor_) openMenuEditor_();
     if (index == kPopupMenu && openPopupEditor_) openPopupEditor_();
 }
@@ -82,10 +79,10 @@ void Toolbox::resetLooks() {
 }
 
 void Toolbox::showArmedTool() {
-    const bool armed = zrn::kindFromToolName(session_.currentControlFlg.toStdString()).has_value();
+    const bool armed = document_.armedKind().has_value();
     for (int i = 0; i < kToolCount; ++i)
         tools_[static_cast<size_t>(i)]->setArmed(
-            armed && session_.currentControlFlg == QLatin1String(kTools[static_cast<size_t>(i)].flag));
+            armed && document_.tool() == QLatin1String(kTools[static_cast<size_t>(i)].flag));
 }
 
 void Toolbox::hovered(int index) {

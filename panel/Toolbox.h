@@ -4,10 +4,9 @@
 #include <array>
 #include <functional>
 
-#include "app/DesignSession.h"
 
+class DesignDocument;
 class ToolButton;
-class frmDesigner;
 
 // The upper box of the left strip: fourteen tools. The first twelve choose
 // what the next rubber band on the canvas creates; the last two open the
@@ -17,9 +16,8 @@ class Toolbox : public QFrame {
 public:
     static constexpr int kToolCount = 14;
 
-    Toolbox(DesignSession& session, QWidget* parent = nullptr);
+    Toolbox(DesignDocument& document, QWidget* parent = nullptr);
 
-    void setCanvas(frmDesigner* canvas) { canvas_ = canvas; }
     void setMenuEditors(std::function<void()> menuBar, std::function<void()> popupMenu);
 
     void chooseTool(int index);
@@ -35,8 +33,7 @@ private:
     void hovered(int index);
     void showArmedTool();
 
-    DesignSession& session_;
-    frmDesigner* canvas_ = nullptr;
+    DesignDocument& document_;
     std::function<void()> openMenuEditor_;
     std::function<void()> openPopupEditor_;
     std::array<ToolButton*, kToolCount> tools_{};

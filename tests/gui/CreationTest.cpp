@@ -9,6 +9,7 @@
 #include "canvas/SelectionHandles.h"
 #include "canvas/frmDesigner.h"
 #include "model/Colors.h"
+#include "model/DesignEdits.h"
 #include "panel/ToolButton.h"
 #include "panel/Toolbox.h"
 
@@ -16,7 +17,7 @@ using zrn::ControlKind;
 
 namespace {
 
-const zrn::PlacedControl& lastControl(GuiFixture& fixture) { return fixture.session().design.controls.back(); }
+const zrn::PlacedControl& lastControl(GuiFixture& fixture) { return fixture.document().design().controls.back(); }
 
 }  // namespace
 
@@ -67,7 +68,7 @@ private slots:
             GuiFixture fixture;
             const QPoint upperLeft(20, 30), lowerRight(120, 80);
             drawControl(fixture, tool, backwards ? lowerRight : upperLeft, backwards ? upperLeft : lowerRight);
-            QCOMPARE(fixture.session().design.controls.size(), size_t(1));
+            QCOMPARE(fixture.document().design().controls.size(), size_t(1));
             const auto& control = lastControl(fixture);
             QCOMPARE(zrn::kindOrdinal(control.kind), kind);
             QCOMPARE(control.index, 1);
@@ -82,21 +83,22 @@ private slots:
             QCOMPARE(widget->parentWidget(), &fixture.canvas());
             QCOMPARE(widget->pos(), QPoint(20, 30));
             // Created and shown selected.
-            QCOMPARE(fixture.session().SelectedControl, std::optional<ControlId>(id));
+            QCOMPARE(fixture.document().selection(), std::optional<ControlId>(id));
             QVERIFY(fixture.canvas().handles().visible());
             QCOMPARE(panelField(fixture, "cntrlName"), arrayName);
-            QCOMPARE(fixture.session().currentControlFlg, QStringLiteral("none"));
+            QCOMPARE(fixture.document().tool(), QStringLiteral("none"));
             QCOMPARE(fixture.canvas().cursor().shape(), Qt::ArrowCursor);
         }
     }
 
     void creationColours() {
         GuiFixture fixture;
-        zrn::Design& design = fixture.session().design;
-        design.foregroundColor = 0xFF;
-        design.textboxColor = 0xFF00;
-        design.comboboxColor = 0x808080;
-        design.backColor = 0x800000;
+        fixture.arrange([](zrn::Design& design) {
+            design.foregroundColor = 0xFF;
+            design.textboxColor = 0xFF00;
+            design.comboboxColor = 0x808080;
+            design.backColor = 0x800000;
+        });
         drawControl(fixture, 3, {10, 10}, {50, 20});
         QCOMPARE(lastControl(fixture).backColor, 0xFF00);
         QCOMPARE(lastControl(fixture).foreColor, 0xFF);
@@ -151,7 +153,7 @@ private slots:
         fixture.main().toolbox().resetLooks();  // the pointer crossing the canvas
         QVERIFY(fixture.main().toolbox().tool(7)->armed());
         Mouse::drag(fixture.canvas().widgetFor(group), {20, 20}, {120, 40});
-        QCOMPARE(fixture.session().control(group)->left, 150.0f);  // not moved
+        QCOMPARE(fixture.document().control(group)->left, 150.0f);  // not moved
         const auto& radio = lastControl(fixture);
         QCOMPARE(radio.kind, ControlKind::RadioButton);
         QCOMPARE(QRectF(radio.left, radio.top, radio.width, radio.height), QRectF(450, 450, 1500, 300));
@@ -159,25 +161,24 @@ private slots:
 
         // Without a tool the groupbox moves as before.
         Mouse::drag(fixture.canvas().widgetFor(group), {20, 20}, {40, 20});
-        QCOMPARE(fixture.session().control(group)->left, 450.0f);
+        QCOMPARE(fixture.document().control(group)->left, 450.0f);
     }
 
     void escapePutsTheToolDown() {
         GuiFixture fixture;
         fixture.main().toolbox().chooseTool(5);
         pressKey(Qt::Key_Escape);
-        QCOMPARE(fixture.session().currentControlFlg, QStringLiteral("none"));
+        QCOMPARE(fixture.document().tool(), QStringLiteral("none"));
         QVERIFY(!fixture.main().toolbox().tool(5)->armed());
         QCOMPARE(fixture.canvas().cursor().shape(), Qt::ArrowCursor);
         Mouse::drag(&fixture.canvas(), {10, 10}, {60, 40});
-        QVERIFY(fixture.session().design.controls.empty());
+        QVERIFY(fixture.document().design().controls.empty());
     }
 
     void pressOnTheMenuStripDrawsNoBand() {
         GuiFixture fixture;
-        zrn::Design& design = fixture.session().design;
-        design.menu(0, 0) = "&File";
-        fixture.main().showMenuPreview(design);
+        fixture.arrange([](zrn::Design& design) { zrn::storeMenuBar(design, {"&File"}); });
+        const zrn::Design& design = fixture.document().design();
         Mouse::click(&fixture.canvas(), {100, 100});
         fixture.main().toolbox().chooseTool(5);
         QWidget* strip = &fixture.canvas().menuStrip();
@@ -193,15 +194,15 @@ private slots:
         GuiFixture fixture;
         fixture.main().toolbox().chooseTool(5);
         Mouse::drag(&fixture.canvas(), {10, 10}, {60, 40}, Qt::RightButton);
-        QVERIFY(fixture.session().design.controls.empty());
-        QCOMPARE(fixture.session().currentControlFlg, QStringLiteral("commandbutton"));
+        QVERIFY(fixture.document().design().controls.empty());
+        QCOMPARE(fixture.document().tool(), QStringLiteral("commandbutton"));
         QCOMPARE(fixture.canvas().cursor().shape(), Qt::CrossCursor);
 
         fixture.main().toolbox().chooseTool(0);  // the pointer disarms
         QCOMPARE(fixture.canvas().cursor().shape(), Qt::ArrowCursor);
         Mouse::drag(&fixture.canvas(), {10, 10}, {60, 40});
-        QVERIFY(fixture.session().design.controls.empty());
-        QCOMPARE(fixture.session().currentControlFlg, QStringLiteral("pointer"));
+        QVERIFY(fixture.document().design().controls.empty());
+        QCOMPARE(fixture.document().tool(), QStringLiteral("pointer"));
     }
 
     void lowestFreeIndexIsReused() {
@@ -217,7 +218,7 @@ private slots:
 
     void indicesContinueAfterAnOpenedDesign() {
         GuiFixture fixture(QStringLiteral(ZRN_GUI_DATA "/two-buttons.zrn"));
-        QCOMPARE(fixture.session().design.controls.size(), size_t(2));
+        QCOMPARE(fixture.document().design().controls.size(), size_t(2));
         drawControl(fixture, 5, {100, 100}, {150, 120});
         QCOMPARE(lastControl(fixture).text, std::string("Button3"));
     }
@@ -226,7 +227,7 @@ private slots:
         GuiFixture fixture;
         fixture.main().actions().mnuFormatLock->setChecked(true);
         drawControl(fixture, 9, {10, 10}, {60, 60});
-        QVERIFY(fixture.session().SelectedControl.has_value());
+        QVERIFY(fixture.document().selection().has_value());
         QVERIFY(!fixture.canvas().handles().visible());
     }
 
@@ -235,13 +236,13 @@ private slots:
         fixture.main().toolbox().chooseTool(5);
         fixture.main().enterRunMode();
         Mouse::drag(&fixture.canvas(), {10, 10}, {60, 40});
-        QVERIFY(fixture.session().design.controls.empty());
+        QVERIFY(fixture.document().design().controls.empty());
         fixture.main().toolbox().chooseTool(9);  // ignored in run mode
-        QCOMPARE(fixture.session().currentControlFlg, QStringLiteral("commandbutton"));
+        QCOMPARE(fixture.document().tool(), QStringLiteral("commandbutton"));
         fixture.main().leaveRunMode();
         QCOMPARE(fixture.canvas().cursor().shape(), Qt::ArrowCursor);
         Mouse::drag(&fixture.canvas(), {10, 10}, {60, 40});
-        QCOMPARE(fixture.session().design.controls.size(), size_t(1));
+        QCOMPARE(fixture.document().design().controls.size(), size_t(1));
         QCOMPARE(lastControl(fixture).width, 1125.0f);  // no band: a click at the press point
         QCOMPARE(lastControl(fixture).left, 150.0f);
     }

@@ -29,6 +29,13 @@ GuiFixture::~GuiFixture() {
     window->close();
 }
 
+void GuiFixture::arrange(const std::function<void(zrn::Design&)>& change) {
+    document().edit(QStringLiteral("Arrange"), [&change](zrn::Design& design) {
+        change(design);
+        return true;
+    }, DesignChange::all());
+}
+
 void GuiFixture::writeSettings(const QString& libertyPath, int askToSave) {
     QFile file(programFile(QStringLiteral("program.dat")));
     file.open(QIODevice::WriteOnly);
@@ -108,7 +115,7 @@ void drawControl(GuiFixture& fixture, int toolIndex, QPoint from, QPoint to) {
 
 ControlId drawSelected(GuiFixture& fixture, int toolIndex, QPoint from, QPoint to) {
     drawControl(fixture, toolIndex, from, to);
-    const auto& control = fixture.session().design.controls.back();
+    const auto& control = fixture.document().design().controls.back();
     const ControlId id{control.kind, control.index};
     Mouse::click(fixture.canvas().widgetFor(id));
     return id;

@@ -3,10 +3,14 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "ScriptedDialogs.h"
+#include "app/DocumentCommands.h"
 #include "app/frmMain.h"
+
+using ControlId = zrn::ControlId;
 
 // The main window built as the program builds it, with a temporary program
 // folder, an empty settings store and scripted dialogs.
@@ -18,10 +22,12 @@ public:
     ~GuiFixture();
 
     frmMain& main() { return *window; }
-    DesignSession& session() { return window->session(); }
+    DesignDocument& document() { return window->document(); }
     frmDesigner& canvas() { return window->designer(); }
     QString programFile(const QString& name) const { return programFolder.filePath(name); }
     void writeSettings(const QString& libertyPath, int askToSave);
+    // Sets up a test's design through the document, as one undoable step.
+    void arrange(const std::function<void(zrn::Design&)>& change);
 
     QTemporaryDir programFolder;
     ScriptedDialogs dialogs;

@@ -16,14 +16,13 @@
 #include "canvas/frmDesigner.h"
 #include "codegen/GenerateCode.h"
 #include "menus/MenuEditorDialog.h"
+#include "model/DesignEdits.h"
 #include "model/MenuLines.h"
 #include "panel/Toolbox.h"
 
 namespace {
 
-MenuEditorFlavour menuBarFlavour(GuiFixture& fixture) {
-    return MenuEditorFlavour::menuBar([&fixture](zrn::Design& design) { fixture.main().showMenuPreview(design); });
-}
+MenuEditorFlavour menuBarFlavour(GuiFixture&) { return MenuEditorFlavour::menuBar(); }
 
 void type(MenuEditorDialog& editor, const QString& caption, int command) {
     editor.captionBox()->setText(caption);
@@ -39,7 +38,7 @@ class MenuEditorTest : public QObject {
 private slots:
     void insertingAppendsOrGoesBelowTheSelection() {
         GuiFixture fixture;
-        MenuEditorDialog editor(menuBarFlavour(fixture), fixture.session(), fixture.dialogs, &fixture.main());
+        MenuEditorDialog editor(menuBarFlavour(fixture), fixture.document(), fixture.dialogs, &fixture.main());
         type(editor, QStringLiteral("File"), 0);
         type(editor, QStringLiteral("Exit"), 1);
         QVERIFY(editor.captionBox()->text().isEmpty());
@@ -54,7 +53,7 @@ private slots:
 
     void entriesRefuseWhatMenusCannotHold() {
         GuiFixture fixture;
-        MenuEditorDialog editor(menuBarFlavour(fixture), fixture.session(), fixture.dialogs, &fixture.main());
+        MenuEditorDialog editor(menuBarFlavour(fixture), fixture.document(), fixture.dialogs, &fixture.main());
         typeText(editor.captionBox(), QStringLiteral("Save/As \"now\" \u4E2D&"));
         QCOMPARE(editor.captionBox()->text(), QStringLiteral("SaveAs now &"));
         QVERIFY(fixture.main().statusBar()->currentMessage().contains(QStringLiteral("\u4E2D")));
@@ -65,7 +64,7 @@ private slots:
 
     void movesSeparatorsAndDeletion() {
         GuiFixture fixture;
-        MenuEditorDialog editor(menuBarFlavour(fixture), fixture.session(), fixture.dialogs, &fixture.main());
+        MenuEditorDialog editor(menuBarFlavour(fixture), fixture.document(), fixture.dialogs, &fixture.main());
         for (const char* line : {"A", "B", "C"}) type(editor, QLatin1String(line), 0);
         editor.moveUp();  // nothing selected
         select(editor, 0);
@@ -91,12 +90,12 @@ private slots:
         GuiFixture fixture;
         drawControl(fixture, 5, {10, 10}, {90, 40});
         {
-            MenuEditorDialog editor(menuBarFlavour(fixture), fixture.session(), fixture.dialogs, &fixture.main());
+            MenuEditorDialog editor(menuBarFlavour(fixture), fixture.document(), fixture.dialogs, &fixture.main());
             editor.list()->addItems({"....lost", "&File", "....New", "....|separator|", "....Exit"});
             editor.saveAndExit();
             QCOMPARE(editor.result(), int(QDialog::Accepted));
         }
-        const zrn::Design& design = fixture.session().design;
+        const zrn::Design& design = fixture.document().design();
         QCOMPARE(design.menu(0, 0), std::string("&File"));
         QCOMPARE(design.menu(0, 2), zrn::kSeparatorItem);
         QCOMPARE(design.height, 4595.0f);
@@ -107,7 +106,7 @@ private slots:
         QCOMPARE(fixture.canvas().menuStrip().title(0)->x(), 6);
         QCOMPARE(design.width, 7350.0f);
 
-        MenuEditorDialog again(menuBarFlavour(fixture), fixture.session(), fixture.dialogs, &fixture.main());
+        MenuEditorDialog again(menuBarFlavour(fixture), fixture.document(), fixture.dialogs, &fixture.main());
         QCOMPARE(again.lines(), (QStringList{"&File", "....New", "....|separator|", "....Exit"}));
         again.saveAndExit();  // showing the preview again moves nothing
         QCOMPARE(design.controls[0].top, 500.0f);
@@ -116,16 +115,15 @@ private slots:
 
     void closeBoxDiscardsButDeleteEntireMenuActsAtOnce() {
         GuiFixture fixture;
-        zrn::storeMenuBarLines({"File", "....Open"}, fixture.session().design);
-        fixture.main().showMenuPreview(fixture.session().design);
+        fixture.arrange([](zrn::Design& design) { zrn::storeMenuBar(design, {"File", "....Open"}); });
         {
-            MenuEditorDialog editor(menuBarFlavour(fixture), fixture.session(), fixture.dialogs, &fixture.main());
+            MenuEditorDialog editor(menuBarFlavour(fixture), fixture.document(), fixture.dialogs, &fixture.main());
             editor.list()->addItem(QStringLiteral("Edit"));
             editor.reject();
         }
-        QCOMPARE(fixture.session().design.menu(1, 0), std::string());
+        QCOMPARE(fixture.document().design().menu(1, 0), std::string());
 
-        MenuEditorDialog editor(menuBarFlavour(fixture), fixture.session(), fixture.dialogs, &fixture.main());
+        MenuEditorDialog editor(menuBarFlavour(fixture), fixture.document(), fixture.dialogs, &fixture.main());
         fixture.dialogs.answers.enqueue(QMessageBox::No);
         editor.command2(0)->click();
         QCOMPARE(editor.lines().size(), 2);
@@ -134,21 +132,21 @@ private slots:
         fixture.dialogs.answers.enqueue(QMessageBox::Yes);
         editor.command2(0)->click();
         QVERIFY(editor.lines().isEmpty());
-        QVERIFY(!fixture.session().design.hasMenuBar());
+        QVERIFY(!fixture.document().design().hasMenuBar());
         QVERIFY(!fixture.canvas().menuStrip().isVisible());
-        QCOMPARE(fixture.session().design.height, 4245.0f);
+        QCOMPARE(fixture.document().design().height, 4245.0f);
         editor.reject();
-        QVERIFY(!fixture.session().design.hasMenuBar());
+        QVERIFY(!fixture.document().design().hasMenuBar());
         // Asked again on an empty list, and nothing happens.
         fixture.dialogs.answers.enqueue(QMessageBox::Yes);
-        MenuEditorDialog empty(menuBarFlavour(fixture), fixture.session(), fixture.dialogs, &fixture.main());
+        MenuEditorDialog empty(menuBarFlavour(fixture), fixture.document(), fixture.dialogs, &fixture.main());
         empty.command2(0)->click();
         QCOMPARE(fixture.dialogs.shown.size(), 3);
     }
 
     void popupEditorIsTheSimplerTwin() {
         GuiFixture fixture;
-        MenuEditorDialog editor(MenuEditorFlavour::popupMenu(), fixture.session(), fixture.dialogs, &fixture.main());
+        MenuEditorDialog editor(MenuEditorFlavour::popupMenu(), fixture.document(), fixture.dialogs, &fixture.main());
         QCOMPARE(editor.windowTitle(), QStringLiteral("PopUp Menu Editor"));
         QVERIFY(!editor.findChild<QPushButton*>(QStringLiteral("Command1_1")));
         QCOMPARE(editor.command1(0)->geometry().x(), 1320 / 15);
@@ -159,7 +157,7 @@ private slots:
         type(editor, QStringLiteral("Paste"), 0);
         QCOMPARE(editor.lines(), (QStringList{"|separator|", "....Cut", "|separator|", "Paste"}));
         editor.saveAndExit();
-        const auto& popup = fixture.session().design.popupMenuTable;
+        const auto& popup = fixture.document().design().popupMenuTable;
         QCOMPARE(popup[0], std::string("....Cut"));
         QCOMPARE(popup[1], zrn::kSeparatorItem);
         QCOMPARE(popup[2], std::string("Paste"));
@@ -178,35 +176,35 @@ private slots:
         });
         fixture.main().toolbox().chooseTool(12);
         QCOMPARE(seen, QStringLiteral("frmMenu"));
-        QCOMPARE(fixture.session().currentControlFlg, QStringLiteral("menu"));
-        QVERIFY(fixture.session().design.hasMenuBar());
+        QCOMPARE(fixture.document().tool(), QStringLiteral("menu"));
+        QVERIFY(fixture.document().design().hasMenuBar());
 
         fixture.main().enterRunMode();
         fixture.main().toolbox().chooseTool(13);  // nothing opens in run mode
-        QCOMPARE(fixture.session().currentControlFlg, QStringLiteral("menu"));
+        QCOMPARE(fixture.document().tool(), QStringLiteral("menu"));
     }
 
     void menusSurviveSavingAndReopening() {
         QTemporaryDir folder;
         GuiFixture fixture;
-        MenuEditorDialog bar(menuBarFlavour(fixture), fixture.session(), fixture.dialogs, &fixture.main());
+        MenuEditorDialog bar(menuBarFlavour(fixture), fixture.document(), fixture.dialogs, &fixture.main());
         bar.list()->addItems({"File", "....New", "....|separator|", "....Exit", "Edit", "....Cut"});
         bar.saveAndExit();
-        MenuEditorDialog popup(MenuEditorFlavour::popupMenu(), fixture.session(), fixture.dialogs, &fixture.main());
+        MenuEditorDialog popup(MenuEditorFlavour::popupMenu(), fixture.document(), fixture.dialogs, &fixture.main());
         popup.list()->addItems({"Cut", "|separator|", "Paste"});
         popup.saveAndExit();
         drawControl(fixture, 5, {10, 30}, {90, 60});
-        const zrn::Design before = fixture.session().design;
+        const zrn::Design before = fixture.document().design();
         const std::string code = zrn::GenerateCode(before, "D").GeneratedCode;
 
         fixture.dialogs.saveNames.enqueue(folder.filePath(QStringLiteral("menus.bas")));
         fixture.main().actions().mnuFileSave->trigger();
-        fixture.main().newDesign();
-        QVERIFY(!fixture.session().design.hasMenuBar());
+        fixture.main().files().newDesign();
+        QVERIFY(!fixture.document().design().hasMenuBar());
         QVERIFY(!fixture.canvas().menuStrip().isVisible());
         fixture.dialogs.openNames.enqueue(folder.filePath(QStringLiteral("menus.zrn")));
-        fixture.main().openDesign();
-        const zrn::Design& after = fixture.session().design;
+        fixture.main().files().openDesign();
+        const zrn::Design& after = fixture.document().design();
         QCOMPARE(after.menuTable, before.menuTable);
         QCOMPARE(after.popupMenuTable, before.popupMenuTable);
         QCOMPARE(after.height, before.height);

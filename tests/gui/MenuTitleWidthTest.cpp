@@ -79,7 +79,6 @@ private slots:
 
     void labelsAreAsWideAsTheRuleAndKeepTheirBlanks() {
         GuiFixture fixture;
-        zrn::Design& design = fixture.session().design;
         // Label widths in pixels: the shown characters' advances in 192ths
         // of a pixel, rounded, plus 5.
         const struct {
@@ -92,8 +91,10 @@ private slots:
             {"Save && Exit", 60},  // 10586
             {"\xce\xa9", 9},        // not in Windows-1252: .notdef, 748
         };
-        for (int m = 0; m < 5; ++m) design.menu(m, 0) = titles[m].title;
-        fixture.main().showMenuPreview(design);
+        fixture.arrange([&titles](zrn::Design& changed) {
+            for (int m = 0; m < 5; ++m) changed.menu(m, 0) = titles[m].title;
+            zrn::showMenu(changed);
+        });
 
         const MenuPreviewStrip& strip = fixture.canvas().menuStrip();
         const QFont font = strip.title(0)->font();

@@ -47,15 +47,15 @@ private slots:
             const QString earlier = folder.filePath(QStringLiteral("earlier.zrn"));
             QFile::copy(QStringLiteral(ZRN_TEST_DATA "/fuller.zrn"), earlier);
             fixture.dialogs.openNames << earlier << design;
-            fixture.main().openDesign();
-            fixture.main().openDesign();
+            fixture.main().files().openDesign();
+            fixture.main().files().openDesign();
         }
         const auto said = fixture.dialogs.shown.last();
         QCOMPARE(said.kind, QStringLiteral("message"));
         QCOMPARE(said.text, QStringLiteral("Could not read \"%1\": %2").arg(design, reason));
-        QCOMPARE(fixture.main().windowTitle(), kUntitled);
-        QVERIFY(fixture.main().SavePath.isEmpty());
-        QVERIFY(fixture.session().design.controls.empty());
+        QCOMPARE(fixture.main().windowHandle()->title(), kUntitled);
+        QVERIFY(fixture.main().files().SavePath.isEmpty());
+        QVERIFY(fixture.document().design().controls.empty());
 
         fixture.dialogs.saveNames.enqueue(QString());  // Save asks where to go; the user cancels
         fixture.main().actions().mnuFileSave->trigger();

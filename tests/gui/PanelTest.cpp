@@ -77,10 +77,10 @@ private slots:
     void topLeavesOutTheMenuStrip() {
         GuiFixture fixture;
         const ControlId box = drawSelected(fixture, 9, {10, 10}, {60, 60});
-        fixture.session().control(box)->top = 500;
+        fixture.arrange([box](zrn::Design& design) { design.findControl(box.kind, box.index)->top = 500; });
         Mouse::click(fixture.canvas().widgetFor(box));
         QCOMPARE(line(fixture, "topP")->text(), QStringLiteral("33"));
-        fixture.session().design.menu(0, 0) = "File";
+        fixture.arrange([](zrn::Design& design) { design.menu(0, 0) = "File"; });
         Mouse::click(fixture.canvas().widgetFor(box));
         QCOMPARE(line(fixture, "topP")->text(), QStringLiteral("10"));
     }
@@ -91,13 +91,13 @@ private slots:
         QLineEdit* caption = line(fixture, "captionP");
         caption->selectAll();
         typeText(caption, QStringLiteral("OK"));
-        QCOMPARE(fixture.session().control(button)->text, std::string("OK"));
+        QCOMPARE(fixture.document().control(button)->text, std::string("OK"));
         QCOMPARE(qobject_cast<QPushButton*>(fixture.canvas().widgetFor(button))->text(), QStringLiteral("OK"));
 
         Mouse::click(&fixture.canvas(), {300, 200});
         caption->selectAll();
         typeText(caption, QStringLiteral("Order form"));
-        QCOMPARE(fixture.session().design.caption, std::string("Order form"));
+        QCOMPARE(fixture.document().design().caption, std::string("Order form"));
         QCOMPARE(fixture.canvas().frame()->windowTitle(), QStringLiteral("Order form"));
     }
 
@@ -107,13 +107,13 @@ private slots:
         const ControlId button = drawSelected(fixture, 5, {10, 50}, {90, 80});
         Mouse::click(&fixture.canvas(), {300, 200});
         pick(list(fixture, "bgP"), QStringLiteral("Darkblue"));
-        zrn::Design& design = fixture.session().design;
+        const zrn::Design& design = fixture.document().design();
         QCOMPARE(design.backColor, 0x800000);
-        QCOMPARE(fixture.session().control(text)->backColor, 0x800000);
-        QCOMPARE(fixture.session().control(button)->backColor, zrn::kButtonFace);
+        QCOMPARE(fixture.document().control(text)->backColor, 0x800000);
+        QCOMPARE(fixture.document().control(button)->backColor, zrn::kButtonFace);
         pick(list(fixture, "fgP"), QStringLiteral("Yellow"));
         QCOMPARE(design.foregroundColor, 0x00FFFF);
-        QCOMPARE(fixture.session().control(text)->foreColor, 0x00FFFF);
+        QCOMPARE(fixture.document().control(text)->foreColor, 0x00FFFF);
         pick(list(fixture, "winTypeP"), QStringLiteral("dialog_modal"));
         QCOMPARE(design.winType, std::string("dialog_modal"));
 
@@ -135,14 +135,14 @@ private slots:
         const ControlId box2 = drawSelected(fixture, 1, {70, 100}, {120, 150});
         Mouse::click(fixture.canvas().widgetFor(list1));
         pick(list(fixture, "bgP"), QStringLiteral("Cyan"));
-        QCOMPARE(fixture.session().design.listboxColor, 0xFFFF00);
-        QCOMPARE(fixture.session().control(list2)->backColor, 0xFFFF00);
+        QCOMPARE(fixture.document().design().listboxColor, 0xFFFF00);
+        QCOMPARE(fixture.document().control(list2)->backColor, 0xFFFF00);
         Mouse::click(fixture.canvas().widgetFor(box1));
         pick(list(fixture, "bgP"), QStringLiteral("Red"));
-        QCOMPARE(fixture.session().control(box1)->backColor, 0x0000FF);
-        QCOMPARE(fixture.session().control(box2)->backColor, zrn::kButtonFace);
+        QCOMPARE(fixture.document().control(box1)->backColor, 0x0000FF);
+        QCOMPARE(fixture.document().control(box2)->backColor, zrn::kButtonFace);
 
-        fixture.session().control(box2)->backColor = 0x404040;
+        fixture.arrange([box2](zrn::Design& design) { design.findControl(box2.kind, box2.index)->backColor = 0x404040; });
         Mouse::click(fixture.canvas().widgetFor(box2));
         QVERIFY(list(fixture, "bgP")->currentText().isEmpty());
     }
@@ -152,10 +152,10 @@ private slots:
         drawSelected(fixture, 5, {10, 10}, {90, 40});
         fixture.canvas().frame()->resize(500, 283);
         QCOMPARE(line(fixture, "widthP")->text(), QStringLiteral("500"));
-        QCOMPARE(fixture.session().design.width, 7500.0f);
+        QCOMPARE(fixture.document().design().width, 7500.0f);
         fixture.canvas().frame()->setGeometry(10, 0, 480, 283);  // a drag at the left border
         QCOMPARE(fixture.canvas().frame()->geometry(), QRect(0, 0, 500, 283));
-        QCOMPARE(fixture.session().design.width, 7500.0f);
+        QCOMPARE(fixture.document().design().width, 7500.0f);
     }
 
     void scrollBarMovesTheFields() {
@@ -172,14 +172,14 @@ private slots:
         QLineEdit* caption = line(fixture, "captionP");
         caption->selectAll();
         typeText(caption, QStringLiteral("A\u4E2D/\"é"));
-        QCOMPARE(fixture.session().design.caption, std::string("A/\"é"));
+        QCOMPARE(fixture.document().design().caption, std::string("A/\"é"));
         QVERIFY(status->currentMessage().contains(QStringLiteral("\u4E2D")));
 
         const ControlId box = drawSelected(fixture, 3, {10, 10}, {100, 30});
         auto* boxWidget = qobject_cast<QLineEdit*>(fixture.canvas().widgetFor(box));
         boxWidget->selectAll();
         typeText(boxWidget, QStringLiteral("x\u20AC\u0416"));  // the euro sign is in the code page
-        QCOMPARE(fixture.session().control(box)->text, std::string("x\u20AC"));
+        QCOMPARE(fixture.document().control(box)->text, std::string("x\u20AC"));
         QCOMPARE(boxWidget->text(), QStringLiteral("x\u20AC"));
 
         const ControlId editor = drawSelected(fixture, 10, {10, 60}, {150, 150});
@@ -189,7 +189,7 @@ private slots:
         editorWidget->insertPlainText(QStringLiteral("ab\U0001F600cd"));  // a paste, say
         QCOMPARE(editorWidget->toPlainText(), QStringLiteral("TextEditor1abcd"));
         QCOMPARE(editorWidget->textCursor().position(), 15);
-        QCOMPARE(fixture.session().control(editor)->text, std::string("TextEditor1abcd"));
+        QCOMPARE(fixture.document().control(editor)->text, std::string("TextEditor1abcd"));
         QVERIFY(status->currentMessage().contains(QStringLiteral("\U0001F600")));
     }
 
@@ -200,13 +200,15 @@ private slots:
         const ControlId bmp = drawSelected(fixture, 11, {10, 10}, {10, 10});
         fixture.dialogs.openNames.enqueue(at96);
         field<QPushButton>(fixture, "BmpP")->click();
-        zrn::PlacedControl* control = fixture.session().control(bmp);
-        QCOMPARE(fixture.session().design.bmpButtonPictures[1], at96.toStdString());
+        const zrn::PlacedControl* control = fixture.document().control(bmp);
+        QCOMPARE(fixture.document().design().bmpButtonPictures[1], at96.toStdString());
         QVERIFY(control->text.empty());
         // 96 x 48 pixels at 96 dpi: 2540 x 1270 HIMETRIC, less 42 per cent.
         QVERIFY(qAbs(control->width - 1473.2f) < 0.5f);
         QVERIFY(qAbs(control->height - 736.6f) < 0.5f);
-        QVERIFY(!fixture.canvas().handles().visible());
+        // The handles follow the button to its new size.
+        QCOMPARE(fixture.canvas().handles().position(4).y, zrn::handlePosition(4, {control->left, control->top,
+                                                                                    control->width, control->height}).y);
         QCOMPARE(fixture.dialogs.shown.last().text, QStringLiteral("BMP Pictures (*.bmp)"));
 
         // A button that shows a picture is offered no other.
@@ -222,7 +224,7 @@ private slots:
         const ControlId bmp = drawSelected(fixture, 11, {10, 10}, {10, 10});
         fixture.dialogs.openNames.enqueue(at192);
         field<QPushButton>(fixture, "BmpP")->click();
-        QVERIFY(qAbs(fixture.session().control(bmp)->width - 736.6f) < 0.5f);
+        QVERIFY(qAbs(fixture.document().control(bmp)->width - 736.6f) < 0.5f);
     }
 
     void bitmapFailuresSaySo() {
@@ -235,7 +237,7 @@ private slots:
         QCOMPARE(last.text, QStringLiteral("File does not exist!"));
         QCOMPARE(last.title, QStringLiteral(" Attention!"));
         QCOMPARE(last.icon, Dialogs::Icon::Critical);
-        QCOMPARE(fixture.session().control(bmp)->text, std::string("BMPButton1"));
+        QCOMPARE(fixture.document().control(bmp)->text, std::string("BMPButton1"));
 
         QFile notABitmap(folder.filePath(QStringLiteral("text.bmp")));
         QVERIFY(notABitmap.open(QIODevice::WriteOnly));
@@ -247,19 +249,20 @@ private slots:
         QCOMPARE(last.text, QStringLiteral("Fatal error of unspecified nature has occured.\nPlease contact program author."));
         QCOMPARE(last.title, QStringLiteral(" Attention!"));
         // Saved as a bitmap button with that path, so shown as one.
-        QVERIFY(fixture.session().control(bmp)->text.empty());
-        QCOMPARE(fixture.session().design.bmpButtonPictures[1], notABitmap.fileName().toStdString());
+        QVERIFY(fixture.document().control(bmp)->text.empty());
+        QCOMPARE(fixture.document().design().bmpButtonPictures[1], notABitmap.fileName().toStdString());
         QVERIFY(qobject_cast<QPushButton*>(fixture.canvas().widgetFor(bmp))->text().isEmpty());
-        fixture.session().control(bmp)->text = "BMPButton1";
 
         // Index 50 and up has no slot.
-        for (int i = 2; i <= 50; ++i) fixture.session().design.controls.push_back(
-            {ControlKind::BmpButton, i, 0, 0, 1150, 400, "BMPButton" + std::to_string(i)});
-        fixture.session().SelectedControl = ControlId{ControlKind::BmpButton, 50};
+        fixture.arrange([](zrn::Design& design) {
+            for (int i = 2; i <= 50; ++i)
+                design.controls.push_back({ControlKind::BmpButton, i, 0, 0, 1150, 400, "BMPButton" + std::to_string(i)});
+        });
+        fixture.document().select(ControlId{ControlKind::BmpButton, 50});
         fixture.dialogs.openNames.enqueue(writeBitmap(folder, QStringLiteral("c.bmp"), {8, 8}, 3780));
         field<QPushButton>(fixture, "BmpP")->click();
         QCOMPARE(fixture.dialogs.shown.last().title, QStringLiteral(" Attention!"));
-        QCOMPARE(fixture.session().control({ControlKind::BmpButton, 50})->text, std::string("BMPButton50"));
+        QCOMPARE(fixture.document().control({ControlKind::BmpButton, 50})->text, std::string("BMPButton50"));
     }
 };
 

@@ -14,7 +14,7 @@ using zrn::ControlKind;
 namespace {
 
 zrn::TwipsRect outline(GuiFixture& fixture, const ControlId& id) {
-    const auto* control = fixture.session().control(id);
+    const auto* control = fixture.document().control(id);
     return {control->left, control->top, control->width, control->height};
 }
 
@@ -44,7 +44,7 @@ private slots:
         auto* line = qobject_cast<QLineEdit*>(fixture.canvas().widgetFor(box));
         line->selectAll();
         QTest::keyClicks(line, QStringLiteral("Name"));
-        QCOMPARE(fixture.session().control(box)->text, std::string("Name"));
+        QCOMPARE(fixture.document().control(box)->text, std::string("Name"));
         dragHandle(fixture, 4, {0, 20});
         QCOMPARE(outline(fixture, box).height, 285.0f + 300.0f);
     }
@@ -87,15 +87,15 @@ private slots:
 
     void deleteKeyAndCommandResetDifferentColours() {
         GuiFixture fixture;
-        zrn::Design& design = fixture.session().design;
+        const zrn::Design& design = fixture.document().design();
         const ControlId combo1 = drawSelected(fixture, 8, {10, 10}, {60, 20});
         const ControlId combo2 = drawSelected(fixture, 8, {10, 40}, {60, 50});
         const ControlId list1 = drawSelected(fixture, 9, {100, 10}, {160, 60});
-        design.comboboxColor = design.listboxColor = 0xFF;
+        fixture.arrange([](zrn::Design& changed) { changed.comboboxColor = changed.listboxColor = 0xFF; });
 
         Mouse::click(fixture.canvas().widgetFor(combo2));
         pressKey(Qt::Key_Delete);
-        QVERIFY(!fixture.session().control(combo2));
+        QVERIFY(!fixture.document().control(combo2));
         QCOMPARE(design.comboboxColor, 0xFF);  // "comboBox2" resets nothing
         Mouse::click(fixture.canvas().widgetFor(combo1));
         pressKey(Qt::Key_Delete);
@@ -105,11 +105,11 @@ private slots:
         QCOMPARE(design.listboxColor, 0xFF);  // the key knows only the combobox
 
         const ControlId list2 = drawSelected(fixture, 9, {100, 10}, {160, 60});
-        QCOMPARE(fixture.session().control(list2)->text, std::string("ListBox1"));
+        QCOMPARE(fixture.document().control(list2)->text, std::string("ListBox1"));
         fixture.main().actions().mnuFileDelete->trigger();
-        QVERIFY(fixture.session().design.controls.empty());
+        QVERIFY(fixture.document().design().controls.empty());
         QCOMPARE(design.listboxColor, 0xFFFFFF);
-        QVERIFY(!fixture.session().SelectedControl);
+        QVERIFY(!fixture.document().selection());
         QVERIFY(!fixture.canvas().handles().visible());
         QCOMPARE(panelField(fixture, "cntrlName"), QStringLiteral("Main Form"));
         fixture.main().actions().mnuFileDelete->trigger();  // nothing left to delete
@@ -129,13 +129,13 @@ private slots:
         Mouse::click(fixture.canvas().widgetFor(button));
         Mouse::click(&fixture.canvas(), {300, 200});
         pressKey(Qt::Key_Delete);
-        QCOMPARE(fixture.session().design.controls.size(), size_t(4));
+        QCOMPARE(fixture.document().design().controls.size(), size_t(4));
 
         // One press, one control: the focus does not pass to the next one.
         Mouse::click(fixture.canvas().widgetFor(box));
         for (int i = 0; i < 3; ++i) pressKey(Qt::Key_Delete);
-        QVERIFY(!fixture.session().control(box));
-        QCOMPARE(fixture.session().design.controls.size(), size_t(3));
+        QVERIFY(!fixture.document().control(box));
+        QCOMPARE(fixture.document().design().controls.size(), size_t(3));
         QCOMPARE(QApplication::focusWidget(), &fixture.canvas());
     }
 
@@ -147,16 +147,16 @@ private slots:
         Mouse::click(fixture.canvas().widgetFor(box));
         Mouse::click(fixture.canvas().widgetFor(group));
         pressKey(Qt::Key_Delete, Qt::ShiftModifier);
-        QVERIFY(!fixture.session().control(group));
-        QVERIFY(fixture.session().control(box));
+        QVERIFY(!fixture.document().control(group));
+        QVERIFY(fixture.document().control(box));
 
         // A text control holding the focus takes Shift+Del as Cut elsewhere.
         Mouse::click(fixture.canvas().widgetFor(button));
         fixture.canvas().widgetFor(box)->setFocus();
         pressKey(Qt::Key_Delete, Qt::ShiftModifier);
-        QVERIFY(!fixture.session().control(button));
-        QVERIFY(fixture.session().control(box));
-        QCOMPARE(fixture.session().control(box)->text, std::string("TextBox1"));
+        QVERIFY(!fixture.document().control(button));
+        QVERIFY(fixture.document().control(box));
+        QCOMPARE(fixture.document().control(box)->text, std::string("TextBox1"));
     }
 
     void groupboxGoesOnlyByTheCommand() {
@@ -164,9 +164,9 @@ private slots:
         fixture.main().actions().mnuFormatLock->setChecked(true);  // no protection
         const ControlId group = drawSelected(fixture, 4, {10, 10}, {100, 60});
         pressKey(Qt::Key_Delete);
-        QVERIFY(fixture.session().control(group));
+        QVERIFY(fixture.document().control(group));
         fixture.main().actions().mnuFileDelete->trigger();
-        QVERIFY(!fixture.session().control(group));
+        QVERIFY(!fixture.document().control(group));
     }
 
     void commandDeletesNothingForTheWindowOrInRunMode() {
@@ -174,13 +174,13 @@ private slots:
         const ControlId button = drawSelected(fixture, 5, {10, 10}, {100, 40});
         Mouse::click(&fixture.canvas(), {300, 200});
         fixture.main().actions().mnuFileDelete->trigger();
-        QVERIFY(fixture.session().control(button));
+        QVERIFY(fixture.document().control(button));
 
         Mouse::click(fixture.canvas().widgetFor(button));
         fixture.main().enterRunMode();
         fixture.main().actions().mnuFileDelete->trigger();
         QTest::keyClick(fixture.canvas().widgetFor(button), Qt::Key_Delete);
-        QVERIFY(fixture.session().control(button));
+        QVERIFY(fixture.document().control(button));
         QCOMPARE(fixture.dialogs.shown.size(), 1);
         QCOMPARE(fixture.dialogs.shown[0].text, QStringLiteral("Form is in Run mode."));
         QCOMPARE(fixture.dialogs.shown[0].title, QStringLiteral(" ZRN"));
@@ -190,12 +190,12 @@ private slots:
     void deletingABmpbuttonForgetsItsBitmap() {
         GuiFixture fixture;
         const ControlId bmp = drawSelected(fixture, 11, {10, 10}, {10, 10});
-        fixture.session().design.bmpButtonPictures[1] = "/pictures/ok.bmp";
+        fixture.arrange([](zrn::Design& design) { design.bmpButtonPictures[1] = "/pictures/ok.bmp"; });
         pressKey(Qt::Key_Delete);
-        QVERIFY(!fixture.session().control(bmp));
-        QVERIFY(fixture.session().design.bmpButtonPictures[1].empty());
+        QVERIFY(!fixture.document().control(bmp));
+        QVERIFY(fixture.document().design().bmpButtonPictures[1].empty());
         drawControl(fixture, 11, {10, 10}, {10, 10});
-        QCOMPARE(fixture.session().design.controls.back().index, 1);
+        QCOMPARE(fixture.document().design().controls.back().index, 1);
     }
 };
 

@@ -22,7 +22,7 @@ void placeButton(GuiFixture& fixture) {
     Mouse::click(&fixture.canvas(), {400, 250});
 }
 
-zrn::PlacedControl& button(GuiFixture& fixture) { return *fixture.session().control(kButton); }
+const zrn::PlacedControl& button(GuiFixture& fixture) { return *fixture.document().control(kButton); }
 
 // Drags a control by whole pixels, starting inside it.
 void dragControl(GuiFixture& fixture, const ControlId& id, QPoint by,
@@ -66,7 +66,7 @@ private slots:
         Mouse::click(&fixture.canvas(), {300, 200});
         QVERIFY(!fixture.canvas().handles().visible());
         QCOMPARE(panelField(fixture, "cntrlName"), QStringLiteral("Main Form"));
-        QCOMPARE(fixture.session().SelectedControl, std::optional<ControlId>(kButton));
+        QCOMPARE(fixture.document().selection(), std::optional<ControlId>(kButton));
     }
 
     void lockedClickFillsThePanelWithoutHandles() {
@@ -136,7 +136,7 @@ private slots:
     void negativePositionsSnapUpward() {
         GuiFixture fixture;
         placeButton(fixture);
-        button(fixture).left = 80;
+        fixture.arrange([](zrn::Design& design) { design.findControl(kButton.kind, kButton.index)->left = 80; });
         fixture.main().actions().mnuFormatSnap->setChecked(true);
         dragControl(fixture, kButton, {-10, 0});  // to -70 twips
         QCOMPARE(button(fixture).left, 0.0f);
@@ -185,12 +185,14 @@ private slots:
         QWidget* widget = fixture.canvas().widgetFor(group);
         Mouse::press(widget, {5, 5});
         Mouse::moveHeld(widget, {17, 5});  // 600 + 180 twips: snaps to 800
-        QCOMPARE(fixture.session().control(group)->left, 800.0f);
+        QCOMPARE(widget->x(), 800 / 15);
         Mouse::moveHeld(widget, {13, 5});  // 600 + 120: back to 700
-        QCOMPARE(fixture.session().control(group)->left, 700.0f);
+        QCOMPARE(widget->x(), 700 / 15);
+        QCOMPARE(fixture.document().control(group)->left, 600.0f);  // the design waits for the release
         Mouse::release(widget, {13, 5});
+        QCOMPARE(fixture.document().control(group)->left, 700.0f);
         QVERIFY(fixture.canvas().handles().visible());
-        QCOMPARE(fixture.session().SelectedControl, std::optional<ControlId>(group));
+        QCOMPARE(fixture.document().selection(), std::optional<ControlId>(group));
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
@@ -70,27 +71,27 @@ private slots:
         drawControl(fixture, 5, {10, 10}, {90, 40});
         // Cancel: nothing happens.
         fixture.dialogs.answers.enqueue(QMessageBox::Cancel);
-        fixture.main().newDesign();
-        QCOMPARE(fixture.session().design.controls.size(), size_t(1));
+        fixture.main().files().newDesign();
+        QCOMPARE(fixture.document().design().controls.size(), size_t(1));
         // Yes, then the save dialog is cancelled: nothing further.
         fixture.dialogs.answers.enqueue(QMessageBox::Yes);
         fixture.dialogs.saveNames.enqueue(QString());
-        fixture.main().openDesign();
-        QCOMPARE(fixture.session().design.controls.size(), size_t(1));
+        fixture.main().files().openDesign();
+        QCOMPARE(fixture.document().design().controls.size(), size_t(1));
         QVERIFY(fixture.dialogs.unplanned.isEmpty());
         // No, then the open dialog is cancelled: the design stays.
         fixture.dialogs.answers.enqueue(QMessageBox::No);
         fixture.dialogs.openNames.enqueue(QString());
-        fixture.main().openDesign();
-        QCOMPARE(fixture.session().design.controls.size(), size_t(1));
+        fixture.main().files().openDesign();
+        QCOMPARE(fixture.document().design().controls.size(), size_t(1));
         // No: New discards without saving, keeping the window type.
-        fixture.session().design.winType = "dialog";
+        fixture.arrange([](zrn::Design& design) { design.winType = "dialog"; });
         fixture.dialogs.answers.enqueue(QMessageBox::No);
-        fixture.main().newDesign();
-        QVERIFY(fixture.session().design.controls.empty());
-        QCOMPARE(fixture.session().design.winType, std::string("dialog"));
-        QCOMPARE(fixture.main().windowTitle(), QStringLiteral("LB Brolan v1.0 - Untitled"));
-        QVERIFY(fixture.main().SavePath.isEmpty());
+        fixture.main().files().newDesign();
+        QVERIFY(fixture.document().design().controls.empty());
+        QCOMPARE(fixture.document().design().winType, std::string("dialog"));
+        QCOMPARE(fixture.main().windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - Untitled"));
+        QVERIFY(fixture.main().files().SavePath.isEmpty());
         QVERIFY(fixture.dialogs.unplanned.isEmpty());
     }
 
@@ -101,9 +102,9 @@ private slots:
         GuiFixture fixture;
         fixture.dialogs.openNames.enqueue(design);
         fixture.main().actions().mnuFileOpen->trigger();
-        QCOMPARE(fixture.main().windowTitle(), QStringLiteral("LB Brolan v1.0 - form.zrn"));
+        QCOMPARE(fixture.main().windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - form.zrn"));
         fixture.main().actions().mnuFileSave->trigger();
-        QCOMPARE(fixture.main().windowTitle(), QStringLiteral("LB Brolan v1.0 - form.bas"));
+        QCOMPARE(fixture.main().windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - form.bas"));
         QCOMPARE(contentsOf(design), contentsOf(QStringLiteral(ZRN_TEST_DATA "/fuller.zrn")));
         const QByteArray code = contentsOf(folder.filePath(QStringLiteral("form.bas")));
         QVERIFY(code.contains("button  #main.button1, \"Button1\", [button1.click], UL, 40, 40, 113, 33\r\n"));
@@ -117,19 +118,19 @@ private slots:
         GuiFixture fromCommandLine(design);
         GuiFixture fromDialog;
         fromDialog.dialogs.openNames.enqueue(design);
-        fromDialog.main().openDesign();
-        QVERIFY(fromDialog.session().design == fromCommandLine.session().design);
-        QCOMPARE(fromDialog.main().windowTitle(), fromCommandLine.main().windowTitle());
-        QCOMPARE(fromDialog.main().SavePath, fromCommandLine.main().SavePath);
+        fromDialog.main().files().openDesign();
+        QVERIFY(fromDialog.document().design() == fromCommandLine.document().design());
+        QCOMPARE(fromDialog.main().windowHandle()->title(), fromCommandLine.main().windowHandle()->title());
+        QCOMPARE(fromDialog.main().files().SavePath, fromCommandLine.main().files().SavePath);
     }
 
     void unreadableDesignFileSaysWhy() {
         QTemporaryDir folder;
         GuiFixture fixture;
         fixture.dialogs.openNames.enqueue(folder.path());  // a folder, not a file
-        fixture.main().openDesign();
+        fixture.main().files().openDesign();
         QVERIFY(fixture.dialogs.shown.last().text.contains(QStringLiteral("Is a directory")));
-        QVERIFY(fixture.session().design.controls.empty());
+        QVERIFY(fixture.document().design().controls.empty());
     }
 
     void libertyBasicGetsTheScratchFileAsOneArgument() {
@@ -167,7 +168,7 @@ private slots:
         const QString copied = QApplication::clipboard()->text();
         QVERIFY(copied.startsWith(QStringLiteral("'*****")));
         QVERIFY(copied.endsWith(QStringLiteral("close #main : END\r\n\r\n")));
-        QCOMPARE(copied, fixture.main().GeneratedCode);
+        QCOMPARE(copied, fixture.main().files().GeneratedCode);
     }
 
     void unwritableScratchFileSaysSo() {

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QTest>
+#include <QWindow>
 
 #include "GuiFixture.h"
 #include "GuiTestMain.h"
@@ -40,7 +41,7 @@ private slots:
         frmMain& window = fixture.main();
         QCOMPARE(window.settings.AskToSave, 1);
         QVERIFY(window.settings.LibertyPath.isEmpty());
-        QCOMPARE(window.windowTitle(), QStringLiteral("LB Brolan v1.0 - Untitled"));
+        QCOMPARE(window.windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - Untitled"));
         QCOMPARE(window.pos(), QPoint(66, 66));
         QCOMPARE(window.size(), QSize(433, 433));
 
@@ -76,7 +77,7 @@ private slots:
         }
         QCOMPARE(window.findChild<QComboBox*>(QStringLiteral("bgP"))->currentText(), QStringLiteral("Buttonface"));
         QCOMPARE(window.findChild<QComboBox*>(QStringLiteral("fgP"))->currentText(), QStringLiteral("Black"));
-        QVERIFY(fixture.session().currentControlFlg.isEmpty());
+        QVERIFY(fixture.document().tool().isEmpty());
     }
 
     void laterRunsReadTheSettingsFileAndRegisterNothing() {
@@ -92,9 +93,9 @@ private slots:
         const QString design = folder.filePath(QStringLiteral("my form.zrn"));
         QFile::copy(QStringLiteral(ZRN_TEST_DATA "/fuller.zrn"), design);
         GuiFixture fixture(design);
-        QCOMPARE(fixture.main().windowTitle(), QStringLiteral("LB Brolan v1.0 - my form.zrn"));
-        QCOMPARE(fixture.main().SavePath, folder.filePath(QStringLiteral("my form.bas")));
-        QCOMPARE(fixture.session().design.controls.size(), size_t(2));
+        QCOMPARE(fixture.main().windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - my form.zrn"));
+        QCOMPARE(fixture.main().files().SavePath, folder.filePath(QStringLiteral("my form.bas")));
+        QCOMPARE(fixture.document().design().controls.size(), size_t(2));
         QVERIFY(fixture.canvas().menuStrip().isVisible());
         QCOMPARE(fixture.canvas().frame()->height(), 306);
         auto* button = fixture.canvas().widgetFor({zrn::ControlKind::Button, 1});
@@ -105,8 +106,8 @@ private slots:
     void showingADesignNeverChangesItsSize() {
         GuiFixture fixture(QStringLiteral(ZRN_GUI_DATA "/narrow.zrn"));
         QTest::qWait(20);
-        QCOMPARE(fixture.session().design.width, 735.0f);
-        QCOMPARE(fixture.session().design.height, 1500.0f);
+        QCOMPARE(fixture.document().design().width, 735.0f);
+        QCOMPARE(fixture.document().design().height, 1500.0f);
         QCOMPARE(fixture.canvas().frame()->size(), QSize(49, 100));
     }
 
@@ -206,6 +207,7 @@ private slots:
     void failedSaveSaysWhyAndKeepsTheProgramOpen() {
         GuiFixture fixture;
         fixture.main().settings.AskToSave = 1;
+        drawControl(fixture, 5, {10, 10}, {90, 40});
         fixture.dialogs.answers.enqueue(QMessageBox::Yes);
         fixture.dialogs.saveNames.enqueue(QStringLiteral("/nonexistent-folder/form.bas"));
         QVERIFY(!fixture.main().close());

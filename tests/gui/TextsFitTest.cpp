@@ -74,8 +74,8 @@ private slots:
 
     void menuEditors() {
         GuiFixture fixture;
-        for (auto flavour : {MenuEditorFlavour::menuBar(nullptr), MenuEditorFlavour::popupMenu()}) {
-            MenuEditorDialog editor(flavour, fixture.session(), fixture.dialogs, &fixture.main());
+        for (auto flavour : {MenuEditorFlavour::menuBar(), MenuEditorFlavour::popupMenu()}) {
+            MenuEditorDialog editor(flavour, fixture.document(), fixture.dialogs, &fixture.main());
             editor.show();
             checkTextsFit(&editor);
         }

@@ -4,11 +4,18 @@
 
 #include "model/Units.h"
 
-// The panel and the toolbox are laid out in twips, like the rest of the
-// design; this places a widget at a twips rectangle.
+// The windows are laid out in twips, like the design; this places a widget
+// at a twips rectangle.
 inline QRect twipsRect(int left, int top, int width, int height) {
     constexpr int k = zrn::kTwipsPerPixel;
     return QRect(left / k, top / k, width / k, height / k);
+}
+
+// Pixels for a twips value as the screen shows it; values outside 16 bits
+// are clamped so that a far-off control still gets a place.
+inline int shownPixels(double twips) {
+    if (const auto value = zrn::TwipsToPixels(twips)) return *value;
+    return twips < 0 ? -32768 / zrn::kTwipsPerPixel : 32767 / zrn::kTwipsPerPixel;
 }
 
 // The toolbox and the property panel are this wide: room for the longest

@@ -1,0 +1,184 @@
+#include "DocumentCommands.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QWidget>
+
+#include "RecoveryKeeper.h"
+#include "RecoveryOffer.h"
+#include "canvas/frmDesigner.h"
+#include "codegen/GeneralDate.h"
+#include "codegen/GenerateCode.h"
+#include "designfile/DesignFileReader.h"
+#include "designfile/SaveDesignFiles.h"
+#include "document/DesignDocument.h"
+#include "platform/Dialogs.h"
+
+namespace {
+
+const QString kRunModeMessage = QStringLiteral("Form is in Run mode.");
+const QString kSaveQuestion = QStringLiteral("Do you want to save your work first?");
+const QString kUntitled = QStringLiteral("Untitled");
+
+// A fresh canvas; the window type, the shared colours and the bitmap paths
+// belong to the program and carry over from the design before.
+zrn::Design freshDesign(const zrn::Design& before) {
+    zrn::Design fresh = before;
+    fresh.resetCanvas();
+    return fresh;
+}
+
+}  // namespace
+
+DocumentCommands::DocumentCommands(QWidget& window, DesignDocument& document, frmDesigner& canvas,
+                                   const Platform& platform, ProgramSettings& settings)
+    : QObject(&window),
+      window_(window),
+      document_(document),
+      canvas_(canvas),
+      platform_(platform),
+      settings_(settings) {
+    recovery_ = new RecoveryKeeper(
+        RecoveryStore::defaultFolder(), document_.design(),
+        [this] {
+            const auto output = zrn::GenerateCode(document_.design(), zrn::currentGeneralDateText());
+            return RecoveryCopy{m_sFileName, SavePath, designPath, QDateTime::currentDateTime(),
+                                QString::fromStdString(output.DesignText)};
+        },
+        RecoveryKeeper::Timing::fromEnvironment(), this);
+    connect(recovery_, &RecoveryKeeper::writeFailed, this, [this](const QString& reason) {
+        emit statusMessage(QStringLiteral("Could not write the recovery copy: %1").arg(reason));
+    });
+}
+
+DocumentCommands::~DocumentCommands() = default;
+
+void DocumentCommands::startUp(const QString& commandLine) {
+    setFileName(kUntitled);
+    document_.load(freshDesign(document_.design()));
+    if (recoverLeftDesign())
+        emit statusMessage(commandLine.isEmpty()
+                               ? QStringLiteral("The design was recovered: save it to keep it.")
+                               : QStringLiteral("The design was recovered, so \"%1\" was not opened.").arg(commandLine));
+    else if (!commandLine.isEmpty())
+        readDesign(commandLine);
+    recovery_->start();
+}
+
+bool DocumentCommands::recoverLeftDesign() {
+    const auto copy = offerRecovery(&window_, platform_.dialogs, recovery_->store());
+    if (!copy) return false;
+    zrn::Design recovered = freshDesign(document_.design());
+    zrn::readDesignText(copy->designText.toStdString(), recovered);
+    document_.load(std::move(recovered));
+    // Modified until saved: Save writes where the design would have gone.
+    document_.undoStack().resetClean();
+    SavePath = copy->savePath;
+    designPath = copy->designPath;
+    setFileName(copy->fileName);
+    return true;
+}
+
+void DocumentCommands::setFileName(const QString& name) {
+    m_sFileName = name;
+    emit fileNameChanged(name);
+}
+
+void DocumentCommands::readDesign(const QString& path) {
+    zrn::Design read = freshDesign(document_.design());
+    const auto result = zrn::readDesignFile(path.toStdString(), read);
+    const bool readWell = result.status == zrn::DesignReadResult::Status::Read;
+    if (!readWell)
+        platform_.dialogs.message(&window_, kAppTitle,
+                                  QStringLiteral("Could not read \"%1\": %2")
+                                      .arg(path, QString::fromStdString(result.error)),
+                                  Dialogs::Icon::Exclamation);
+    document_.load(std::move(read));
+    // A file that could not be read is never saved over: the design stays
+    // Untitled and Save asks where to go.
+    if (!readWell) return;
+    // Save writes the design back into this very file (whose name's case may
+    // differ from ".zrn") and the code beside it under the same name.
+    designPath = path;
+    SavePath = QString::fromStdString(zrn::codePathFor(path.toStdString()));
+    setFileName(QFileInfo(path).fileName());
+}
+
+void DocumentCommands::GenerateCode() {
+    canvas_.ShowHandles(false);
+    const auto output = zrn::GenerateCode(document_.design(), zrn::currentGeneralDateText());
+    GeneratedCode = QString::fromStdString(output.GeneratedCode);
+    DesignText = QString::fromStdString(output.DesignText);
+}
+
+bool DocumentCommands::SaveDesign() {
+    if (SavePath.isEmpty()) {
+        QString chosen = platform_.dialogs.saveFileName(&window_, QStringLiteral("BAS Files (*.bas)"),
+                                                        QStringLiteral("bas"));
+        if (chosen.isEmpty()) return false;
+        // The design file's name comes from the code file's: it must end in ".bas".
+        if (!chosen.endsWith(QLatin1String(".bas"), Qt::CaseInsensitive)) chosen += QStringLiteral(".bas");
+        SavePath = chosen;
+        designPath = QString::fromStdString(zrn::designPathFor(chosen.toStdString()));
+    }
+    const auto saved = zrn::saveDesignFiles(SavePath.toStdString(), designPath.toStdString(),
+                                            {GeneratedCode.toStdString(), DesignText.toStdString()});
+    if (!saved.ok) {
+        platform_.dialogs.message(&window_, kAppTitle,
+                                  QStringLiteral("Could not save \"%1\": %2")
+                                      .arg(QString::fromStdString(saved.failedPath),
+                                           QString::fromStdString(saved.error)),
+                                  Dialogs::Icon::Critical);
+        return false;
+    }
+    setFileName(QFileInfo(SavePath).fileName());
+    document_.markSaved();
+    recovery_->markSaved();
+    return true;
+}
+
+bool DocumentCommands::refuseInRunMode() {
+    if (!document_.runMode()) return false;
+    platform_.dialogs.message(&window_, kAppTitle, kRunModeMessage, Dialogs::Icon::Exclamation);
+    return true;
+}
+
+bool DocumentCommands::offerToSave() {
+    // Nothing to lose: no question.
+    if (settings_.AskToSave != 1 || !document_.isModified()) return true;
+    const auto answer = platform_.dialogs.ask(&window_, kAppTitle, kSaveQuestion, Dialogs::Icon::Exclamation,
+                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::No) return true;
+    if (answer != QMessageBox::Yes) return false;
+    GenerateCode();
+    return SaveDesign();
+}
+
+void DocumentCommands::newDesign() {
+    if (refuseInRunMode() || !offerToSave()) return;
+    SavePath.clear();
+    designPath.clear();
+    setFileName(kUntitled);
+    document_.load(freshDesign(document_.design()));
+    recovery_->markSaved();
+}
+
+void DocumentCommands::openDesign() {
+    if (refuseInRunMode() || !offerToSave()) return;
+    const QString path = platform_.dialogs.openFileName(&window_, QStringLiteral("ZRN Files (*.zrn)"));
+    if (path.isEmpty()) return;
+    // The earlier design is gone whether or not the new one can be read.
+    SavePath.clear();
+    designPath.clear();
+    setFileName(kUntitled);
+    readDesign(path);
+    recovery_->markSaved();
+}
+
+void DocumentCommands::saveDesign() {
+    if (refuseInRunMode()) return;
+    GenerateCode();
+    SaveDesign();
+}
+
+void DocumentCommands::finish() { recovery_->finish(); }

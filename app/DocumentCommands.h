@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "ProgramSettings.h"
+#include "platform/Platform.h"
+
+class DesignDocument;
+class RecoveryKeeper;
+class frmDesigner;
+class QWidget;
+
+// The document commands of the File menu (New, Open, Save), the offer to
+// save before a design is replaced or the program ends, and the design's
+// file state: the name in the caption, where Save writes the program and
+// where it writes the design file.
+class DocumentCommands : public QObject {
+    Q_OBJECT
+public:
+    static inline const QString kAppTitle = QStringLiteral(" ZRN");
+
+    DocumentCommands(QWidget& window, DesignDocument& document, frmDesigner& canvas, const Platform& platform,
+                     ProgramSettings& settings);
+    ~DocumentCommands() override;
+
+    // At start-up: a design left by an instance that ended unexpectedly, or
+    // else the design file named on the command line.
+    void startUp(const QString& commandLine);
+
+    void newDesign();
+    void openDesign();
+    void saveDesign();
+    // Reads a design file into a fresh design, as Open and the command line
+    // do, and makes it the file Save writes; a file that cannot be read says
+    // why and leaves the design Untitled.
+    void readDesign(const QString& path);
+
+    // Rebuilds GeneratedCode and DesignText from the design.
+    void GenerateCode();
+    // Writes the code file and the design file beside it, asking for the
+    // file the first time. False when cancelled or failed (failures say why).
+    bool SaveDesign();
+    // Offers to save a modified design before it is replaced; false stops
+    // the command.
+    bool offerToSave();
+    // The run-mode guard: true (after saying so) when the design is running.
+    bool refuseInRunMode();
+    // A normal end: the recovery copy goes.
+    void finish();
+
+    QString m_sFileName;
+    QString SavePath;
+    QString designPath;
+    QString GeneratedCode;
+    QString DesignText;
+
+signals:
+    // The file name the caption shows changed.
+    void fileNameChanged(const QString& name);
+    void statusMessage(const QString& message);
+
+private:
+    void setFileName(const QString& name);
+    bool recoverLeftDesign();
+
+    QWidget& window_;
+    DesignDocument& document_;
+    frmDesigner& canvas_;
+    Platform platform_;
+    ProgramSettings& settings_;
+    RecoveryKeeper* recovery_;
+};

@@ -1,0 +1,131 @@
+#include "CanvasWidgets.h"
+
+#include <QSet>
+#include <QWidget>
+#include <algorithm>
+#include <limits>
+
+#include "ControlGestures.h"
+#include "ControlWidgets.h"
+
+namespace {
+using K = zrn::ControlKind;
+}  // namespace
+
+CanvasWidgets::CanvasWidgets(QWidget* canvas, ControlGestures* gestures, TextTyped typed, Refused refused)
+    : canvas_(canvas), gestures_(gestures), typed_(std::move(typed)), refused_(std::move(refused)) {}
+
+int CanvasWidgets::keyOf(zrn::ControlId id) { return zrn::kindOrdinal(id.kind) * 256 + id.index; }
+
+bool CanvasWidgets::reconcileAll(const zrn::Design& design) {
+    bool structure = false;
+    QSet<int> present;
+    present.reserve(static_cast<qsizetype>(design.controls.size()));
+    for (const auto& control : design.controls) {
+        const int key = keyOf({control.kind, control.index});
+        present.insert(key);
+        QWidget* widget = widgets_.value(key);
+        if (!widget) {
+            widget = create(control);
+            structure = true;
+        }
+        show(widget, control, design);
+    }
+    for (const int key : widgets_.keys())
+        if (!present.contains(key)) {
+            remove(key);
+            structure = true;
+        }
+    return structure;
+}
+
+bool CanvasWidgets::reconcile(const zrn::Design& design, const std::vector<zrn::ControlId>& ids) {
+    bool structure = false;
+    for (const auto id : ids) {
+        const auto found = std::find_if(design.controls.begin(), design.controls.end(),
+                                        [id](const auto& control) {
+                                            return control.kind == id.kind && control.index == id.index;
+                                        });
+        if (found == design.controls.end()) {
+            if (widgets_.contains(keyOf(id))) {
+                remove(keyOf(id));
+                structure = true;
+            }
+            continue;
+        }
+        QWidget* widget = widgetFor(id);
+        if (!widget) {
+            widget = create(*found);
+            structure = true;
+        }
+        show(widget, *found, design);
+    }
+    return structure;
+}
+
+void CanvasWidgets::clear() {
+    for (const int key : widgets_.keys()) remove(key);
+}
+
+std::optional<zrn::ControlId> CanvasWidgets::controlAt(QObject* object) const {
+    for (; object && object != canvas_; object = object->parent()) {
+        const QVariant kind = object->property("zrnKind");
+        if (kind.isValid())
+            return zrn::ControlId{static_cast<K>(kind.toInt()), object->property("zrnIndex").toInt()};
+    }
+    return std::nullopt;
+}
+
+void CanvasWidgets::showGeometry(zrn::ControlId id, const zrn::PlacedControl& shown) {
+    QWidget* widget = widgetFor(id);
+    if (!widget) return;
+    ControlWidgets::showGeometry(widget, shown);
+    // The widget no longer shows the design's geometry: the next reconcile
+    // puts it back whether or not the design changed.
+    const auto entry = shown_.find(keyOf(id));
+    if (entry != shown_.end()) entry->left = std::numeric_limits<float>::quiet_NaN();
+}
+
+QWidget* CanvasWidgets::create(const zrn::PlacedControl& control) {
+    const zrn::ControlId id{control.kind, control.index};
+    QWidget* widget = ControlWidgets::create(
+        control.kind, canvas_, [this, id](const QString& text) { typed_(id, text); }, refused_);
+    widget->setProperty("zrnKind", zrn::kindOrdinal(control.kind));
+    widget->setProperty("zrnIndex", control.index);
+    // Keyboard focus comes only from a click, never from Tab, so that a key
+    // press reaches the control the user chose.
+    widget->setFocusPolicy(control.kind == K::GroupBox ? Qt::NoFocus : Qt::ClickFocus);
+    widget->setCursor(Qt::SizeAllCursor);
+    widgets_.insert(keyOf(id), widget);
+    gestures_->watch(widget);
+    widget->show();
+    return widget;
+}
+
+void CanvasWidgets::show(QWidget* widget, const zrn::PlacedControl& control, const zrn::Design& design) {
+    const int key = keyOf({control.kind, control.index});
+    const auto shown = shown_.constFind(key);
+    const bool fresh = shown == shown_.constEnd();
+    if (fresh || shown->left != control.left || shown->top != control.top ||
+        shown->width != control.width || shown->height != control.height)
+        ControlWidgets::showGeometry(widget, control);
+    if (fresh || shown->text != control.text) ControlWidgets::showText(widget, control);
+    if (fresh || shown->backColor != control.backColor || shown->foreColor != control.foreColor)
+        ControlWidgets::showColors(widget, control);
+    if (control.kind == K::BmpButton) {
+        const std::string bitmap = design.bitmapFor(control.index);
+        if (fresh || shownBitmaps_.value(key) != bitmap)
+            ControlWidgets::showBitmap(widget, QString::fromStdString(bitmap));
+        shownBitmaps_.insert(key, bitmap);
+    }
+    shown_.insert(key, control);
+}
+
+void CanvasWidgets::remove(int key) {
+    QWidget* widget = widgets_.take(key);
+    shown_.remove(key);
+    shownBitmaps_.remove(key);
+    if (!widget) return;
+    widget->hide();
+    widget->deleteLater();
+}

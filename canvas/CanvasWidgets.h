@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QHash>
+#include <functional>
+#include <optional>
+
+#include "model/ControlId.h"
+#include "model/Design.h"
+
+class ControlGestures;
+class QObject;
+class QWidget;
+
+// The real widgets that show the placed controls, kept in step with the
+// design by control identity: what is new is created, what is gone is
+// removed, and only what changed is shown again.
+class CanvasWidgets {
+public:
+    using TextTyped = std::function<void(zrn::ControlId, const QString&)>;
+    using Refused = std::function<void(const QString&)>;
+
+    CanvasWidgets(QWidget* canvas, ControlGestures* gestures, TextTyped typed, Refused refused);
+
+    // Every control of the design; true when widgets were created or removed.
+    bool reconcileAll(const zrn::Design& design);
+    // Only these controls (created, updated, or removed when gone).
+    bool reconcile(const zrn::Design& design, const std::vector<zrn::ControlId>& ids);
+    void clear();
+
+    QWidget* widgetFor(zrn::ControlId id) const { return widgets_.value(keyOf(id)); }
+    std::optional<zrn::ControlId> controlAt(QObject* object) const;
+    // Shows a control somewhere else than the design has it, during a drag.
+    void showGeometry(zrn::ControlId id, const zrn::PlacedControl& shown);
+
+private:
+    static int keyOf(zrn::ControlId id);
+    QWidget* create(const zrn::PlacedControl& control);
+    void show(QWidget* widget, const zrn::PlacedControl& control, const zrn::Design& design);
+    void remove(int key);
+
+    QWidget* canvas_;
+    ControlGestures* gestures_;
+    TextTyped typed_;
+    Refused refused_;
+    QHash<int, QWidget*> widgets_;
+    // What each widget shows, to skip the ones that did not change.
+    QHash<int, zrn::PlacedControl> shown_;
+    QHash<int, std::string> shownBitmaps_;
+};

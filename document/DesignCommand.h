@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QUndoCommand>
+#include <optional>
+
+#include "DesignChange.h"
+#include "model/Design.h"
+
+class DesignDocument;
+
+// One undoable edit. It keeps a single other version of the design and swaps
+// it with the document's on every undo and redo, so a step costs one design
+// of memory and no copying.
+class DesignCommand : public QUndoCommand {
+public:
+    // mergeKey: edits with the same key that follow one another (the keys
+    // of one text field as the user types) become one step; -1 never merges.
+    DesignCommand(DesignDocument& document, const QString& text, zrn::Design edited, DesignChange change,
+                  std::optional<zrn::ControlId> affected, int mergeKey, int typingRun);
+
+    void undo() override;
+    void redo() override;
+    int id() const override { return mergeKey_; }
+    bool mergeWith(const QUndoCommand* other) override;
+
+private:
+
+    DesignDocument& document_;
+    zrn::Design other_;
+    DesignChange change_;
+    std::optional<zrn::ControlId> affected_;
+    int mergeKey_;
+    int typingRun_;
+    bool pushed_ = false;
+};

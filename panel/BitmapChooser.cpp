@@ -1,0 +1,66 @@
+#include "BitmapChooser.h"
+
+#include <QFileInfo>
+#include <QImage>
+
+#include "app/platform/Dialogs.h"
+#include "document/DesignDocument.h"
+#include "model/DesignEdits.h"
+
+namespace {
+
+const QString kAttention = QStringLiteral(" Attention!");
+
+// A picture's size in twips as a bitmap button takes it: its HIMETRIC size
+// (hundredths of a millimetre, from the image's own resolution, 96 dpi when
+// it has none) less 42 per cent.
+zrn::TwipsPoint bitmapButtonSize(const QImage& image) {
+    auto himetric = [](int pixels, int dotsPerMeter) {
+        const double dpi = dotsPerMeter > 0 ? dotsPerMeter * 0.0254 : 96.0;
+        return pixels * 2540.0 / dpi;
+    };
+    const double w = himetric(image.width(), image.dotsPerMeterX());
+    const double h = himetric(image.height(), image.dotsPerMeterY());
+    return {static_cast<float>(w - 0.42 * w), static_cast<float>(h - 0.42 * h)};
+}
+
+}  // namespace
+
+void BitmapChooser::choose(QWidget* parent) {
+    const zrn::PlacedControl* control = document_.selectedControl();
+    if (!control || control->kind != zrn::ControlKind::BmpButton || control->text.empty()) return;
+    const zrn::ControlId id = *document_.selection();
+    const QString path = dialogs_.openFileName(parent, QStringLiteral("BMP Pictures (*.bmp)"));
+    if (path.isEmpty()) return;
+
+    const auto slot = zrn::bitmapSlotOf(*control);
+    auto fatal = [this, parent] {
+        dialogs_.message(parent, kAttention,
+                         QStringLiteral("Fatal error of unspecified nature has occured.\n"
+                                        "Please contact program author."),
+                         Dialogs::Icon::Critical);
+    };
+    if (!slot) {
+        fatal();
+        return;
+    }
+    const QString text = QStringLiteral("Set Picture of %1").arg(DesignDocument::nameOf(id));
+    const std::string file = path.toStdString();
+    if (!QFileInfo::exists(path)) {
+        // The slot keeps the path; the caption stays, so that another
+        // picture can be chosen.
+        document_.edit(text, [&](zrn::Design& design) {
+            zrn::setBitmapPath(design, *slot, file);
+            return true;
+        }, DesignChange::ofControl(id), id);
+        dialogs_.message(parent, kAttention, QStringLiteral("File does not exist!"), Dialogs::Icon::Critical);
+        return;
+    }
+    const QImage image(path);
+    // A file that is no picture is still stored, with the caption gone: the
+    // button is saved as a bitmap button with that path.
+    const auto size = image.isNull() ? std::nullopt : std::optional(bitmapButtonSize(image));
+    document_.edit(text, [&](zrn::Design& design) { return zrn::setBitmap(design, id, *slot, file, size); },
+                   DesignChange::ofControl(id), id);
+    if (!size) fatal();
+}
