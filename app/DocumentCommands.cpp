@@ -12,7 +12,7 @@
 #include "designfile/DesignFileReader.h"
 #include "designfile/SaveDesignFiles.h"
 #include "document/DesignDocument.h"
-#include "platform/Dialogs.h"
+#include "gui/Dialogs.h"
 
 namespace {
 

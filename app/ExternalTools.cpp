@@ -12,7 +12,7 @@
 #include "DocumentCommands.h"
 #include "frmOptions.h"
 #include "designfile/SaveDesignFiles.h"
-#include "platform/Dialogs.h"
+#include "gui/Dialogs.h"
 #include "platform/Launcher.h"
 
 bool ExternalTools::prepareCode() {

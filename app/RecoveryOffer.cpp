@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "RecoveryStore.h"
-#include "platform/Dialogs.h"
+#include "gui/Dialogs.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "gui/TwipsLayout.h"
-#include "platform/Dialogs.h"
+#include "gui/Dialogs.h"
 
 frmOptions::frmOptions(ProgramSettings& settings, const QString& programFolder, Dialogs& dialogs,
                        QWidget* owner)

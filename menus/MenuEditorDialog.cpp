@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "gui/SavableTextValidator.h"
-#include "app/platform/Dialogs.h"
+#include "gui/Dialogs.h"
 #include "document/DesignDocument.h"
 #include "model/DesignEdits.h"
 #include "model/MenuLines.h"

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QImage>
 
-#include "app/platform/Dialogs.h"
+#include "gui/Dialogs.h"
 #include "document/DesignDocument.h"
 #include "model/DesignEdits.h"
 

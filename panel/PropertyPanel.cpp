@@ -8,7 +8,7 @@
 
 #include "BitmapChooser.h"
 #include "HeadingLabel.h"
-#include "app/platform/Dialogs.h"
+#include "gui/Dialogs.h"
 #include "document/DesignDocument.h"
 #include "gui/SavableTextValidator.h"
 #include "gui/TwipsLayout.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Dialogs.h"
+#include "gui/Dialogs.h"
 
 // The desktop's own message boxes, file dialogs and font chooser.
 class QtDialogs : public Dialogs {

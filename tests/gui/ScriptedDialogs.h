@@ -3,7 +3,7 @@
 #include <QQueue>
 #include <QStringList>
 
-#include "app/platform/Dialogs.h"
+#include "gui/Dialogs.h"
 #include "app/platform/Launcher.h"
 
 // Dialogs that answer from a script and record every question, so tests
