@@ -140,8 +140,6 @@ void PropertyPanel::fillLists() {
     bgP_->setCurrentIndex(-1);
 }
 
-QString PropertyPanel::shownName() const { return cntrlName_->text(); }
-
 void PropertyPanel::refresh() {
     for (QComboBox* list : {winTypeP_, fgP_, bgP_}) {
         list->setCurrentIndex(-1);

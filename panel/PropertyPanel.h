@@ -31,8 +31,6 @@ public:
     // The canvas's outer size while its frame is being resized.
     void showCanvasSize(float widthTwips, float heightTwips);
 
-    QString shownName() const;
-
 private:
     void buildFields(QWidget* inner);
     void showWindowProperties();
