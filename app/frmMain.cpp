@@ -180,22 +180,20 @@ void frmMain::showModes() {
     actions_->mnuFormatLock->setChecked(document_.lockControls());
 }
 
-void frmMain::toggleSnap(bool on) {
+bool frmMain::formatToggleAllowed(bool on, bool current) {
     // The check mark put back after a refusal is no new request.
-    if (on == document_.snapToGrid()) return;
-    if (files_->refuseInRunMode()) {
-        showModes();
-        return;
-    }
-    document_.setSnapToGrid(on);
+    if (on == current) return false;
+    if (!files_->refuseInRunMode()) return true;
+    showModes();
+    return false;
+}
+
+void frmMain::toggleSnap(bool on) {
+    if (formatToggleAllowed(on, document_.snapToGrid())) document_.setSnapToGrid(on);
 }
 
 void frmMain::toggleLock(bool on) {
-    if (on == document_.lockControls()) return;
-    if (files_->refuseInRunMode()) {
-        showModes();
-        return;
-    }
+    if (!formatToggleAllowed(on, document_.lockControls())) return;
     document_.setLockControls(on);
     // Locking and unlocking both put the handles away.
     designer_->ShowHandles(false);

@@ -68,6 +68,8 @@ private:
     void connectActions();
     void showFileName(const QString& name);
     void showModes();
+    // Snap to Grid and Lock Controls refuse to change in run mode.
+    bool formatToggleAllowed(bool on, bool current);
     void toggleSnap(bool on);
     void toggleLock(bool on);
     bool ShutDown();
