@@ -1,0 +1,283 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QStatusBar>
+#include <QTest>
+#include <QWindow>
+
+#include "GuiFixture.h"
+#include "GuiTestMain.h"
+#include "app/RecoveryStore.h"
+#include "codegen/GenerateCode.h"
+#include "designfile/DesignFileReader.h"
+#include "document/DesignDocument.h"
+
+namespace {
+
+QString recoveryFolder() { return RecoveryStore::defaultFolder(); }
+
+QStringList copies() { return QDir(recoveryFolder()).entryList({QStringLiteral("*.recovery")}, QDir::Files); }
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+// The captions of the designs the copies hold.
+QSet<QString> copiedCaptions() {
+    QSet<QString> captions;
+    for (const QString& name : copies()) {
+        const auto copy = RecoveryCopy::fromBytes(contentsOf(QDir(recoveryFolder()).filePath(name)));
+        if (!copy) return {QStringLiteral("unreadable ") + name};
+        zrn::Design design;
+        zrn::readDesignText(copy->designText.toStdString(), design);
+        captions.insert(QString::fromStdString(design.caption));
+    }
+    return captions;
+}
+
+// A copy as an instance that ended unexpectedly leaves it behind: written,
+// with its lock gone with the instance.
+void leaveCopy(const RecoveryCopy& copy) {
+    RecoveryStore ended(recoveryFolder());
+    QCOMPARE(ended.write(copy), QString());
+}
+
+RecoveryCopy copyOfFormIn(const QTemporaryDir& folder) {
+    zrn::Design design;
+    design.caption = "Recovered";
+    design.controls.push_back({zrn::ControlKind::Button, 1, 600, 600, 1200, 400, "Kept"});
+    return {QStringLiteral("form.zrn"), folder.filePath(QStringLiteral("form.bas")),
+            folder.filePath(QStringLiteral("form.zrn")), QDateTime::currentDateTime(),
+            QString::fromStdString(zrn::GenerateCode(design, "D").DesignText)};
+}
+
+// The designer as the program starts it, with choices planned before its
+// start-up offers anything; it may end as a crash does.
+class Instance {
+public:
+    explicit Instance(const QStringList& choices = {}, const QString& commandLine = {}) {
+        QFile settings(program.filePath(QStringLiteral("program.dat")));
+        settings.open(QIODevice::WriteOnly);
+        settings.write("\r\n 0 \r\n");
+        settings.close();
+        dialogs.choices.append(choices);
+        window = std::make_unique<frmMain>(Platform{dialogs, launcher, program.path()});
+        window->startUp(commandLine);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) qWarning("the main window was not shown");
+    }
+    ~Instance() {
+        if (window) window->close();
+    }
+
+    // Ends without shutting down, as a crash does.
+    void crash() { window.reset(); }
+    const zrn::Design& design() { return window->document().design(); }
+    void setCaption(const std::string& caption) {
+        window->document().edit(
+            QStringLiteral("Caption"),
+            [&caption](zrn::Design& design) {
+                design.caption = caption;
+                return true;
+            },
+            DesignChange::ofWindow());
+    }
+    QList<ScriptedDialogs::Shown> offers() const {
+        QList<ScriptedDialogs::Shown> found;
+        for (const auto& box : dialogs.shown)
+            if (box.kind == QLatin1String("choose")) found.append(box);
+        return found;
+    }
+
+    QTemporaryDir program;
+    ScriptedDialogs dialogs;
+    RecordingLauncher launcher;
+    std::unique_ptr<frmMain> window;
+};
+
+}  // namespace
+
+class RecoveryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { qputenv("ZRN_RECOVERY_INTERVAL_MS", "50"); }
+
+    void cleanup() {
+        QFile::remove(recoveryFolder());
+        QDir(recoveryFolder()).removeRecursively();
+    }
+
+    void instancesKeepTheirOwnCopiesAndACleanExitLeavesNone() {
+        Instance first;
+        first.setCaption("First");
+        QTRY_COMPARE(copies().size(), 1);
+
+        Instance second;
+        QVERIFY(second.offers().isEmpty());  // the first still runs
+        second.setCaption("Second");
+        QTRY_COMPARE(copiedCaptions(), (QSet<QString>{"First", "Second"}));
+
+        QVERIFY(first.window->close());
+        QCOMPARE(copiedCaptions(), QSet<QString>{"Second"});
+
+        second.crash();
+        Instance third({QStringLiteral("Recover")});
+        QCOMPARE(third.offers().size(), 1);
+        QVERIFY(third.offers()[0].text.startsWith(
+            QStringLiteral("ZRN closed unexpectedly. Recover the design Untitled from ")));
+        QCOMPARE(third.design().caption, "Second");
+    }
+
+    void offerFollowsTheAnswer_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<bool>("commandLine");
+        QTest::addColumn<bool>("recovered");
+        QTest::addColumn<bool>("offeredAgain");
+        QTest::newRow("recover") << "Recover" << false << true << false;
+        QTest::newRow("recover, not the command line's") << "Recover" << true << true << false;
+        QTest::newRow("discard") << "Discard" << false << false << false;
+        QTest::newRow("later") << "Later" << false << false << true;
+        QTest::newRow("later, then the command line's") << "Later" << true << false << true;
+        QTest::newRow("box closed") << "" << false << false << true;
+    }
+
+    void offerFollowsTheAnswer() {
+        QFETCH(QString, choice);
+        QFETCH(bool, commandLine);
+        QFETCH(bool, recovered);
+        QFETCH(bool, offeredAgain);
+        QTemporaryDir folder;
+        const RecoveryCopy left = copyOfFormIn(folder);
+        leaveCopy(left);
+        const QString other = folder.filePath(QStringLiteral("other.zrn"));
+        QVERIFY(QFile::copy(QStringLiteral(ZRN_TEST_DATA "/fuller.zrn"), other));
+
+        auto instance = std::make_unique<Instance>(QStringList{choice}, commandLine ? other : QString());
+        frmMain& window = *instance->window;
+        QCOMPARE(instance->offers().size(), 1);
+        const QString status = window.statusBar()->currentMessage();
+        if (recovered) {
+            // Modified until it is saved.
+            QCOMPARE(window.windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - form.zrn*"));
+            QCOMPARE(window.files().SavePath, left.savePath);
+            QCOMPARE(instance->design().caption, "Recovered");
+            QCOMPARE(instance->design().controls.size(), size_t(1));
+            QCOMPARE(status, commandLine ? QStringLiteral("The design was recovered, so \"%1\" was not opened.").arg(other)
+                                         : QStringLiteral("The design was recovered: save it to keep it."));
+            // Nothing reaches the design's own files before a save.
+            QVERIFY(!QFile::exists(left.savePath) && !QFile::exists(left.designPath));
+            QCOMPARE(copies().size(), 1);  // now this instance's
+            window.files().saveDesign();
+            QVERIFY(contentsOf(left.designPath).contains("Recovered"));
+            QVERIFY(copies().isEmpty());
+        } else {
+            QCOMPARE(window.windowHandle()->title(),
+                     QStringLiteral("LB Brolan v1.0 - ") + (commandLine ? "other.zrn" : "Untitled"));
+            QCOMPARE(copies().size(), offeredAgain ? 1 : 0);
+        }
+        instance.reset();
+        Instance next({QStringLiteral("Discard")});
+        QCOMPARE(next.offers().size(), offeredAgain ? 1 : 0);
+        QVERIFY(copies().isEmpty());
+    }
+
+    void unreadableCopyIsSetAsideWithAMessage() {
+        QDir().mkpath(recoveryFolder());
+        QFile junk(QDir(recoveryFolder()).filePath(QStringLiteral("junk.recovery")));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("{\"format\": \"something else\"}\nwindow/x");
+        junk.close();
+
+        Instance instance;
+        const QString aside = QDir(recoveryFolder()).filePath(QStringLiteral("junk.unreadable"));
+        QCOMPARE(instance.dialogs.texts(),
+                 QStringList{QStringLiteral("A recovery copy could not be read: it is not a recovery copy this "
+                                            "version can read. It is kept as \"%1\".").arg(aside)});
+        QVERIFY(instance.offers().isEmpty());
+        QVERIFY(QFile::exists(aside));
+        QVERIFY(copies().isEmpty());
+    }
+
+    void copyFormatRefusesWhatItDidNotWrite_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray header = RecoveryCopy{"a.zrn", "", "", QDateTime::currentDateTime(), ""}.toBytes();
+        QTest::newRow("no header line") << QByteArray("window/x");
+        QTest::newRow("not JSON") << QByteArray("recovery\nwindow/x");
+        QTest::newRow("another format") << QByteArray(header).replace("copy 1", "copy 2");
+        QTest::newRow("a name missing") << QByteArray(header).replace("fileName", "name");
+        QTest::newRow("no name") << QByteArray(header).replace("a.zrn", "");
+        QTest::newRow("no time") << QByteArray(header).replace("writtenAt\":\"2", "writtenAt\":\"x");
+    }
+
+    void copyFormatRefusesWhatItDidNotWrite() {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(!RecoveryCopy::fromBytes(bytes));
+    }
+
+    void copyFormatKeepsAnyNameAndText() {
+        const RecoveryCopy copy{QStringLiteral("two\nlines \"quoted\".zrn"), QStringLiteral("/a\\b/\u00E9.bas"),
+                                QStringLiteral("/a\\b/\u00E9.zrn"),
+                                QDateTime(QDate(2026, 12, 15), QTime(2, 0, 0, 5)),
+                                QStringLiteral("window/x\r\n\n\u4E2D\r\n")};
+        const auto back = RecoveryCopy::fromBytes(copy.toBytes());
+        QVERIFY(back);
+        QCOMPARE(back->fileName, copy.fileName);
+        QCOMPARE(back->savePath, copy.savePath);
+        QCOMPARE(back->designPath, copy.designPath);
+        QCOMPARE(back->writtenAt, copy.writtenAt);
+        QCOMPARE(back->designText, copy.designText);
+    }
+
+    void heldMouseButtonPostponesTheCopy() {
+        Instance instance;
+        QWindow* window = instance.window->windowHandle();
+        const QPoint onStatusBar = instance.window->statusBar()->geometry().center();
+        QTest::mousePress(window, Qt::LeftButton, {}, onStatusBar);
+        instance.setCaption("Dragged");
+        QTest::qWait(300);
+        QVERIFY(copies().isEmpty());
+        QTest::mouseRelease(window, Qt::LeftButton, {}, onStatusBar);
+        QTRY_COMPARE(copiedCaptions(), QSet<QString>{"Dragged"});
+    }
+
+    void undoingNewAndSavingRemoveTheCopy() {
+        Instance instance;
+        instance.setCaption("Changed");
+        QTRY_COMPARE(copies().size(), 1);
+        instance.window->document().undoStack().undo();
+        QTRY_VERIFY(copies().isEmpty());
+
+        instance.setCaption("Changed");
+        QTRY_COMPARE(copies().size(), 1);
+        instance.window->files().newDesign();
+        QVERIFY(copies().isEmpty());
+
+        instance.setCaption("Changed again");
+        QTRY_COMPARE(copiedCaptions(), QSet<QString>{"Changed again"});
+        QTemporaryDir folder;
+        instance.dialogs.saveNames << folder.filePath(QStringLiteral("saved.bas"));
+        instance.window->files().saveDesign();
+        QVERIFY(QFile::exists(folder.filePath(QStringLiteral("saved.zrn"))));
+        QVERIFY(copies().isEmpty());
+    }
+
+    void copyThatCannotBeWrittenIsReported() {
+        // A file stands where the folder should be.
+        QFile blocker(recoveryFolder());
+        QDir().mkpath(QFileInfo(recoveryFolder()).path());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+
+        Instance instance;
+        instance.setCaption("Changed");
+        QTRY_VERIFY(instance.window->statusBar()->currentMessage().startsWith(
+            QStringLiteral("Could not write the recovery copy: the recovery folder %1 cannot be used").arg(recoveryFolder())));
+        QCOMPARE(instance.design().caption, "Changed");
+    }
+};
+
+ZRN_GUI_TEST_MAIN(RecoveryTest)
+#include "RecoveryTest.moc"
