@@ -6,46 +6,11 @@ set -u
 ZRN_BINARY=${1:?usage: e2e_test.sh path/to/ZRN data-folder}
 DATA=${2:?usage: e2e_test.sh path/to/ZRN data-folder}
 
-for tool in Xvfb xdotool; do
-  command -v "$tool" > /dev/null || { echo "FAIL $tool is not installed"; exit 1; }
-done
-
-work=$(mktemp -d)
-server_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2> /dev/null
-  [ -n "$server_pid" ] && kill "$server_pid" 2> /dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail=0
-check() { if eval "$2"; then echo "ok   $1"; else echo "FAIL $1"; fail=1; fi; }
-# Waits up to ten seconds for a condition instead of sleeping a fixed time.
-eventually() {
-  for _ in $(seq 100); do eval "$1" && return 0; sleep 0.1; done
-  return 1
-}
-
-# A program folder of its own, a settings store of its own, and a design.
-mkdir -p "$work/program" "$work/design" "$work/config" "$work/data"
-cp "$ZRN_BINARY" "$work/program/ZRN"
-printf '\r\n 0 \r\n' > "$work/program/program.dat"
-cp "$DATA/fuller.zrn" "$work/design/form.zrn"
-
-# Xvfb picks a free display itself and writes its number to the pipe, so
-# the test never shares a display with another server.
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-server_pid=$!
-exec 3>&-
-eventually '[ -s "$work/display" ]' || { echo "FAIL Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")" XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-eventually 'xdotool getmouselocation > /dev/null 2>&1' || { echo "FAIL no display"; exit 1; }
+source "$(dirname "$0")/e2e_session.sh"
 
 "$work/program/ZRN" "$work/design/form.zrn" > "$work/zrn.log" 2>&1 &
 app_pid=$!
+app_pids+=("$app_pid")
 window=$(timeout 20 xdotool search --sync --onlyvisible --name "LB Brolan v1.0 - form.zrn" | head -n 1)
 check "the designer opens the design named on the command line" '[ -n "$window" ]'
 [ -n "$window" ] || { cat "$work/zrn.log"; exit 1; }
@@ -95,7 +60,7 @@ xdotool key x
 check "File > Exit ends the program" 'eventually "! kill -0 $app_pid 2> /dev/null"'
 wait "$app_pid" 2> /dev/null
 check "it ends cleanly" '[ $? -eq 0 ]'
-app_pid=""
+app_pids=()
 
 if [ $fail -ne 0 ]; then
   echo "--- designer output"; cat "$work/zrn.log"

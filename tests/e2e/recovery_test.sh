@@ -9,43 +9,10 @@ set -u
 ZRN_BINARY=${1:?usage: recovery_test.sh path/to/ZRN data-folder}
 DATA=${2:?usage: recovery_test.sh path/to/ZRN data-folder}
 
-for tool in Xvfb xdotool; do
-  command -v "$tool" > /dev/null || { echo "FAIL $tool is not installed"; exit 1; }
-done
-
-work=$(mktemp -d)
-server_pid=""
-app_pids=()
-cleanup() {
-  for pid in "${app_pids[@]}"; do kill "$pid" 2> /dev/null; done
-  [ -n "$server_pid" ] && kill "$server_pid" 2> /dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail=0
-check() { if eval "$2"; then echo "ok   $1"; else echo "FAIL $1"; fail=1; fi; }
-# Waits up to ten seconds for a condition instead of sleeping a fixed time.
-eventually() {
-  for _ in $(seq 100); do eval "$1" && return 0; sleep 0.1; done
-  return 1
-}
-
-mkdir -p "$work/program" "$work/design" "$work/config" "$work/data"
-cp "$ZRN_BINARY" "$work/program/ZRN"
-printf '\r\n 0 \r\n' > "$work/program/program.dat"
-cp "$DATA/fuller.zrn" "$work/design/form.zrn"
+source "$(dirname "$0")/e2e_session.sh"
 recovery="$work/data/ZRN/LB Brolan/recovery"
 copies() { ls "$recovery"/*.recovery 2> /dev/null | wc -l; }
 copies_hold() { grep -qs "$1" "$recovery"/*.recovery; }
-
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-server_pid=$!
-exec 3>&-
-eventually '[ -s "$work/display" ]' || { echo "FAIL Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")" XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-eventually 'xdotool getmouselocation > /dev/null 2>&1' || { echo "FAIL no display"; exit 1; }
 
 # Starts a designer in the background; its process id joins app_pids.
 start() {
