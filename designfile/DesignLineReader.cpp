@@ -110,6 +110,14 @@ void DesignLineReader::applySizeLine(std::string_view line) {
     if (slash == std::string_view::npos) return;
     assignIf(design_.width, parseSingle(line.substr(0, slash)));
     assignIf(design_.height, parseSingle(line.substr(slash + 1)));
+    // A size line after the menu lines (a hand-edited file) gives the
+    // height with the strip, as a size line always does, so there is none to
+    // take off; its width must still leave room for the titles, or the next
+    // save and open would widen the window.
+    if (design_.menuStripShown) {
+        stripHeightToUndo_ = false;
+        showMenu(design_);
+    }
 }
 
 void DesignLineReader::applyMenuLine(const std::vector<std::string_view>& fields) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the designer, its tests and benchmarks need,
-# skipping the package lists' update when everything is already there.
+# Installs the Debian packages the designer, its tests and benchmarks need
+# (with --fuzz, also what the fuzzer needs), skipping the package lists'
+# update when everything is already there.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,8 @@ packages=(
   xvfb xdotool xauth
   fonts-liberation desktop-file-utils
 )
+# The fuzzer (scripts/fuzz.sh) is built with clang and its libFuzzer runtime.
+if [ "${1:-}" = "--fuzz" ]; then packages+=(clang libclang-rt-dev); fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,0 +1,103 @@
+// libFuzzer target: any bytes, taken as a design file on disk, must read,
+// generate and save without a crash, a leak or undefined behaviour; the
+// design file written from them must be a fixed point (reading it and writing
+// it again gives the same bytes and the same program); and the program must
+// pass the Liberty BASIC checker wherever the generator promises it will.
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "LbChecker.h"
+#include "codegen/GenerateCode.h"
+#include "designfile/Cp1252.h"
+#include "designfile/DesignFileReader.h"
+#include "designfile/SaveDesignFiles.h"
+
+namespace {
+
+// The reader as Open uses it: file bytes in Windows-1252.
+zrn::Design readBytes(std::string_view bytes) {
+    zrn::Design design;
+    zrn::readDesignText(zrn::cp1252ToUtf8(bytes), design);
+    return design;
+}
+
+// The generator writes texts into string literals as they are and the popup
+// menu's entries as they come, so three things only a hand-edited file can
+// hold give programs Liberty BASIC refuses: a carriage return inside a text
+// (the reader ends lines only at line feeds), a font name holding ";" (the font
+// command then goes on with a command of the font's making) and a popup menu
+// that starts with a separator. The checker sees the design without them.
+zrn::Design withinGeneratorLimits(zrn::Design design) {
+    const auto dropReturns = [](std::string& text) { std::erase(text, '\r'); };
+    dropReturns(design.caption);
+    dropReturns(design.fontName);
+    std::erase(design.fontName, ';');
+    std::for_each(design.menuTable.begin(), design.menuTable.end(), dropReturns);
+    std::for_each(design.popupMenuTable.begin(), design.popupMenuTable.end(), dropReturns);
+    std::for_each(design.bmpButtonPictures.begin(), design.bmpButtonPictures.end(), dropReturns);
+    for (auto& control : design.controls) dropReturns(control.text);
+
+    auto& popup = design.popupMenuTable;
+    const auto firstItem = std::find_if(popup.begin(), popup.end(), [](const std::string& entry) {
+        return entry != zrn::kSeparatorItem;
+    });
+    std::fill(std::rotate(popup.begin(), firstItem, popup.end()), popup.end(), std::string());
+    return design;
+}
+
+// Twips are floats: from 2^24 on they are no longer whole numbers apart, and
+// the menu strip's 350 twips, added when the menu line is read and taken off
+// at the caption line, can round such a figure by a few twips on each open.
+// Below 2^23 the shift stays exact, and so does the round trip.
+bool twipsStayExact(const zrn::Design& design) {
+    constexpr float kLimit = 1 << 23;
+    const auto exact = [](float twips) { return std::fabs(twips) < kLimit; };
+    return exact(design.width) && exact(design.height) &&
+           std::all_of(design.controls.begin(), design.controls.end(), [&](const auto& control) {
+               return exact(control.left) && exact(control.top) && exact(control.width) &&
+                      exact(control.height);
+           });
+}
+
+[[noreturn]] void fail(const char* what, const std::string& first, const std::string& second) {
+    std::fprintf(stderr, "%s\n--- first ---\n%s\n--- second ---\n%s\n", what, first.c_str(),
+                 second.c_str());
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const zrn::Design design =
+        readBytes(std::string_view(reinterpret_cast<const char*>(data), size));
+    const zrn::GeneratedOutput first = zrn::GenerateCode(design, "DATE");
+
+    // What Save writes, read back the way Open reads it.
+    const std::string saved = zrn::fileBytesFor(first.DesignText);
+    const zrn::GeneratedOutput second = zrn::GenerateCode(readBytes(saved), "DATE");
+    if (twipsStayExact(design)) {
+        if (zrn::fileBytesFor(second.DesignText) != saved)
+            fail("the design file changed on its second save", first.DesignText,
+                 second.DesignText);
+        if (second.GeneratedCode != first.GeneratedCode)
+            fail("the program changed after saving and reopening", first.GeneratedCode,
+                 second.GeneratedCode);
+    }
+
+    const std::string program =
+        zrn::GenerateCode(withinGeneratorLimits(design), "DATE").GeneratedCode;
+    const auto problems = zrn::test::checkLibertyBasic(program);
+    if (!problems.empty()) {
+        for (const auto& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
+        std::fprintf(stderr, "--- program ---\n%s\n", program.c_str());
+        std::abort();
+    }
+    return 0;
+}
