@@ -1,6 +1,6 @@
 // One step of dragging a control on a canvas that holds 500 controls: the
-// mouse-move event, the model update, the widget move and the repaint
-// request it causes.
+// mouse-move event, the live widget move and the repaint request it causes
+// (the design itself changes only at the release).
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -23,14 +23,16 @@ private slots:
     void dragStepAmongFiveHundredControls() {
         QFETCH(bool, paint);
         GuiFixture fixture;
-        fixture.session().design.controls.clear();
+        zrn::Design design = fixture.document().design();
+        design.controls.clear();
         for (int i = 0; i < 500; ++i) {
             const auto kind = static_cast<zrn::ControlKind>(i % zrn::kControlKindCount);
             const int index = i / zrn::kControlKindCount + 1;
             zrn::PlacedControl control{kind, index, float(i % 25) * 300, float(i / 25) * 200, 900, 300, "C"};
-            fixture.session().design.controls.push_back(control);
+            design.controls.push_back(control);
         }
-        fixture.canvas().load();
+        fixture.document().load(std::move(design));
+        QApplication::processEvents();
         QWidget* widget = fixture.canvas().widgetFor({zrn::ControlKind::Button, 1});
         const QPoint origin = widget->mapToGlobal(QPoint(5, 5));
         Mouse::press(widget, {5, 5});
@@ -46,6 +48,8 @@ private slots:
             if (paint) QApplication::processEvents();
         }
         Mouse::release(widget, {25, 5});
+        // Only the release wrote the design: one step.
+        QCOMPARE(fixture.document().undoStack().count(), 1);
     }
 };
 
