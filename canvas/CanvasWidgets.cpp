@@ -9,7 +9,26 @@
 #include "ControlWidgets.h"
 
 namespace {
+
 using K = zrn::ControlKind;
+
+// Marks the canvas's visible area as due for repainting as a whole, before
+// many widgets appear on it. Qt then skips the update each new widget asks
+// for when it is shown, instead of listing the widget for the next paint and
+// comparing it there with every sibling above it, which made opening a large
+// design cost the square of its controls. A short-lived widget over the
+// whole canvas does it: hiding it invalidates the area it covered, without
+// painting now; it takes no mouse events, so nothing under the pointer sees
+// it come and go.
+void dueForRepaint(QWidget* canvas) {
+    if (!canvas->isVisible()) return;
+    QWidget cover(canvas);
+    cover.setAttribute(Qt::WA_TransparentForMouseEvents);
+    cover.setGeometry(canvas->rect());
+    cover.show();
+    cover.hide();
+}
+
 }  // namespace
 
 CanvasWidgets::CanvasWidgets(QWidget* canvas, ControlGestures* gestures, TextTyped typed, Refused refused)
@@ -25,11 +44,16 @@ bool CanvasWidgets::reconcileAll(const zrn::Design& design) {
         const int key = keyOf({control.kind, control.index});
         present.insert(key);
         QWidget* widget = widgets_.value(key);
-        if (!widget) {
+        const bool fresh = !widget;
+        if (fresh) {
+            if (!structure) dueForRepaint(canvas_);
             widget = create(control);
             structure = true;
         }
         show(widget, control, design);
+        // A new widget appears with its geometry, text and colours set, so
+        // that none of them has to be shown again.
+        if (fresh) widget->show();
     }
     for (const int key : widgets_.keys())
         if (!present.contains(key)) {
@@ -54,11 +78,13 @@ bool CanvasWidgets::reconcile(const zrn::Design& design, const std::vector<zrn::
             continue;
         }
         QWidget* widget = widgetFor(id);
-        if (!widget) {
+        const bool fresh = !widget;
+        if (fresh) {
             widget = create(*found);
             structure = true;
         }
         show(widget, *found, design);
+        if (fresh) widget->show();
     }
     return structure;
 }
@@ -69,9 +95,8 @@ void CanvasWidgets::clear() {
 
 std::optional<zrn::ControlId> CanvasWidgets::controlAt(QObject* object) const {
     for (; object && object != canvas_; object = object->parent()) {
-        const QVariant kind = object->property("zrnKind");
-        if (kind.isValid())
-            return zrn::ControlId{static_cast<K>(kind.toInt()), object->property("zrnIndex").toInt()};
+        const QVariant key = object->property("zrnControl");
+        if (key.isValid()) return zrn::ControlId{static_cast<K>(key.toInt() / 256), key.toInt() % 256};
     }
     return std::nullopt;
 }
@@ -90,15 +115,14 @@ QWidget* CanvasWidgets::create(const zrn::PlacedControl& control) {
     const zrn::ControlId id{control.kind, control.index};
     QWidget* widget = ControlWidgets::create(
         control.kind, canvas_, [this, id](const QString& text) { typed_(id, text); }, refused_);
-    widget->setProperty("zrnKind", zrn::kindOrdinal(control.kind));
-    widget->setProperty("zrnIndex", control.index);
+    // One property, read on every event the control gets.
+    widget->setProperty("zrnControl", keyOf(id));
     // Keyboard focus comes only from a click, never from Tab, so that a key
     // press reaches the control the user chose.
     widget->setFocusPolicy(control.kind == K::GroupBox ? Qt::NoFocus : Qt::ClickFocus);
     widget->setCursor(Qt::SizeAllCursor);
     widgets_.insert(keyOf(id), widget);
     gestures_->watch(widget);
-    widget->show();
     return widget;
 }
 
