@@ -147,6 +147,32 @@ private slots:
         QVERIFY(list(fixture, "bgP")->currentText().isEmpty());
     }
 
+    // The canvas paints each control's background as the design has it,
+    // checkboxes and radio buttons included (they take the window's).
+    void canvasPaintsTheDesignsBackgrounds() {
+        GuiFixture fixture;
+        drawSelected(fixture, 6, {10, 10}, {150, 40});
+        drawSelected(fixture, 7, {10, 50}, {150, 80});
+        drawSelected(fixture, 4, {10, 90}, {150, 170});
+        Mouse::click(&fixture.canvas(), {300, 200});
+        pick(list(fixture, "bgP"), QStringLiteral("Darkblue"));
+        const ControlId listBox = drawSelected(fixture, 9, {200, 10}, {300, 100});
+        Mouse::click(fixture.canvas().widgetFor(listBox));
+        pick(list(fixture, "bgP"), QStringLiteral("Cyan"));
+        QCoreApplication::processEvents();
+        const QImage shown = fixture.canvas().grab().toImage();
+        const struct {
+            QPoint at;
+            QColor color;
+        } samples[] = {{{145, 25}, QColor(0, 0, 128)},
+                       {{145, 65}, QColor(0, 0, 128)},
+                       {{140, 94}, QColor(0, 0, 128)},
+                       {{230, 90}, QColor(0, 255, 255)}};
+        for (const auto& sample : samples)
+            QVERIFY2(shown.pixelColor(sample.at) == sample.color,
+                     qPrintable(QStringLiteral("%1 at %2,%3").arg(shown.pixelColor(sample.at).name()).arg(sample.at.x()).arg(sample.at.y())));
+    }
+
     void canvasSizeIsShownWhateverIsSelected() {
         GuiFixture fixture;
         drawSelected(fixture, 5, {10, 10}, {90, 40});
