@@ -16,7 +16,6 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -27,6 +26,7 @@
 #include <vector>
 
 #include "GuiFixture.h"
+#include "OffscreenHome.h"
 #include "TestData.h"
 #include "canvas/frmDesigner.h"
 #include "model/DesignEdits.h"
@@ -279,13 +279,9 @@ BENCHMARK(HistoryOfHundredMoves)->Iterations(1)->UseManualTime()->Unit(benchmark
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
+    const OffscreenHome home;
     QApplication application(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("ZRN"));
-    QApplication::setApplicationName(QStringLiteral("LB Brolan"));
+    OffscreenHome::nameApplication();
     // The offscreen platform warns of every size hint it cannot pass on.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
         if (!message.contains(QLatin1String("propagateSizeHints")))

@@ -4,10 +4,10 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "GuiFixture.h"
+#include "OffscreenHome.h"
 #include "canvas/frmDesigner.h"
 #include "panel/Toolbox.h"
 
@@ -54,11 +54,9 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
+    const OffscreenHome home;
     QApplication application(argc, argv);
+    OffscreenHome::nameApplication();
     DragBench bench;
     return QTest::qExec(&bench, argc, argv);
 }
