@@ -94,6 +94,18 @@ void refreshDatabase(const QString& tool, const QString& folder) {
 
 }  // namespace
 
+bool installedForSystem(const QString& desktopEntryName, const QString& mimePackageName) {
+    QStringList systemFolders = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    systemFolders.removeAll(dataHome());
+    for (const QString& folder : systemFolders) {
+        const QDir data(folder);
+        if (data.exists(QStringLiteral("applications/") + desktopEntryName) &&
+            data.exists(QStringLiteral("mime/packages/") + mimePackageName))
+            return true;
+    }
+    return false;
+}
+
 QString mimeTypeName(const QString& typeName) {
     return QStringLiteral("application/x-") + typeName.toLower();
 }
