@@ -22,10 +22,10 @@ ProgramFolders ProgramFolders::forProgram(const QString& programFolder) {
 
 ProgramFolders ProgramFolders::forProgram(const QString& programFolder, bool programFolderWritable,
                                           const QString& userDataFolder) {
-    if (programFolderWritable) return beside(programFolder);
     const QDir program(programFolder);
-    const QString help = program.exists(kHelpFileName)
-                             ? programFolder
-                             : QDir::cleanPath(program.filePath(QLatin1String(zrn::build::dataFromProgramFolder)));
-    return {programFolder, userDataFolder, help};
+    const bool helpBeside = program.exists(kHelpFileName);
+    const QString installedData = QDir::cleanPath(program.filePath(QLatin1String(zrn::build::dataFromProgramFolder)));
+    const bool installed = !helpBeside && QDir(installedData).exists(kHelpFileName);
+    if (programFolderWritable && !installed) return beside(programFolder);
+    return {programFolder, userDataFolder, helpBeside ? programFolder : installedData};
 }

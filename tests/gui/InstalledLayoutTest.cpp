@@ -32,7 +32,7 @@ struct Installation {
     }
     QString path(const char* relative) const { return root.filePath(QLatin1String(relative)); }
     ProgramFolders folders() const {
-        return ProgramFolders::forProgram(path("bin"), false, path("a rather long home folder/.local/share/ZRN/LB Brolan"));
+        return ProgramFolders::forProgram(path("bin"), true, path("a rather long home folder/.local/share/ZRN/LB Brolan"));
     }
 
     QTemporaryDir root;
@@ -43,24 +43,36 @@ struct Installation {
 class InstalledLayoutTest : public QObject {
     Q_OBJECT
 private slots:
-    void foldersFollowWhetherTheProgramMayWriteItsFolder() {
+    void foldersFollowTheProgramsFolder_data() {
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<bool>("helpBeside");
+        QTest::addColumn<bool>("helpInstalled");
+        QTest::addColumn<QString>("files");
+        QTest::addColumn<QString>("help");
+        QTest::newRow("build folder") << true << true << false << "bin" << "bin";
+        QTest::newRow("portable copy without help") << true << false << false << "bin" << "bin";
+        QTest::newRow("installed") << false << false << true << "user" << "share/zrn";
+        // Root, or a prefix in the user's home, may write bin.
+        QTest::newRow("installed, writable") << true << false << true << "user" << "share/zrn";
+        QTest::newRow("read-only portable copy") << false << true << false << "user" << "bin";
+        QTest::newRow("read-only, no help anywhere") << false << false << false << "user" << "share/zrn";
+    }
+
+    void foldersFollowTheProgramsFolder() {
+        QFETCH(bool, writable);
+        QFETCH(bool, helpBeside);
+        QFETCH(bool, helpInstalled);
+        QFETCH(QString, files);
+        QFETCH(QString, help);
         Installation installed;
-        const QString bin = installed.path("bin");
-        const ProgramFolders portable = ProgramFolders::forProgram(bin, true, installed.path("user"));
-        QCOMPARE(portable.files, bin);
-        QCOMPARE(portable.help, bin);
-        QVERIFY(portable.filesBesideProgram());
-
-        const ProgramFolders system = ProgramFolders::forProgram(bin, false, installed.path("user"));
-        QCOMPARE(system.program, bin);
-        QCOMPARE(system.files, installed.path("user"));
-        QCOMPARE(system.help, installed.path("share/zrn"));
-        QCOMPARE(system.helpFile(), installed.path("share/zrn/Help.hlp"));
-        QVERIFY(!system.filesBesideProgram());
-
-        // A read-only portable copy keeps its own help.
-        QFile::copy(installed.path("share/zrn/Help.hlp"), installed.path("bin/Help.hlp"));
-        QCOMPARE(ProgramFolders::forProgram(bin, false, installed.path("user")).help, bin);
+        if (helpBeside) QFile::copy(installed.path("share/zrn/Help.hlp"), installed.path("bin/Help.hlp"));
+        if (!helpInstalled) QFile::remove(installed.path("share/zrn/Help.hlp"));
+        const ProgramFolders folders = ProgramFolders::forProgram(installed.path("bin"), writable, installed.path("user"));
+        QCOMPARE(folders.program, installed.path("bin"));
+        QCOMPARE(folders.files, installed.root.filePath(files));
+        QCOMPARE(folders.help, installed.root.filePath(help));
+        QCOMPARE(folders.helpFile(), installed.root.filePath(help + QStringLiteral("/Help.hlp")));
+        QCOMPARE(folders.filesBesideProgram(), files == QStringLiteral("bin"));
     }
 
     void installedDesignerKeepsItsFilesInTheUsersFolder() {
