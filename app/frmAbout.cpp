@@ -15,14 +15,14 @@ QString wrappable(const QString& path) {
     return QString(path).replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
 }
 
-}  // namespace
-
-QString frmAbout::foldersText(const ProgramFolders& folders) {
+QString foldersText(const ProgramFolders& folders) {
     if (folders.filesBesideProgram() && folders.help == folders.program)
         return QStringLiteral("Settings, scratch files and help: in the program's folder, %1")
             .arg(folders.program);
     return QStringLiteral("Settings and scratch files: %1\nHelp: %2").arg(folders.files, folders.help);
 }
+
+}  // namespace
 
 frmAbout::frmAbout(const ProgramFolders& folders, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |

@@ -10,7 +10,4 @@ class frmAbout : public QDialog {
     Q_OBJECT
 public:
     frmAbout(const ProgramFolders& folders, QWidget* owner);
-
-    // Where the files are, as the box says it.
-    static QString foldersText(const ProgramFolders& folders);
 };
