@@ -94,10 +94,8 @@ void refreshDatabase(const QString& tool, const QString& folder) {
 
 }  // namespace
 
-bool installedForSystem(const QString& desktopEntryName, const QString& mimePackageName) {
-    QStringList systemFolders = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
-    systemFolders.removeAll(dataHome());
-    for (const QString& folder : systemFolders) {
+bool installedByPackage(const QString& desktopEntryName, const QString& mimePackageName) {
+    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
         const QDir data(folder);
         if (data.exists(QStringLiteral("applications/") + desktopEntryName) &&
             data.exists(QStringLiteral("mime/packages/") + mimePackageName))

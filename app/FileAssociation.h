@@ -17,10 +17,11 @@ namespace FileAssociation {
 QString registerFileType(const QString& extension, const QString& commandPath,
                          const QString& typeName);
 
-// True when a system data folder ($XDG_DATA_DIRS, not the user's own) holds
-// both the desktop entry applications/desktopEntryName and the MIME package
-// mime/packages/mimePackageName, as an installed package puts them there.
-bool installedForSystem(const QString& desktopEntryName, const QString& mimePackageName);
+// True when one of the desktop's data folders ($XDG_DATA_HOME, $XDG_DATA_DIRS)
+// holds both the desktop entry applications/desktopEntryName and the MIME
+// package mime/packages/mimePackageName, as an installation (a package, or
+// cmake --install into ~/.local) puts them there.
+bool installedByPackage(const QString& desktopEntryName, const QString& mimePackageName);
 
 QString mimeTypeName(const QString& typeName);
 QString mimePackagePath(const QString& typeName);

@@ -140,10 +140,10 @@ void frmMain::connectActions() {
 void frmMain::startUp(const QString& commandLine) {
     WindowPlacement::restore(*this);
     const ProgramFolders& folders = platform_.folders;
-    // An installed package registers design files for every user; the
-    // user's own registration stands in only where that is missing.
+    // An installation registers design files itself; the designer's own
+    // registration stands in only where that is missing.
     if (!ProgramSettings::exists(folders.files) &&
-        !FileAssociation::installedForSystem(QStringLiteral("zrn.desktop"), QStringLiteral("zrn.xml")))
+        !FileAssociation::installedByPackage(QStringLiteral("zrn.desktop"), QStringLiteral("zrn.xml")))
         FileAssociation::registerFileType(QStringLiteral("zrn"),
                                           QDir(folders.program).filePath(QStringLiteral("ZRN")),
                                           QStringLiteral("Brolan"));

@@ -33,7 +33,7 @@ void removeRegistration() {
 }
 
 // Stands in for the system's data folders ($XDG_DATA_DIRS) while alive, with
-// the given files of an installed package, so that what this machine has
+// the given files of an installation, so that what this machine has
 // installed does not count.
 class SystemDataFolder {
 public:
