@@ -26,7 +26,9 @@ bool ExternalTools::prepareCode() {
 }
 
 QString ExternalTools::writeScratchFile(const QString& name) {
-    const QString path = QDir(main_.platform().programFolder).filePath(name);
+    const QString folder = main_.platform().folders.files;
+    const QString path = QDir(folder).filePath(name);
+    QDir().mkpath(folder);
     QSaveFile file(path);
     const std::string bytes = zrn::fileBytesFor(main_.files().GeneratedCode.toStdString());
     if (file.open(QIODevice::WriteOnly) &&
@@ -75,7 +77,7 @@ void ExternalTools::copyToClipboard() {
 }
 
 void ExternalTools::showHelpContents() {
-    const QString path = QDir(main_.platform().programFolder).filePath(QStringLiteral("Help.hlp"));
+    const QString path = main_.platform().folders.helpFile();
     if (!QFile::exists(path)) {
         main_.platform().dialogs.message(&main_, QStringLiteral("Missing Help File..."),
                                          QStringLiteral("Unable to find Help Contents."),
@@ -94,13 +96,13 @@ void ExternalTools::showHelpContents() {
 }
 
 void ExternalTools::showAbout() {
-    frmAbout about(&main_);
+    frmAbout about(main_.platform().folders, &main_);
     about.exec();
 }
 
 void ExternalTools::showOptions() {
     if (!options_) {
-        options_ = new frmOptions(main_.settings, main_.platform().programFolder, main_.platform().dialogs, &main_);
+        options_ = new frmOptions(main_.settings, main_.platform().folders.files, main_.platform().dialogs, &main_);
         options_->setAttribute(Qt::WA_DeleteOnClose);
     }
     options_->show();

@@ -28,7 +28,7 @@ public:
 private:
     // The run-mode guard and a fresh generation; false when the command ends.
     bool prepareCode();
-    // Writes the program to a scratch file in the program's folder; the path,
+    // Writes the program to a scratch file beside the settings file; the path,
     // or empty after saying why it could not be written.
     QString writeScratchFile(const QString& name);
     void reportLaunchFailure(const QString& program, const QString& reason);

@@ -94,6 +94,16 @@ void refreshDatabase(const QString& tool, const QString& folder) {
 
 }  // namespace
 
+bool installedByPackage(const QString& desktopEntryName, const QString& mimePackageName) {
+    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        const QDir data(folder);
+        if (data.exists(QStringLiteral("applications/") + desktopEntryName) &&
+            data.exists(QStringLiteral("mime/packages/") + mimePackageName))
+            return true;
+    }
+    return false;
+}
+
 QString mimeTypeName(const QString& typeName) {
     return QStringLiteral("application/x-") + typeName.toLower();
 }

@@ -17,6 +17,12 @@ namespace FileAssociation {
 QString registerFileType(const QString& extension, const QString& commandPath,
                          const QString& typeName);
 
+// True when one of the desktop's data folders ($XDG_DATA_HOME, $XDG_DATA_DIRS)
+// holds both the desktop entry applications/desktopEntryName and the MIME
+// package mime/packages/mimePackageName, as an installation (a package, or
+// cmake --install into ~/.local) puts them there.
+bool installedByPackage(const QString& desktopEntryName, const QString& mimePackageName);
+
 QString mimeTypeName(const QString& typeName);
 QString mimePackagePath(const QString& typeName);
 QString desktopEntryPath(const QString& typeName);

@@ -6,17 +6,17 @@
 
 #include "designfile/Cp1252.h"
 
-QString ProgramSettings::filePath(const QString& programFolder) {
-    return QDir(programFolder).filePath(QStringLiteral("program.dat"));
+QString ProgramSettings::filePath(const QString& folder) {
+    return QDir(folder).filePath(QStringLiteral("program.dat"));
 }
 
-bool ProgramSettings::exists(const QString& programFolder) {
-    return QFile::exists(filePath(programFolder));
+bool ProgramSettings::exists(const QString& folder) {
+    return QFile::exists(filePath(folder));
 }
 
-ProgramSettings ProgramSettings::read(const QString& programFolder) {
+ProgramSettings ProgramSettings::read(const QString& folder) {
     ProgramSettings settings;
-    QFile file(filePath(programFolder));
+    QFile file(filePath(folder));
     if (!file.exists()) return settings;
     settings.AskToSave = 0;
     if (!file.open(QIODevice::ReadOnly)) return settings;
@@ -31,8 +31,9 @@ ProgramSettings ProgramSettings::read(const QString& programFolder) {
     return settings;
 }
 
-QString ProgramSettings::write(const QString& programFolder) const {
-    QSaveFile file(filePath(programFolder));
+QString ProgramSettings::write(const QString& folder) const {
+    QDir().mkpath(folder);
+    QSaveFile file(filePath(folder));
     const std::string text = zrn::utf8ToCp1252(LibertyPath.toStdString()) + "\r\n " +
                              std::to_string(AskToSave) + " \r\n";
     if (!file.open(QIODevice::WriteOnly) ||

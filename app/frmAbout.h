@@ -2,9 +2,12 @@
 
 #include <QDialog>
 
-// The about box: a picture and the version, closed with its close box.
+struct ProgramFolders;
+
+// The about box: a picture, the version, and where the program keeps its
+// settings, scratch files and help; closed with its close box.
 class frmAbout : public QDialog {
     Q_OBJECT
 public:
-    explicit frmAbout(QWidget* owner);
+    frmAbout(const ProgramFolders& folders, QWidget* owner);
 };

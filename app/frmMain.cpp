@@ -139,12 +139,15 @@ void frmMain::connectActions() {
 
 void frmMain::startUp(const QString& commandLine) {
     WindowPlacement::restore(*this);
-    const QString folder = platform_.programFolder;
-    if (!ProgramSettings::exists(folder))
+    const ProgramFolders& folders = platform_.folders;
+    // An installation registers design files itself; the designer's own
+    // registration stands in only where that is missing.
+    if (!ProgramSettings::exists(folders.files) &&
+        !FileAssociation::installedByPackage(QStringLiteral("zrn.desktop"), QStringLiteral("zrn.xml")))
         FileAssociation::registerFileType(QStringLiteral("zrn"),
-                                          QDir(folder).filePath(QStringLiteral("ZRN")),
+                                          QDir(folders.program).filePath(QStringLiteral("ZRN")),
                                           QStringLiteral("Brolan"));
-    settings = ProgramSettings::read(folder);
+    settings = ProgramSettings::read(folders.files);
     panel_->fillLists();
     files_->startUp(commandLine);
 }
@@ -232,7 +235,7 @@ bool frmMain::ShutDown() {
     if (!files_->offerToSave()) return false;
     files_->finish();
     WindowPlacement::save(*this);
-    const QDir folder(platform_.programFolder);
+    const QDir folder(platform_.folders.files);
     for (const char* scratch : {"Untitled.bas", "temp.bas"}) {
         const QString path = folder.filePath(QLatin1String(scratch));
         if (QFile::exists(path)) QFile::remove(path);

@@ -9,12 +9,12 @@
 #include "gui/TwipsLayout.h"
 #include "gui/Dialogs.h"
 
-frmOptions::frmOptions(ProgramSettings& settings, const QString& programFolder, Dialogs& dialogs,
+frmOptions::frmOptions(ProgramSettings& settings, const QString& settingsFolder, Dialogs& dialogs,
                        QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint),
       settings_(settings),
-      programFolder_(programFolder),
+      settingsFolder_(settingsFolder),
       dialogs_(dialogs) {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Options"));
@@ -57,12 +57,12 @@ void frmOptions::fitCheckBoxText(QWidget* pathFrame, QWidget* askFrame) {
 }
 
 void frmOptions::load() {
-    if (!ProgramSettings::exists(programFolder_)) {
+    if (!ProgramSettings::exists(settingsFolder_)) {
         Text1_->clear();
         Check1_->setChecked(true);
         return;
     }
-    const ProgramSettings stored = ProgramSettings::read(programFolder_);
+    const ProgramSettings stored = ProgramSettings::read(settingsFolder_);
     Text1_->setText(stored.LibertyPath);
     Check1_->setChecked(stored.AskToSave == 1);
 }
@@ -85,12 +85,12 @@ void frmOptions::chooseLibertyExe() {
 void frmOptions::done(int result) {
     settings_.LibertyPath = Text1_->text();
     settings_.AskToSave = Check1_->isChecked() ? 1 : 0;
-    const QString problem = settings_.write(programFolder_);
+    const QString problem = settings_.write(settingsFolder_);
     if (!problem.isEmpty())
         dialogs_.message(this, QStringLiteral("ZRN"),
                          QStringLiteral("The settings could not be saved to \"%1\": %2\n"
                                         "They stay in force until the program ends.")
-                             .arg(ProgramSettings::filePath(programFolder_), problem),
+                             .arg(ProgramSettings::filePath(settingsFolder_), problem),
                          Dialogs::Icon::Exclamation);
     QDialog::done(result);
 }

@@ -16,7 +16,7 @@ class QPushButton;
 class frmOptions : public QDialog {
     Q_OBJECT
 public:
-    frmOptions(ProgramSettings& settings, const QString& programFolder, Dialogs& dialogs,
+    frmOptions(ProgramSettings& settings, const QString& settingsFolder, Dialogs& dialogs,
                QWidget* owner);
 
     QLineEdit* pathBox() const { return Text1_; }
@@ -34,7 +34,7 @@ private:
     void fitCheckBoxText(QWidget* pathFrame, QWidget* askFrame);
 
     ProgramSettings& settings_;
-    QString programFolder_;
+    QString settingsFolder_;
     Dialogs& dialogs_;
     QLineEdit* Text1_;
     QPushButton* Command1_;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <BuildInfo.h>
+
 #include "codegen/GeneralDate.h"
 #include "codegen/GenerateCode.h"
 #include "designfile/DesignFileReader.h"
@@ -33,6 +35,7 @@ const char* const kHelp =
     "                              not be written stops the run before either file is\n"
     "                              written, and a symbolic link's target is updated\n"
     "  zrn-gen --help              shows this text\n"
+    "  zrn-gen --version           shows the version\n"
     "\n"
     "The program's banner carries the current date and time in the locale's\n"
     "date format. Files are Windows-1252 text with CR LF line ends.\n"
@@ -62,6 +65,9 @@ std::optional<int> parseArguments(const std::vector<std::string>& args, Options&
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
             std::cout << kHelp;
+            return 0;
+        } else if (arg == "--version") {
+            std::cout << "zrn-gen " << zrn::build::version << "\n";
             return 0;
         } else if (arg == "--design") {
             designOnly = true;

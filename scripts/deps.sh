@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libbenchmark-dev
   xvfb xdotool xauth
   fonts-liberation desktop-file-utils
+  # Installing and packaging, and checking the installed files.
+  appstream dpkg-dev file shared-mime-info groff-base
 )
 # The fuzzer (scripts/fuzz.sh) is built with clang and its libFuzzer runtime.
 if [ "${1:-}" = "--fuzz" ]; then packages+=(clang libclang-rt-dev); fi

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QString>
+#include "ProgramFolders.h"
 
 class Dialogs;
 class Launcher;
 
-// The desktop services the designer runs on. The program's folder holds
-// "program.dat", the scratch files and the help file; it is the executable's
-// folder unless a test points it elsewhere.
+// The desktop services the designer runs on, and the folders of its own
+// files: beside the executable, or in the user's data folder when the
+// program is installed (tests point them at temporary folders).
 struct Platform {
     Dialogs& dialogs;
     Launcher& launcher;
-    QString programFolder;
+    ProgramFolders folders;
 };

@@ -14,7 +14,7 @@
 GuiFixture::GuiFixture(const QString& commandLine, bool firstRun) {
     QSettings().clear();
     if (!firstRun) writeSettings(QString(), 0);
-    window = std::make_unique<frmMain>(Platform{dialogs, launcher, programFolder.path()});
+    window = std::make_unique<frmMain>(Platform{dialogs, launcher, ProgramFolders::beside(programFolder.path())});
     window->startUp(commandLine);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) qWarning("the main window was not shown");

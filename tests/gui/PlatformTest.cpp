@@ -84,7 +84,11 @@ private slots:
         const ProgramSettings settings = ProgramSettings::read(folder.path());
         QVERIFY(settings.LibertyPath.isEmpty());
         QCOMPARE(settings.AskToSave, 1);
-        QVERIFY(settings.write(folder.path() + QStringLiteral("/missing")).size() > 0);
+        // The folder is made when first written; one that cannot be made says why.
+        QCOMPARE(settings.write(folder.filePath(QStringLiteral("made/on/first/use"))), QString());
+        QVERIFY(ProgramSettings::exists(folder.filePath(QStringLiteral("made/on/first/use"))));
+        writeFile(folder.filePath(QStringLiteral("a file")), "x");
+        QVERIFY(settings.write(folder.filePath(QStringLiteral("a file/below"))).size() > 0);
     }
 
     void programGetsExactlyOneArgument() {

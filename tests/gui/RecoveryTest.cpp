@@ -64,7 +64,7 @@ public:
         settings.write("\r\n 0 \r\n");
         settings.close();
         dialogs.choices.append(choices);
-        window = std::make_unique<frmMain>(Platform{dialogs, launcher, program.path()});
+        window = std::make_unique<frmMain>(Platform{dialogs, launcher, ProgramFolders::beside(program.path())});
         window->startUp(commandLine);
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get())) qWarning("the main window was not shown");

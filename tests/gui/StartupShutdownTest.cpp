@@ -1,8 +1,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -30,6 +32,25 @@ void removeRegistration() {
     QFile::remove(FileAssociation::desktopEntryPath(QStringLiteral("Brolan")));
 }
 
+// Stands in for the system's data folders ($XDG_DATA_DIRS) while alive, with
+// the given files of an installation, so that what this machine has
+// installed does not count.
+class SystemDataFolder {
+public:
+    explicit SystemDataFolder(const QStringList& installedFiles = {}) : earlier_(qgetenv("XDG_DATA_DIRS")) {
+        for (const QString& file : installedFiles) {
+            QDir(folder_.path()).mkpath(QFileInfo(folder_.filePath(file)).path());
+            QFile(folder_.filePath(file)).open(QIODevice::WriteOnly);
+        }
+        qputenv("XDG_DATA_DIRS", folder_.path().toLocal8Bit());
+    }
+    ~SystemDataFolder() { qputenv("XDG_DATA_DIRS", earlier_); }
+
+private:
+    QTemporaryDir folder_;
+    QByteArray earlier_;
+};
+
 }  // namespace
 
 class StartupShutdownTest : public QObject {
@@ -37,6 +58,7 @@ class StartupShutdownTest : public QObject {
 private slots:
     void firstRunRegistersAndUsesDefaults() {
         removeRegistration();
+        SystemDataFolder nothingInstalled;
         GuiFixture fixture({}, true);
         frmMain& window = fixture.main();
         QCOMPARE(window.settings.AskToSave, 1);
@@ -52,6 +74,26 @@ private slots:
         QVERIFY2(entry.contains(QStringLiteral("Exec=\"%1/ZRN\" %f\n").arg(fixture.programFolder.path())),
                  qPrintable(entry));
         QVERIFY(entry.contains(QStringLiteral("MimeType=application/x-brolan;")));
+    }
+
+    void firstRunLeavesAnInstalledAssociationAlone_data() {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<bool>("registered");
+        const QString entry = QStringLiteral("applications/zrn.desktop");
+        const QString mime = QStringLiteral("mime/packages/zrn.xml");
+        QTest::newRow("package installed") << QStringList{entry, mime} << false;
+        QTest::newRow("desktop entry only") << QStringList{entry} << true;
+        QTest::newRow("MIME package only") << QStringList{mime} << true;
+    }
+
+    void firstRunLeavesAnInstalledAssociationAlone() {
+        QFETCH(QStringList, installed);
+        QFETCH(bool, registered);
+        removeRegistration();
+        SystemDataFolder system(installed);
+        GuiFixture fixture({}, true);
+        QCOMPARE(QFile::exists(FileAssociation::desktopEntryPath(QStringLiteral("Brolan"))), registered);
+        QCOMPARE(QFile::exists(FileAssociation::mimePackagePath(QStringLiteral("Brolan"))), registered);
     }
 
     void startUpShowsTheEmptyDesign() {
@@ -120,7 +162,7 @@ private slots:
         store.setValue(QStringLiteral("Settings/MainHeight"), QStringLiteral("7500"));
         store.sync();
         fixture->window = std::make_unique<frmMain>(
-            Platform{fixture->dialogs, fixture->launcher, fixture->programFolder.path()});
+            Platform{fixture->dialogs, fixture->launcher, ProgramFolders::beside(fixture->programFolder.path())});
         fixture->window->startUp({});
         QCOMPARE(fixture->window->pos().x(), 100);
         QCOMPARE(fixture->window->pos().y(), 555 / 15);  // the layout's top stays
@@ -136,7 +178,7 @@ private slots:
         QCOMPARE(store.value(QStringLiteral("Settings/MainHeight")).toString(), QStringLiteral("7800"));
 
         fixture->window = std::make_unique<frmMain>(
-            Platform{fixture->dialogs, fixture->launcher, fixture->programFolder.path()});
+            Platform{fixture->dialogs, fixture->launcher, ProgramFolders::beside(fixture->programFolder.path())});
         fixture->window->startUp({});
         fixture->window->show();
         fixture->window->showMinimized();

@@ -1,0 +1,8 @@
+# The version (project(... VERSION ...)) and the install layout reach both
+# programs through one generated header, <BuildInfo.h>.
+include(GNUInstallDirs)
+file(RELATIVE_PATH ZRN_DATA_FROM_PROGRAM
+     /${CMAKE_INSTALL_BINDIR} /${CMAKE_INSTALL_DATADIR}/zrn)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildInfo.h.in
+               ${CMAKE_BINARY_DIR}/generated/BuildInfo.h @ONLY)
+target_include_directories(zrncore PUBLIC ${CMAKE_BINARY_DIR}/generated)
