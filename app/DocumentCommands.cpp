@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QWidget>
 
+#include "KeptCode.h"
 #include "RecoveryKeeper.h"
 #include "RecoveryOffer.h"
 #include "canvas/frmDesigner.h"
@@ -112,17 +113,27 @@ void DocumentCommands::GenerateCode() {
 }
 
 bool DocumentCommands::SaveDesign() {
+    // Qt's save dialog asks itself before it returns a file that exists.
+    bool replaceConfirmed = false;
     if (SavePath.isEmpty()) {
         QString chosen = platform_.dialogs.saveFileName(&window_, QStringLiteral("BAS Files (*.bas)"),
                                                         QStringLiteral("bas"));
         if (chosen.isEmpty()) return false;
         // The design file's name comes from the code file's: it must end in ".bas".
-        if (!chosen.endsWith(QLatin1String(".bas"), Qt::CaseInsensitive)) chosen += QStringLiteral(".bas");
+        replaceConfirmed = chosen.endsWith(QLatin1String(".bas"), Qt::CaseInsensitive);
+        if (!replaceConfirmed) chosen += QStringLiteral(".bas");
         SavePath = chosen;
         designPath = QString::fromStdString(zrn::designPathFor(chosen.toStdString()));
     }
-    const auto saved = zrn::saveDesignFiles(SavePath.toStdString(), designPath.toStdString(),
-                                            {GeneratedCode.toStdString(), DesignText.toStdString()});
+    KeptCode::Program program{zrn::fileBytesFor(GeneratedCode.toStdString()), false, {}};
+    if (settings_.KeepEditedCode) {
+        auto kept = KeptCode::programToSave(&window_, platform_.dialogs, SavePath, designPath, program.bytes,
+                                            freshDesign(document_.design()), replaceConfirmed);
+        if (!kept) return false;
+        program = std::move(*kept);
+    }
+    const auto saved = zrn::saveDesignFiles(SavePath.toStdString(), program.bytes, designPath.toStdString(),
+                                            DesignText.toStdString());
     if (!saved.ok) {
         platform_.dialogs.message(&window_, kAppTitle,
                                   QStringLiteral("Could not save \"%1\": %2")
@@ -134,6 +145,9 @@ bool DocumentCommands::SaveDesign() {
     setFileName(QFileInfo(SavePath).fileName());
     document_.markSaved();
     recovery_->markSaved();
+    if (program.merged)
+        emit statusMessage(QStringLiteral("The code edited in %1 was kept.").arg(QFileInfo(SavePath).fileName()));
+    KeptCode::reportConflicts(&window_, platform_.dialogs, SavePath, program.conflicts);
     return true;
 }
 

@@ -39,7 +39,9 @@ public:
     // Rebuilds GeneratedCode and DesignText from the design.
     void GenerateCode();
     // Writes the code file and the design file beside it, asking for the
-    // file the first time. False when cancelled or failed (failures say why).
+    // file the first time. With KeepEditedCode on, the code a user edited in
+    // an existing code file is kept (and conflicts reported). False when
+    // cancelled or failed (failures say why).
     bool SaveDesign();
     // Offers to save a modified design before it is replaced; false stops
     // the command.

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QSettings>
 
 #include "designfile/Cp1252.h"
 
@@ -14,8 +15,17 @@ bool ProgramSettings::exists(const QString& folder) {
     return QFile::exists(filePath(folder));
 }
 
+namespace {
+
+const QString kKeepEditedCodeKey = QStringLiteral("Settings/KeepEditedCode");
+
+}  // namespace
+
+bool ProgramSettings::storedKeepEditedCode() { return QSettings().value(kKeepEditedCodeKey, true).toBool(); }
+
 ProgramSettings ProgramSettings::read(const QString& folder) {
     ProgramSettings settings;
+    settings.KeepEditedCode = storedKeepEditedCode();
     QFile file(filePath(folder));
     if (!file.exists()) return settings;
     settings.AskToSave = 0;
@@ -32,6 +42,7 @@ ProgramSettings ProgramSettings::read(const QString& folder) {
 }
 
 QString ProgramSettings::write(const QString& folder) const {
+    QSettings().setValue(kKeepEditedCodeKey, KeepEditedCode);
     QDir().mkpath(folder);
     QSaveFile file(filePath(folder));
     const std::string text = zrn::utf8ToCp1252(LibertyPath.toStdString()) + "\r\n " +

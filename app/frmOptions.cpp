@@ -18,7 +18,7 @@ frmOptions::frmOptions(ProgramSettings& settings, const QString& settingsFolder,
       dialogs_(dialogs) {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Options"));
-    setFixedSize(twipsRect(0, 0, 4395, 2085).size());
+    setFixedSize(twipsRect(0, 0, 4395, 2785).size());
     auto* pathFrame = new QGroupBox(QStringLiteral(" Path to Liberty Basic (liberty.exe) "), this);
     pathFrame->setObjectName(QStringLiteral("Frame1"));
     pathFrame->setGeometry(twipsRect(120, 120, 4145, 875));
@@ -38,25 +38,35 @@ frmOptions::frmOptions(ProgramSettings& settings, const QString& settingsFolder,
     Check1_->setObjectName(QStringLiteral("Check1"));
     Check1_->setGeometry(twipsRect(240, 240, 3375, 495));
     Check1_->setChecked(true);
-    fitCheckBoxText(pathFrame, askFrame);
+    auto* keepFrame = new QGroupBox(this);
+    keepFrame->setObjectName(QStringLiteral("Frame3"));
+    keepFrame->setGeometry(twipsRect(120, 2020, 4145, 615));
+    Check2_ = new QCheckBox(QStringLiteral("Keep code edited in the program when saving"), keepFrame);
+    Check2_->setObjectName(QStringLiteral("Check2"));
+    Check2_->setGeometry(twipsRect(240, 180, 3375, 285));
+    Check2_->setChecked(true);
+    fitCheckBoxTexts({pathFrame, askFrame, keepFrame});
     connect(Command1_, &QPushButton::clicked, this, &frmOptions::chooseLibertyExe);
     load();
 }
 
-void frmOptions::fitCheckBoxText(QWidget* pathFrame, QWidget* askFrame) {
+void frmOptions::fitCheckBoxTexts(const QList<QWidget*>& frames) {
     // The question is long: where the desktop's font needs more room than
     // the dialog's own width, the dialog grows rather than cut it.
-    const int needed = Check1_->x() + Check1_->sizeHint().width() + 16;
-    const int growth = std::max(0, needed - askFrame->width());
+    int needed = 0;
+    for (QCheckBox* box : {Check1_, Check2_}) needed = std::max(needed, box->x() + box->sizeHint().width() + 16);
+    const int growth = std::max(0, needed - frames.constFirst()->width());
     if (growth == 0) return;
-    Check1_->resize(Check1_->sizeHint().width(), Check1_->height());
-    for (QWidget* frame : {pathFrame, askFrame}) frame->resize(frame->width() + growth, frame->height());
+    for (QCheckBox* box : {Check1_, Check2_})
+        box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
+    for (QWidget* frame : frames) frame->resize(frame->width() + growth, frame->height());
     Text1_->resize(Text1_->width() + growth, Text1_->height());
     Command1_->move(Command1_->x() + growth, Command1_->y());
     setFixedSize(width() + growth, height());
 }
 
 void frmOptions::load() {
+    Check2_->setChecked(ProgramSettings::storedKeepEditedCode());
     if (!ProgramSettings::exists(settingsFolder_)) {
         Text1_->clear();
         Check1_->setChecked(true);
@@ -85,6 +95,7 @@ void frmOptions::chooseLibertyExe() {
 void frmOptions::done(int result) {
     settings_.LibertyPath = Text1_->text();
     settings_.AskToSave = Check1_->isChecked() ? 1 : 0;
+    settings_.KeepEditedCode = Check2_->isChecked();
     const QString problem = settings_.write(settingsFolder_);
     if (!problem.isEmpty())
         dialogs_.message(this, QStringLiteral("ZRN"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 
 #include "ProgramSettings.h"
 
@@ -9,8 +10,9 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
-// The options dialog: where liberty.exe is and whether to offer saving. It
-// has no OK or Cancel: closing it in any way (the close box, Escape, the
+// The options dialog: where liberty.exe is, whether to offer saving and
+// whether Save keeps the code edited in an existing program. It has no OK
+// or Cancel: closing it in any way (the close box, Escape, the
 // window manager) stores what it shows, in the running settings and in
 // "program.dat".
 class frmOptions : public QDialog {
@@ -21,6 +23,7 @@ public:
 
     QLineEdit* pathBox() const { return Text1_; }
     QCheckBox* askBox() const { return Check1_; }
+    QCheckBox* keepCodeBox() const { return Check2_; }
     QPushButton* chooseButton() const { return Command1_; }
 
     // Fills the dialog from the settings file, as every opening does.
@@ -31,7 +34,7 @@ public:
     void done(int result) override;
 
 private:
-    void fitCheckBoxText(QWidget* pathFrame, QWidget* askFrame);
+    void fitCheckBoxTexts(const QList<QWidget*>& frames);
 
     ProgramSettings& settings_;
     QString settingsFolder_;
@@ -39,4 +42,5 @@ private:
     QLineEdit* Text1_;
     QPushButton* Command1_;
     QCheckBox* Check1_;
+    QCheckBox* Check2_;
 };

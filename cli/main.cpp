@@ -14,6 +14,8 @@
 #include "codegen/GenerateCode.h"
 #include "designfile/DesignFileReader.h"
 #include "designfile/SaveDesignFiles.h"
+#include "merge/ConflictReport.h"
+#include "merge/ProgramToWrite.h"
 
 namespace {
 
@@ -34,6 +36,9 @@ const char* const kHelp =
     "                              replaced by \".zrn\"; a file that exists and may\n"
     "                              not be written stops the run before either file is\n"
     "                              written, and a symbolic link's target is updated\n"
+    "  zrn-gen -o OUT.bas --force FILE.zrn\n"
+    "                              also replaces an OUT.bas that has no design file\n"
+    "                              beside it\n"
     "  zrn-gen --help              shows this text\n"
     "  zrn-gen --version           shows the version\n"
     "\n"
@@ -45,12 +50,20 @@ const char* const kHelp =
     "Liberation Sans at 8 points (metrically Arial), whatever fonts the machine\n"
     "has, so the output is what File > Open then File > Save writes anywhere.\n"
     "\n"
-    "Exit status: 0 done, 1 a file could not be read or written, 2 bad usage.\n";
+    "When OUT.bas exists, the code edited in it is kept: the program generated\n"
+    "from the design file beside it tells what was edited, and the edits are\n"
+    "merged with the new program line by line. Where both changed the same lines,\n"
+    "the new program wins up to the [loop] label and the edited one after it;\n"
+    "each such place is listed on standard error. An OUT.bas with no design file\n"
+    "beside it is not replaced unless --force is given.\n"
+    "\n"
+    "Exit status: 0 done, 1 a file could not be read, merged or written, 2 bad usage.\n";
 
 struct Options {
     enum class Output { Program, Design, Files } output = Output::Program;
     std::string input;
     std::string outPath;
+    bool force = false;
 };
 
 int usageError(const std::string& message) {
@@ -71,6 +84,8 @@ std::optional<int> parseArguments(const std::vector<std::string>& args, Options&
             return 0;
         } else if (arg == "--design") {
             designOnly = true;
+        } else if (arg == "--force") {
+            options.force = true;
         } else if (arg == "-o") {
             if (i + 1 == args.size()) return usageError("-o needs an output file");
             options.outPath = args[++i];
@@ -86,6 +101,7 @@ std::optional<int> parseArguments(const std::vector<std::string>& args, Options&
     if (options.input.empty()) return usageError("no design file given");
     if (designOnly && !options.outPath.empty())
         return usageError("--design and -o cannot be combined");
+    if (options.force && options.outPath.empty()) return usageError("--force goes with -o");
     options.output = !options.outPath.empty() ? Options::Output::Files
                      : designOnly             ? Options::Output::Design
                                               : Options::Output::Program;
@@ -95,6 +111,37 @@ std::optional<int> parseArguments(const std::vector<std::string>& args, Options&
 bool writeStdout(const std::string& bytes) {
     return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
            std::fflush(stdout) == 0;
+}
+
+int saveFiles(const Options& options, const zrn::GeneratedOutput& output) {
+    const std::string designPath = zrn::designPathFor(options.outPath);
+    auto program = zrn::programToWrite(options.outPath, designPath, zrn::fileBytesFor(output.GeneratedCode),
+                                       zrn::Design{});
+    using Outcome = zrn::ProgramToWrite::Outcome;
+    if (program.outcome == Outcome::Failed) {
+        std::cerr << "zrn-gen: could not save \"" << options.outPath << "\": " << program.reason << "\n";
+        return kExitFailure;
+    }
+    if (program.outcome == Outcome::NoDesignBeside) {
+        if (!options.force) {
+            std::cerr << "zrn-gen: \"" << options.outPath << "\" exists and " << program.reason
+                      << ", so its edited code cannot be told from generated code; it was not replaced"
+                         " (--force replaces it)\n";
+            return kExitFailure;
+        }
+        program.program = zrn::fileBytesFor(output.GeneratedCode);
+    }
+    const auto saved = zrn::saveDesignFiles(options.outPath, program.program, designPath, output.DesignText);
+    if (!saved.ok) {
+        std::cerr << "zrn-gen: could not save \"" << saved.failedPath << "\": " << saved.error << "\n";
+        return kExitFailure;
+    }
+    if (!program.conflicts.empty()) {
+        std::cerr << "zrn-gen: kept the code edited in \"" << options.outPath
+                  << "\"; where it and the design changed the same lines:\n";
+        for (const auto& line : zrn::conflictReportLines(program.conflicts)) std::cerr << "  " << line << "\n";
+    }
+    return 0;
 }
 
 }  // namespace
@@ -124,15 +171,8 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    case Options::Output::Files: {
-        const auto saved =
-            zrn::saveDesignFiles(options.outPath, zrn::designPathFor(options.outPath), output);
-        if (!saved.ok) {
-            std::cerr << "zrn-gen: could not save \"" << saved.failedPath << "\": " << saved.error << "\n";
-            return kExitFailure;
-        }
-        return 0;
-    }
+    case Options::Output::Files:
+        return saveFiles(options, output);
     }
     return 0;
 }

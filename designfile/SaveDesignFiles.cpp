@@ -33,13 +33,18 @@ std::string fileBytesFor(const std::string& text) { return utf8ToCp1252(text) + 
 
 SaveFilesResult saveDesignFiles(const std::string& codePath, const std::string& designPath,
                                 const GeneratedOutput& output) {
-    const std::pair<const std::string&, const std::string&> files[] = {
-        {codePath, output.GeneratedCode}, {designPath, output.DesignText}};
-    for (const auto& [path, text] : files)
+    return saveDesignFiles(codePath, fileBytesFor(output.GeneratedCode), designPath, output.DesignText);
+}
+
+SaveFilesResult saveDesignFiles(const std::string& codePath, const std::string& programBytes,
+                                const std::string& designPath, const std::string& designText) {
+    const std::string designBytes = fileBytesFor(designText);
+    const std::pair<const std::string&, const std::string&> files[] = {{codePath, programBytes},
+                                                                       {designPath, designBytes}};
+    for (const auto& [path, bytes] : files)
         if (std::string error = whyFileCannotBeReplaced(path); !error.empty()) return {false, path, error};
-    for (const auto& [path, text] : files)
-        if (std::string error = writeFileAtomically(path, fileBytesFor(text)); !error.empty())
-            return {false, path, error};
+    for (const auto& [path, bytes] : files)
+        if (std::string error = writeFileAtomically(path, bytes); !error.empty()) return {false, path, error};
     return {};
 }
 

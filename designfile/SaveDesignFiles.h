@@ -27,5 +27,9 @@ struct SaveFilesResult {
 // that fails later (a full disk) may leave the code file written.
 SaveFilesResult saveDesignFiles(const std::string& codePath, const std::string& designPath,
                                 const GeneratedOutput& output);
+// The same with the program given as the bytes its file is to hold (a
+// program merged with the user's code there).
+SaveFilesResult saveDesignFiles(const std::string& codePath, const std::string& programBytes,
+                                const std::string& designPath, const std::string& designText);
 
 }  // namespace zrn

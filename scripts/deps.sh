@@ -8,6 +8,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libbenchmark-dev
+  libgit2-dev
   xvfb xdotool xauth
   fonts-liberation desktop-file-utils
   # Installing and packaging, and checking the installed files.

@@ -1,0 +1,66 @@
+#include "KeptCode.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+#include "gui/Dialogs.h"
+#include "merge/ConflictReport.h"
+#include "merge/ProgramToWrite.h"
+
+namespace KeptCode {
+
+namespace {
+
+const QString kTitle = QStringLiteral(" ZRN");
+// A message box of more lines would not fit the screen.
+constexpr qsizetype kReportLinesShown = 40;
+
+}  // namespace
+
+std::optional<Program> programToSave(QWidget* parent, Dialogs& dialogs, const QString& codePath,
+                                     const QString& designPath, const std::string& newProgram,
+                                     const zrn::Design& readOnto, bool replaceConfirmed) {
+    using Outcome = zrn::ProgramToWrite::Outcome;
+    auto plan = zrn::programToWrite(codePath.toStdString(), designPath.toStdString(), newProgram, readOnto);
+    const QString reason = QString::fromStdString(plan.reason);
+    switch (plan.outcome) {
+    case Outcome::Generated:
+    case Outcome::Merged:
+        return Program{std::move(plan.program), plan.outcome == Outcome::Merged, std::move(plan.conflicts)};
+    case Outcome::NoDesignBeside: {
+        if (replaceConfirmed) return Program{newProgram, false, {}};
+        const QString question =
+            QStringLiteral("\"%1\" exists, and %2, so the code edited in it cannot be told from generated "
+                           "code.\n\nReplace it with the generated program?")
+                .arg(QFileInfo(codePath).fileName(), reason);
+        const int answer = dialogs.choose(parent, kTitle, question, Dialogs::Icon::Exclamation,
+                                          {QStringLiteral("&Replace"), QStringLiteral("&Cancel")}, 1);
+        if (answer != 0) return std::nullopt;
+        return Program{newProgram, false, {}};
+    }
+    case Outcome::Failed:
+        break;
+    }
+    dialogs.message(parent, kTitle, QStringLiteral("Could not save \"%1\": %2").arg(codePath, reason),
+                    Dialogs::Icon::Critical);
+    return std::nullopt;
+}
+
+void reportConflicts(QWidget* parent, Dialogs& dialogs, const QString& codePath,
+                     const std::vector<zrn::MergeConflict>& conflicts) {
+    if (conflicts.empty()) return;
+    QStringList lines;
+    for (const auto& line : zrn::conflictReportLines(conflicts)) lines.append(QString::fromStdString(line));
+    if (lines.size() > kReportLinesShown) {
+        const qsizetype left = lines.size() - kReportLinesShown;
+        lines.resize(kReportLinesShown);
+        lines.append(QStringLiteral("... and %1 more lines of this report.").arg(left));
+    }
+    dialogs.message(parent, kTitle,
+                    QStringLiteral("The code edited in \"%1\" was kept. Where it and the design changed the "
+                                   "same lines:\n\n%2")
+                        .arg(QFileInfo(codePath).fileName(), lines.join(QLatin1Char('\n'))),
+                    Dialogs::Icon::Information);
+}
+
+}  // namespace KeptCode

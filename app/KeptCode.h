@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "merge/MergeConflict.h"
+#include "model/Design.h"
+
+class Dialogs;
+class QWidget;
+
+// Save's side of keeping the code a user edited in an existing program:
+// the merge, the question when nothing tells the user's code from generated
+// code, and the report of conflicts.
+namespace KeptCode {
+
+struct Program {
+    std::string bytes;  // what the program file is to hold
+    bool merged = false;
+    std::vector<zrn::MergeConflict> conflicts;
+};
+
+// The program to write to codePath instead of newProgram (the file's
+// bytes), the design file at designPath read onto readOnto for the merge's
+// base. replaceConfirmed: the user has just agreed to replace codePath. None
+// when nothing may be written: the user cancelled, or it failed and said why.
+std::optional<Program> programToSave(QWidget* parent, Dialogs& dialogs, const QString& codePath,
+                                     const QString& designPath, const std::string& newProgram,
+                                     const zrn::Design& readOnto, bool replaceConfirmed);
+
+// Lists where the user and the designer changed the same lines and whose
+// version was kept; nothing when there were no such places.
+void reportConflicts(QWidget* parent, Dialogs& dialogs, const QString& codePath,
+                     const std::vector<zrn::MergeConflict>& conflicts);
+
+}  // namespace KeptCode

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zrn {
+
+// Lines that the user and the designer both changed, and how the merge
+// settled them.
+struct MergeConflict {
+    enum class Settled { ForDesigner, ForUser };
+    int line = 0;  // where the settled lines start in the merged program, from 1
+    Settled settled = Settled::ForDesigner;
+    // Each side's version of the lines, as the file holds them without line
+    // ends (Windows-1252).
+    std::vector<std::string> designerLines;
+    std::vector<std::string> userLines;
+};
+
+}  // namespace zrn

@@ -1,0 +1,120 @@
+#include "ProgramMerge.h"
+
+#include <limits>
+#include <unordered_set>
+
+#include "ConflictResolver.h"
+#include "GitMerge.h"
+#include "MergedText.h"
+#include "ProgramLines.h"
+
+namespace zrn {
+
+namespace {
+
+constexpr std::string_view kBannerDatePrefix = "'**** Generated using LB Brolan v1.0 - ";
+constexpr std::string_view kLoopLabel = "[loop]";
+constexpr size_t kNowhere = std::numeric_limits<size_t>::max();
+
+// The new banner date line in place of the one text holds.
+std::string withBannerDate(std::string text, std::string_view dateLine) {
+    if (dateLine.empty()) return text;
+    size_t offset = 0;
+    for (const auto line : splitLines(text)) {
+        if (line.starts_with(kBannerDatePrefix)) return text.replace(offset, line.size(), dateLine);
+        offset += line.size();
+    }
+    return text;
+}
+
+// The user's program as the merge compares it: CR LF line ends throughout
+// (an editor may have left bare LFs) and a line end after the last line.
+std::string withCrLfLines(std::string_view edited) {
+    std::string text;
+    text.reserve(edited.size() + edited.size() / 16 + 2);
+    for (size_t i = 0; i < edited.size(); ++i) {
+        if (edited[i] == '\n' && (i == 0 || edited[i - 1] != '\r')) text += '\r';
+        text += edited[i];
+    }
+    if (!text.empty() && text.back() != '\n') text += "\r\n";
+    return text;
+}
+
+std::string_view bannerDateLine(std::string_view program) {
+    for (const auto line : splitLines(program))
+        if (line.starts_with(kBannerDatePrefix)) return line;
+    return {};
+}
+
+// The labels of the base program from "[loop]" on: once one of them is
+// passed, the merge is among the handler sections.
+std::unordered_set<std::string_view> handlerPartLabels(const std::vector<std::string_view>& baseLines) {
+    std::unordered_set<std::string_view> labels;
+    bool inHandlerPart = false;
+    for (const auto line : baseLines) {
+        if (withoutLineEnd(line) == kLoopLabel) inHandlerPart = true;
+        if (inHandlerPart && line.starts_with('[')) labels.insert(line);
+    }
+    return labels;
+}
+
+}  // namespace
+
+ProgramMergeResult mergeProgram(std::string_view generatedBase, std::string_view edited,
+                                std::string_view generated) {
+    ProgramMergeResult result;
+    // Neither the date nor the line ends count as an edit.
+    const std::string_view dateLine = bannerDateLine(generated);
+    const std::string base = withBannerDate(std::string(generatedBase), dateLine);
+    const std::string user = withBannerDate(withCrLfLines(edited), dateLine);
+    if (user == base) {
+        result.ok = true;
+        result.program = generated;
+        return result;
+    }
+    result.userEdited = true;
+    const int markerSize = markerSizeFor({base, user, generated});
+    const auto merged = GitMerge::mergeWithMarkers(base, generated, user, markerSize);
+    if (!merged.ok) {
+        result.error = merged.error;
+        return result;
+    }
+    const auto pieces = splitMergedText(merged.text, markerSize);
+    if (!pieces) {
+        result.error = "the merge's conflict markers could not be read back";
+        return result;
+    }
+
+    const std::vector<std::string_view> baseLines = splitLines(base);
+    const auto labels = handlerPartLabels(baseLines);
+    bool inHandlerPart = false;
+    std::vector<std::string_view> out;
+    for (const auto& piece : *pieces) {
+        if (!piece.conflict) {
+            for (const auto line : piece.lines) {
+                if (labels.contains(line)) inHandlerPart = true;
+                out.push_back(line);
+            }
+            continue;
+        }
+        size_t userPartFrom = inHandlerPart ? 0 : kNowhere;
+        for (size_t i = 0; i < piece.base.size() && userPartFrom == kNowhere; ++i)
+            if (labels.contains(piece.base[i])) userPartFrom = i;
+        if (userPartFrom != kNowhere) inHandlerPart = true;
+        auto resolved = resolveConflict(piece, userPartFrom);
+        if (!resolved) {
+            result.error = "a conflict could not be settled";
+            return result;
+        }
+        for (auto& conflict : resolved->conflicts) {
+            conflict.line += static_cast<int>(out.size());
+            result.conflicts.push_back(std::move(conflict));
+        }
+        out.insert(out.end(), resolved->lines.begin(), resolved->lines.end());
+    }
+    result.ok = true;
+    result.program = joinedLines(out);
+    return result;
+}
+
+}  // namespace zrn

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "MergeConflict.h"
+
+namespace zrn {
+
+struct ProgramMergeResult {
+    bool ok = false;
+    std::string program;      // what the program file is to hold
+    bool userEdited = false;  // false: the file was as generated, and is simply replaced
+    std::vector<MergeConflict> conflicts;
+    std::string error;  // why no merge could be made, when not ok
+};
+
+// Keeps what the user changed in a generated program while the designer's
+// changes since are applied: a three-way merge of the program as the user
+// left it (edited) with the new one (generated), from the program generated
+// from the design the user's program came with (base), all three as the
+// files hold them. The banner's date line always comes from the new program
+// (so the base may carry any date). Where both changed the same lines the
+// designer's version wins up to the "[loop]" label (the set-up the designer
+// generates) and the user's after it (the handler sections and whatever the
+// user added there); each such place is reported.
+ProgramMergeResult mergeProgram(std::string_view base, std::string_view edited, std::string_view generated);
+
+}  // namespace zrn
