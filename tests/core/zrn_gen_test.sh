@@ -34,9 +34,15 @@ check "directory exits 1" '[ $status -eq 1 ] && grep -q "Is a directory" "$work/
 "$ZRN_GEN" -o "$work/nofolder/x.bas" "$DATA/startup.zrn" 2> "$work/stderr"; status=$?
 check "unwritable output exits 1" '[ $status -eq 1 ] && grep -q "nofolder/x.bas" "$work/stderr"'
 
-# Saving over files that exist: their permissions stay, a link stays a link.
+# A program with no design beside it holds code nothing can tell from
+# generated code: it is replaced only with --force.
 printf 'old\r\n' > "$work/kept.bas"; chmod 640 "$work/kept.bas"
-"$ZRN_GEN" -o "$work/kept.bas" "$DATA/startup.zrn"
+"$ZRN_GEN" -o "$work/kept.bas" "$DATA/startup.zrn" 2> "$work/stderr"; status=$?
+check "-o refuses a program without its design" '[ $status -eq 1 ] && [ "$(cat "$work/kept.bas")" = $'"'"'old\r'"'"' ] && [ ! -e "$work/kept.zrn" ]'
+check "the refusal says why" 'grep -q "no design file \"$work/kept.zrn\" beside it.*--force" "$work/stderr"'
+"$ZRN_GEN" -o "$work/kept.bas" --force "$DATA/startup.zrn"; status=$?
+check "--force replaces it" '[ $status -eq 0 ] && cmp -s <(without_date "$work/kept.bas") <(without_date "$DATA/startup.bas")'
+# Saving over files that exist: their permissions stay, a link stays a link.
 check "-o keeps the file's permissions" '[ "$(stat -c %a "$work/kept.bas")" = 640 ] && [ -s "$work/kept.bas" ]'
 mkdir "$work/real"; ln -s real/linked.bas "$work/linked.bas"; ln -s real/linked.zrn "$work/linked.zrn"
 "$ZRN_GEN" -o "$work/linked.bas" "$DATA/startup.zrn"
@@ -60,12 +66,30 @@ else
   check "-o refusal writes neither file" 'cmp -s "$work/shared/ro.bas" <(printf "old code\r\n") && cmp -s "$work/shared/ro.zrn" <(printf "old design\r\n")'
 fi
 
-for usage in "" "--bogus $DATA/startup.zrn" "a.zrn b.zrn" "-o" "--design -o x.bas $DATA/startup.zrn"; do
+for usage in "" "--bogus $DATA/startup.zrn" "a.zrn b.zrn" "-o" "--design -o x.bas $DATA/startup.zrn" \
+             "--force $DATA/startup.zrn"; do
   "$ZRN_GEN" $usage > /dev/null 2>&1; status=$?
   check "usage error '$usage' exits 2" '[ $status -eq 2 ]'
 done
 "$ZRN_GEN" --help > "$work/help"; status=$?
 check "--help" '[ $status -eq 0 ] && grep -q -- "--design" "$work/help" && grep -q -- "-o OUT.bas" "$work/help"'
+
+# Saving again keeps the code written into the program; where both changed
+# a line before [loop] the design's version wins, and standard error says so.
+cp "$DATA/fuller.zrn" "$work/form.zrn"
+"$ZRN_GEN" -o "$work/form.bas" "$work/form.zrn"
+sed -i -e 's/^'"'"'Place your code here\r$/notice "Hello"\r/' \
+       -e 's/"Button1", \[button1.click\], UL, 40/"Go", [button1.click], UL, 40/' "$work/form.bas"
+printf 'sub Greet\r\nend sub\r\n' >> "$work/form.bas"
+sed 's#^button/1/600/#button/1/900/#' "$DATA/fuller.zrn" > "$work/moved.zrn"
+"$ZRN_GEN" -o "$work/form.bas" "$work/moved.zrn" 2> "$work/stderr"; status=$?
+check "merging exits 0" '[ $status -eq 0 ]'
+check "the code written stays" '[ "$(grep -c "^notice \"Hello\"" "$work/form.bas")" = 5 ] && tail -2 "$work/form.bas" | grep -q "^end sub"'
+check "the moved button is the design's" 'grep -q "\"Button1\", \[button1.click\], UL, 60, 40" "$work/form.bas"'
+check "the conflict is reported" 'grep -q "Line 27: the designer'"'"'s version was kept" "$work/stderr" && grep -q "\"Go\", \[button1.click\]" "$work/stderr"'
+printf 'x\0y\r\n' > "$work/form.bas"; cp "$work/form.bas" "$work/nul.bas"; cp "$work/form.zrn" "$work/before.zrn"
+"$ZRN_GEN" -o "$work/form.bas" "$DATA/startup.zrn" 2> "$work/stderr"; status=$?
+check "a program that is no text is left alone" '[ $status -eq 1 ] && cmp -s "$work/form.bas" "$work/nul.bas" && cmp -s "$work/form.zrn" "$work/before.zrn" && grep -q "could not be merged" "$work/stderr"'
 
 printf '\xff\xfe\x00garbage/\x01\r\n' > "$work/binary.zrn"
 "$ZRN_GEN" "$work/binary.zrn" > /dev/null; status=$?

@@ -1,0 +1,193 @@
+#include <QCheckBox>
+#include <QFile>
+#include <QSettings>
+#include <QTest>
+
+#include "GuiFixture.h"
+#include "GuiTestMain.h"
+#include "app/ExternalTools.h"
+#include "app/MainActions.h"
+#include "app/frmOptions.h"
+
+namespace {
+
+constexpr int kButtonTool = 5;
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
+
+// Edits the program as a programmer would, in place.
+void editProgram(const QString& path, const QByteArray& find, const QByteArray& replace) {
+    QByteArray bytes = contentsOf(path);
+    QVERIFY2(bytes.contains(find), find.constData());
+    writeFile(path, bytes.replace(find, replace));
+}
+
+const QByteArray kStub = "[button1.click]\r\n'Place your code here\r\n";
+const QByteArray kCode = "[button1.click]\r\nnotice \"Hello\"\r\n";
+const QByteArray kAfterOpen = "#main \"trapclose [quit]\"\r\n";
+const QByteArray kSetUpLine = "#main \"trapclose [quit]\"\r\n#main.listbox1 \"reload\"\r\n";
+
+// A design opened from form.zrn and saved once, so that form.bas is as generated.
+struct SavedDesign {
+    SavedDesign() {
+        QFile::copy(QStringLiteral(ZRN_TEST_DATA "/fuller.zrn"), design);
+        fixture = std::make_unique<GuiFixture>(design);
+        fixture->main().actions().mnuFileSave->trigger();
+    }
+    QTemporaryDir folder;
+    QString design = folder.filePath(QStringLiteral("form.zrn"));
+    QString program = folder.filePath(QStringLiteral("form.bas"));
+    std::unique_ptr<GuiFixture> fixture;
+};
+
+}  // namespace
+
+// Saving over a program the user edited keeps the user's code.
+class KeptCodeTest : public QObject {
+    Q_OBJECT
+private slots:
+    void editedCodeIsKeptWhenAButtonIsAdded() {
+        SavedDesign saved;
+        editProgram(saved.program, kStub, kCode);
+        editProgram(saved.program, kAfterOpen, kSetUpLine);
+        drawControl(*saved.fixture, kButtonTool, {20, 150}, {100, 180});
+        saved.fixture->main().actions().mnuFileSave->trigger();
+        const QByteArray program = contentsOf(saved.program);
+        QVERIFY(program.contains(kCode));
+        QVERIFY(program.contains(kSetUpLine));
+        QVERIFY(program.contains("button  #main.button2, \"Button2\", [button2.click], UL, 20, "));
+        QVERIFY(program.contains("[button2.click]\r\n'Place your code here\r\nWait\r\n"));
+        // Only conflicts are worth a box.
+        QVERIFY(saved.fixture->dialogs.shown.isEmpty());
+        QVERIFY(!saved.fixture->main().isWindowModified());
+    }
+
+    void conflictsAreSettledAndReported() {
+        SavedDesign saved;
+        editProgram(saved.program, "\"Button1\", [button1.click], UL, 40, 40,", "\"Go\", [button1.click], UL, 40, 40,");
+        saved.fixture->arrange([](zrn::Design& design) { design.controls[0].left = 900; });
+        saved.fixture->main().actions().mnuFileSave->trigger();
+        QVERIFY(contentsOf(saved.program).contains("\"Button1\", [button1.click], UL, 60, 40,"));
+        QCOMPARE(saved.fixture->dialogs.shown.size(), 1);
+        const auto report = saved.fixture->dialogs.shown.constFirst();
+        QCOMPARE(report.kind, QStringLiteral("message"));
+        QCOMPARE(report.title, QStringLiteral(" ZRN"));
+        QCOMPARE(report.text,
+                 QStringLiteral("The code edited in \"form.bas\" was kept. Where it and the design changed the same "
+                                "lines:\n\nLine 27: the designer's version was kept (the designer generates these "
+                                "lines). Yours was:\n    button  #main.button1, \"Go\", [button1.click], UL, 40, 40, "
+                                "113, 33"));
+    }
+
+    // A program with no design beside it: the user is asked, unless the
+    // save dialog has just asked, or the option is off.
+    void programWithoutItsDesign_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<bool>("fromSaveDialog");
+        QTest::addColumn<bool>("keepEditedCode");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("Replace") << "Replace" << false << true << true << true;
+        QTest::newRow("Cancel") << "Cancel" << false << true << true << false;
+        QTest::newRow("closed box") << QString() << false << true << true << false;
+        QTest::newRow("save dialog asked") << QString() << true << true << false << true;
+        QTest::newRow("option off") << QString() << false << false << false << true;
+    }
+
+    void programWithoutItsDesign() {
+        QFETCH(QString, choice);
+        QFETCH(bool, fromSaveDialog);
+        QFETCH(bool, keepEditedCode);
+        QFETCH(bool, asked);
+        QFETCH(bool, replaced);
+        QTemporaryDir folder;
+        const QString program = folder.filePath(QStringLiteral("old.bas"));
+        const QByteArray old = "print \"written by hand\"\r\n";
+        writeFile(program, old);
+        GuiFixture fixture;
+        fixture.main().settings.KeepEditedCode = keepEditedCode;
+        drawControl(fixture, kButtonTool, {20, 20}, {100, 50});
+        if (fromSaveDialog) {
+            fixture.dialogs.saveNames.enqueue(program);
+        } else {
+            // A name typed without ".bas": the dialog asked about another file.
+            fixture.dialogs.saveNames.enqueue(folder.filePath(QStringLiteral("old")));
+        }
+        if (!choice.isEmpty()) fixture.dialogs.choices.enqueue(choice);
+        fixture.main().actions().mnuFileSave->trigger();
+        QCOMPARE(fixture.dialogs.shown.last().kind == QStringLiteral("choose"), asked);
+        if (asked)
+            QCOMPARE(fixture.dialogs.shown.last().text,
+                     QStringLiteral("\"old.bas\" exists, and there is no design file \"%1\" beside it, so the code "
+                                    "edited in it cannot be told from generated code.\n\nReplace it with the "
+                                    "generated program?")
+                         .arg(folder.filePath(QStringLiteral("old.zrn"))));
+        QCOMPARE(contentsOf(program) != old, replaced);
+        QCOMPARE(QFile::exists(folder.filePath(QStringLiteral("old.zrn"))), replaced);
+        QCOMPARE(fixture.main().isWindowModified(), !replaced);
+    }
+
+    void optionOffReplacesTheEditedProgram() {
+        SavedDesign saved;
+        saved.fixture->main().settings.KeepEditedCode = false;
+        const QByteArray generated = contentsOf(saved.program);
+        editProgram(saved.program, kStub, kCode);
+        saved.fixture->main().actions().mnuFileSave->trigger();
+        const QByteArray program = contentsOf(saved.program);
+        QVERIFY(!program.contains(kCode));
+        // Only the banner's date may differ from the first save.
+        QCOMPARE(program.mid(program.indexOf("*\r\n\r\n")), generated.mid(generated.indexOf("*\r\n\r\n")));
+    }
+
+    void aProgramThatCannotBeMergedIsLeftAlone() {
+        SavedDesign saved;
+        editProgram(saved.program, kStub, QByteArray("[button1.click]\r\n\0\r\n", 20));
+        const QByteArray before = contentsOf(saved.program);
+        const QByteArray design = contentsOf(saved.design);
+        saved.fixture->arrange([](zrn::Design& d) { d.controls[0].left = 900; });
+        saved.fixture->main().actions().mnuFileSave->trigger();
+        QCOMPARE(saved.fixture->dialogs.shown.last().kind, QStringLiteral("message"));
+        QVERIFY(saved.fixture->dialogs.shown.last().text.startsWith(
+            QStringLiteral("Could not save \"%1\": the code in it could not be merged: ").arg(saved.program)));
+        QCOMPARE(contentsOf(saved.program), before);
+        QCOMPARE(contentsOf(saved.design), design);
+        QVERIFY(saved.fixture->main().isWindowModified());
+    }
+
+    // The option lives in the settings store; "program.dat" keeps its two lines.
+    void optionIsKeptInTheSettingsStore() {
+        GuiFixture fixture;
+        QVERIFY(fixture.main().settings.KeepEditedCode);
+        ExternalTools& tools = fixture.main().tools();
+        tools.showOptions();
+        QCheckBox* keep = tools.options()->keepCodeBox();
+        QCOMPARE(keep->text(), QStringLiteral("Keep code edited in the program when saving"));
+        QVERIFY(keep->isChecked());
+        keep->setChecked(false);
+        tools.options()->close();
+        QVERIFY(!fixture.main().settings.KeepEditedCode);
+        QCOMPARE(QSettings().value(QStringLiteral("Settings/KeepEditedCode")).toBool(), false);
+        QCOMPARE(contentsOf(fixture.programFile(QStringLiteral("program.dat"))), QByteArray("\r\n 0 \r\n"));
+        tools.showOptions();
+        QVERIFY(!tools.options()->keepCodeBox()->isChecked());
+        tools.options()->close();
+
+        fixture.window.reset();
+        fixture.window = std::make_unique<frmMain>(Platform{fixture.dialogs, fixture.launcher, fixture.programFolder.path()});
+        fixture.window->startUp({});
+        QVERIFY(!fixture.window->settings.KeepEditedCode);
+    }
+};
+
+ZRN_GUI_TEST_MAIN(KeptCodeTest)
+#include "KeptCodeTest.moc"

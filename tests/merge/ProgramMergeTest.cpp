@@ -1,0 +1,260 @@
+// Saving over a program the user edited, with real files: the program as
+// generated from the design beside it and then edited, the design changed,
+// and what the save is to write.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+
+#include "TestData.h"
+#include "codegen/GenerateCode.h"
+#include "designfile/SaveDesignFiles.h"
+#include "merge/ProgramMerge.h"
+#include "merge/ProgramToWrite.h"
+
+namespace zrn {
+namespace {
+
+namespace fs = std::filesystem;
+using Settled = MergeConflict::Settled;
+using Outcome = ProgramToWrite::Outcome;
+
+// Replaces the first occurrence of find, which must be there; an empty find
+// appends at the end.
+struct Edit {
+    std::string find;
+    std::string replace;
+};
+
+std::string edited(std::string text, const std::vector<Edit>& edits) {
+    for (const auto& edit : edits) {
+        if (edit.find.empty()) {
+            text += edit.replace;
+            continue;
+        }
+        const auto at = text.find(edit.find);
+        if (at == std::string::npos) throw std::runtime_error("not in the program: " + edit.find);
+        text.replace(at, edit.find.size(), edit.replace);
+    }
+    return text;
+}
+
+std::string program(const Design& design, std::string_view date) {
+    return fileBytesFor(GenerateCode(design, date).GeneratedCode);
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+class ProgramFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("zrn-merge-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    void write(const std::string& name, const std::string& bytes) {
+        std::ofstream(folder / name, std::ios::binary) << bytes;
+    }
+    // The files a first save of design left, the program then edited.
+    void saveThenEdit(const Design& design, const std::vector<Edit>& edits) {
+        write("form.zrn", fileBytesFor(GenerateCode(design, "12/1/2026 9:00:00").DesignText));
+        write("form.bas", edited(program(design, "12/1/2026 9:00:00"), edits));
+    }
+    ProgramToWrite saveAgain(const Design& design) {
+        return programToWrite((folder / "form.bas").string(), (folder / "form.zrn").string(),
+                              program(design, "12/15/2026 10:30:00"), Design{});
+    }
+
+    fs::path folder;
+};
+
+const std::string kButton1Stub = "[button1.click]\r\n'Place your code here\r\n";
+const std::string kButton1Code = "[button1.click]\r\nnotice \"Hello\"\r\nname$ = \"World\"\r\n";
+const std::string kPopupLine = "popupMenu \"Cut\", [Cutclick], \"Paste\", [Pasteclick]";
+const std::string kUsersPopupLine = kPopupLine + ", |, \"Undo\", [Cutclick]";
+
+struct KeptCase {
+    const char* name;
+    std::function<Design()> before;
+    std::vector<Edit> userEdits;
+    std::function<void(Design&)> change;
+    // The merge is the new program with these edits; the user's own edits
+    // when none are given.
+    std::optional<std::vector<Edit>> expectedEdits;
+    // Each conflict: how it was settled and the user's first line there.
+    std::vector<std::pair<Settled, std::string>> conflicts;
+};
+
+void PrintTo(const KeptCase& c, std::ostream* out) { *out << c.name; }
+
+Design twoButtons() {
+    Design design = test::fullerDesign();
+    design.controls.push_back(test::control(ControlKind::Button, 2, 2600, 950, 1695, 495, "Button2"));
+    return design;
+}
+
+const KeptCase kKeptCases[] = {
+    {"handler kept when a button is added", test::fullerDesign, {{kButton1Stub, kButton1Code}},
+     [](Design& d) { d.controls.push_back(test::control(ControlKind::Button, 2, 600, 2800, 1695, 495, "Go")); },
+     std::nullopt, {}},
+    {"handler kept when its control moves", test::fullerDesign, {{kButton1Stub, kButton1Code}},
+     [](Design& d) { d.controls[0].left = 900; }, std::nullopt, {}},
+    {"handler kept when its caption changes", test::fullerDesign, {{kButton1Stub, kButton1Code}},
+     [](Design& d) { d.controls[0].text = "Press me"; }, std::nullopt, {}},
+    {"unedited handler of a deleted control goes", twoButtons, {{kButton1Stub, kButton1Code}},
+     [](Design& d) { d.controls.pop_back(); }, std::nullopt, {}},
+    {"edited handler of a deleted control stays", twoButtons,
+     {{"[button2.click]\r\n'Place your code here\r\n", "[button2.click]\r\nprint \"two\"\r\n"}},
+     [](Design& d) { d.controls.pop_back(); },
+     std::vector<Edit>{{"selected$\"\r\nWait\r\n\r\n",
+                        "selected$\"\r\nWait\r\n\r\n[button2.click]\r\nprint \"two\"\r\nWait\r\n\r\n"}},
+     {{Settled::ForUser, "[button2.click]"}}},
+    {"lines after Open and subs at the end stay", test::fullerDesign,
+     {{"#main \"trapclose [quit]\"\r\n", "#main \"trapclose [quit]\"\r\n#main.listbox1 \"reload\"\r\n"},
+      {"", "sub Greet who$\r\n    notice \"Hello \"; who$\r\nend sub\r\n"}},
+     [](Design& d) { d.controls.push_back(test::control(ControlKind::Button, 2, 600, 2800, 1695, 495, "Go")); },
+     std::nullopt, {}},
+    // Both add a line after the trapclose line: the designer's comes first.
+    {"lines added where the designer adds lines", [] {
+         Design d = test::fullerDesign();
+         d.popupMenuTable = {};
+         return d;
+     },
+     {{"#main \"trapclose [quit]\"\r\n", "#main \"trapclose [quit]\"\r\n#main.listbox1 \"reload\"\r\n"}},
+     [](Design& d) { d.popupMenuTable = test::fullerDesign().popupMenuTable; },
+     std::vector<Edit>{{"[popupMenu]\"\r\n", "[popupMenu]\"\r\n#main.listbox1 \"reload\"\r\n"}}, {}},
+    {"a statement both changed is the designer's", test::fullerDesign,
+     {{"\"Button1\", [button1.click], UL, 40, 40", "\"Go!\", [button1.click], UL, 40, 40"},
+      {kButton1Stub, kButton1Code}},
+     [](Design& d) { d.controls[0].left = 900; }, std::vector<Edit>{{kButton1Stub, kButton1Code}},
+     {{Settled::ForDesigner, "button  #main.button1, \"Go!\", [button1.click], UL, 40, 40, 113, 33"}}},
+    // The renamed item's label and the user's code beside it are both kept.
+    {"a renamed menu item keeps the code under its new label", test::fullerDesign,
+     {{"[Newclick]\r\n'Place your code here\r\n", "[Newclick]\r\ngosub [clear]\r\n"}},
+     [](Design& d) { d.menu(0, 1) = "Open"; },
+     std::vector<Edit>{{"[Openclick]\r\n'Place your code here\r\n", "[Openclick]\r\ngosub [clear]\r\n"}}, {}},
+    {"a handler line both changed is the user's", test::fullerDesign,
+     {{kPopupLine, kUsersPopupLine}},
+     [](Design& d) { d.popupMenuTable[2] = "Copy"; },
+     std::vector<Edit>{{kPopupLine + ", \"Copy\", [Copyclick]", kUsersPopupLine}},
+     {{Settled::ForUser, kUsersPopupLine}}},
+};
+
+class KeptCode : public ProgramFiles, public ::testing::WithParamInterface<KeptCase> {};
+
+TEST_P(KeptCode, MergedAsExpected) {
+    const KeptCase& c = GetParam();
+    const Design before = c.before();
+    saveThenEdit(before, c.userEdits);
+    Design after = before;
+    c.change(after);
+    const ProgramToWrite result = saveAgain(after);
+    ASSERT_EQ(result.outcome, Outcome::Merged) << result.reason;
+    const std::string expected =
+        edited(program(after, "12/15/2026 10:30:00"), c.expectedEdits.value_or(c.userEdits));
+    EXPECT_EQ(result.program, expected);
+    ASSERT_EQ(result.conflicts.size(), c.conflicts.size());
+    const auto lines = linesOf(result.program);
+    for (size_t i = 0; i < c.conflicts.size(); ++i) {
+        const MergeConflict& conflict = result.conflicts[i];
+        EXPECT_EQ(conflict.settled, c.conflicts[i].first);
+        ASSERT_FALSE(conflict.userLines.empty());
+        EXPECT_EQ(conflict.userLines.front(), c.conflicts[i].second);
+        const auto& kept =
+            conflict.settled == Settled::ForDesigner ? conflict.designerLines : conflict.userLines;
+        ASSERT_GE(conflict.line, 1);
+        ASSERT_LE(static_cast<size_t>(conflict.line) + kept.size() - 1, lines.size());
+        for (size_t k = 0; k < kept.size(); ++k) EXPECT_EQ(lines[static_cast<size_t>(conflict.line) - 1 + k], kept[k]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeptCode, ::testing::ValuesIn(kKeptCases),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
+
+TEST_F(ProgramFiles, AnUneditedProgramIsReplacedByteForByte) {
+    const Design before = test::fullerDesign();
+    saveThenEdit(before, {});
+    Design after = before;
+    after.controls[0].top = 1400;
+    const ProgramToWrite result = saveAgain(after);
+    EXPECT_EQ(result.outcome, Outcome::Generated);
+    EXPECT_EQ(result.program, program(after, "12/15/2026 10:30:00"));
+    EXPECT_TRUE(result.conflicts.empty());
+}
+
+TEST_F(ProgramFiles, NoProgramYetGivesTheNewOne) {
+    const ProgramToWrite result = saveAgain(test::fullerDesign());
+    EXPECT_EQ(result.outcome, Outcome::Generated);
+    EXPECT_EQ(result.program, program(test::fullerDesign(), "12/15/2026 10:30:00"));
+}
+
+TEST_F(ProgramFiles, AProgramWithoutItsDesignCannotBeMerged) {
+    saveThenEdit(test::fullerDesign(), {{kButton1Stub, kButton1Code}});
+    fs::remove(folder / "form.zrn");
+    const ProgramToWrite result = saveAgain(test::fullerDesign());
+    EXPECT_EQ(result.outcome, Outcome::NoDesignBeside);
+    EXPECT_NE(result.reason.find("no design file"), std::string::npos) << result.reason;
+}
+
+TEST_F(ProgramFiles, AnEditorsBareLineFeedsAreNoEdit) {
+    const Design design = test::fullerDesign();
+    saveThenEdit(design, {{kButton1Stub, kButton1Code}});
+    std::string lf = program(design, "12/1/2026 9:00:00");
+    lf = edited(lf, {{kButton1Stub, kButton1Code}});
+    std::erase(lf, '\r');
+    write("form.bas", lf);
+    const ProgramToWrite result = saveAgain(design);
+    ASSERT_EQ(result.outcome, Outcome::Merged);
+    EXPECT_EQ(result.program, edited(program(design, "12/15/2026 10:30:00"), {{kButton1Stub, kButton1Code}}));
+}
+
+TEST_F(ProgramFiles, AProgramThatIsNoTextIsNotMerged) {
+    saveThenEdit(test::fullerDesign(), {{kButton1Stub, std::string("[button1.click]\r\n\0\r\n", 20)}});
+    const ProgramToWrite result = saveAgain(test::fullerDesign());
+    EXPECT_EQ(result.outcome, Outcome::Failed);
+    EXPECT_NE(result.reason.find("NUL"), std::string::npos) << result.reason;
+}
+
+TEST_F(ProgramFiles, AFolderInPlaceOfTheProgramIsNotMerged) {
+    fs::create_directory(folder / "form.bas");
+    const ProgramToWrite result = saveAgain(test::fullerDesign());
+    EXPECT_EQ(result.outcome, Outcome::Failed);
+}
+
+// Lines of the user's that look like conflict markers stay lines.
+TEST(ProgramMerge, MarkerLikeLinesAreTheUsers) {
+    const Design design = test::fullerDesign();
+    const std::string base = program(design, "D");
+    const std::string markers = "'<<<<<<<<<<<<\r\n'=======\r\n<<<<<<< x\r\n=======\r\n>>>>>>> y\r\n";
+    const std::string user = edited(base, {{kButton1Stub, kButton1Stub + markers}, {"\"Button1\", [b", "\"Go!\", [b"}});
+    Design after = design;
+    after.controls[0].text = "Go";
+    const auto result = mergeProgram(base, user, program(after, "D"));
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(result.conflicts.size(), 1u);
+    EXPECT_EQ(result.program, edited(program(after, "D"), {{kButton1Stub, kButton1Stub + markers}}));
+}
+
+}  // namespace
+}  // namespace zrn
