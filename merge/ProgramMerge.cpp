@@ -31,11 +31,14 @@ std::string withBannerDate(std::string text, std::string_view dateLine) {
 // (an editor may have left bare LFs) and a line end after the last line.
 std::string withCrLfLines(std::string_view edited) {
     std::string text;
-    text.reserve(edited.size() + edited.size() / 16 + 2);
-    for (size_t i = 0; i < edited.size(); ++i) {
-        if (edited[i] == '\n' && (i == 0 || edited[i - 1] != '\r')) text += '\r';
-        text += edited[i];
+    text.reserve(edited.size() + 2);
+    size_t from = 0;
+    for (size_t lf = edited.find('\n'); lf != std::string_view::npos; lf = edited.find('\n', lf + 1)) {
+        if (lf > 0 && edited[lf - 1] == '\r') continue;
+        text.append(edited.substr(from, lf - from)).append("\r\n");
+        from = lf + 1;
     }
+    text.append(edited.substr(from));
     if (!text.empty() && text.back() != '\n') text += "\r\n";
     return text;
 }

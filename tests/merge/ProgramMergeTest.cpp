@@ -256,5 +256,30 @@ TEST(ProgramMerge, MarkerLikeLinesAreTheUsers) {
     EXPECT_EQ(result.program, edited(program(after, "D"), {{kButton1Stub, kButton1Stub + markers}}));
 }
 
+// Hundreds of identical stubs must not throw the merge off: every edited
+// section of the largest design keeps its code.
+TEST(ProgramMerge, EveryEditedSectionOfTheLargestDesignStays) {
+    const auto withCode = [](std::string text) {
+        const std::string stub = "'Place your code here\r\n";
+        size_t at = 0;
+        for (int i = 0; i < 200; ++i) {
+            at = text.find(stub, at);
+            const std::string code = "print " + std::to_string(i) + "\r\n";
+            text.replace(at, stub.size(), code);
+            at += code.size();
+        }
+        return text;
+    };
+    const Design before = test::largestDesign();
+    Design after = before;
+    after.controls[0].left += 300;
+    after.controls[10].text = "Renamed";
+    after.controls.pop_back();
+    const auto result = mergeProgram(program(before, "D"), withCode(program(before, "D")), program(after, "D"));
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_TRUE(result.conflicts.empty());
+    EXPECT_EQ(result.program, withCode(program(after, "D")));
+}
+
 }  // namespace
 }  // namespace zrn
