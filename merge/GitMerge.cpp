@@ -2,6 +2,8 @@
 
 #include <git2.h>
 
+#include <limits>
+
 namespace zrn::GitMerge {
 
 namespace {
@@ -46,6 +48,11 @@ int collectEdit(const git_diff_delta*, const git_diff_hunk* hunk, void* payload)
 MergeOutput mergeWithMarkers(std::string_view base, std::string_view designer, std::string_view user,
                              int markerSize) {
     initialiseLibrary();
+    MergeOutput output;
+    if (markerSize > std::numeric_limits<unsigned short>::max()) {
+        output.error = "too many of its lines look like conflict markers";
+        return output;
+    }
     const git_merge_file_input baseInput = input(base), designerInput = input(designer),
                                userInput = input(user);
     git_merge_file_options options = GIT_MERGE_FILE_OPTIONS_INIT;
@@ -57,7 +64,6 @@ MergeOutput mergeWithMarkers(std::string_view base, std::string_view designer, s
     options.flags = GIT_MERGE_FILE_STYLE_DIFF3;
     options.marker_size = static_cast<unsigned short>(markerSize);
     git_merge_file_result result{};
-    MergeOutput output;
     if (git_merge_file(&result, &baseInput, &designerInput, &userInput, &options) != 0) {
         output.error = lastError();
         return output;

@@ -1,6 +1,6 @@
 #include "MergedText.h"
 
-#include <algorithm>
+#include <set>
 
 #include "ProgramLines.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view kMarkerCharacters = "<|=>";
 // Git's own length, the shortest used.
-constexpr int kShortestMarker = 7;
+constexpr size_t kShortestMarker = 7;
 
 bool isMarker(std::string_view line, char character, int markerSize) {
     const auto size = static_cast<size_t>(markerSize);
@@ -23,14 +23,19 @@ bool isMarker(std::string_view line, char character, int markerSize) {
 }  // namespace
 
 int markerSizeFor(std::initializer_list<std::string_view> texts) {
-    int longestRun = 0;
+    // A line is a marker of one length only: its run of one marker character
+    // followed by a blank or the line's end.
+    std::set<size_t> taken;
     for (const auto text : texts)
         for (const auto line : splitLines(text)) {
             if (line.empty() || kMarkerCharacters.find(line[0]) == std::string_view::npos) continue;
-            const auto run = std::find_if(line.begin(), line.end(), [&](char c) { return c != line[0]; });
-            longestRun = std::max(longestRun, static_cast<int>(run - line.begin()));
+            const size_t run = line.find_first_not_of(line[0]);
+            if (run == std::string_view::npos || line[run] == ' ' || line[run] == '\r' || line[run] == '\n')
+                taken.insert(run == std::string_view::npos ? line.size() : run);
         }
-    return std::max(kShortestMarker, longestRun + 1);
+    size_t size = kShortestMarker;
+    while (taken.contains(size)) ++size;
+    return static_cast<int>(size);
 }
 
 std::optional<std::vector<MergedPiece>> splitMergedText(std::string_view merged, int markerSize) {

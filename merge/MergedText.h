@@ -15,8 +15,8 @@ struct MergedPiece {
     std::vector<std::string_view> designer, base, user;
 };
 
-// A conflict marker length that no line of the texts begins with, so that
-// markers can never be mistaken for the user's lines.
+// A conflict marker length at which no line of the texts reads as a marker,
+// so that markers can never be mistaken for the user's lines.
 int markerSizeFor(std::initializer_list<std::string_view> texts);
 
 // Splits a diff3-style merge output ("<<<<<<<" designer, "|||||||" base,

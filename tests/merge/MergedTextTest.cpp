@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "merge/MergedText.h"
 
 namespace zrn {
 namespace {
 
-TEST(MergedText, MarkersAreLongerThanAnyRunAtALineStart) {
+TEST(MergedText, MarkersAreOfALengthNoLineHas) {
     EXPECT_EQ(markerSizeFor({"a\r\nb\r\n"}), 7);
-    EXPECT_EQ(markerSizeFor({"a\r\n", "========\r\n"}), 9);
-    EXPECT_EQ(markerSizeFor({"'<<<<<<<<<<<<<<<<<<<\r\n|||||||||| x\r\n"}), 11);
+    EXPECT_EQ(markerSizeFor({"a\r\n", "=======\r\n"}), 8);
+    EXPECT_EQ(markerSizeFor({"<<<<<<<\r\n", "||||||||| x\r\n", ">>>>>>>>"}), 10);
+    // Only a run that ends the line or meets a blank reads as a marker.
+    EXPECT_EQ(markerSizeFor({"========x\r\n'<<<<<<<\r\n" + std::string(70000, '=') + "\r\n"}), 7);
 }
 
 TEST(MergedText, SplitsCleanLinesAndConflicts) {
