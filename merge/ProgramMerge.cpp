@@ -1,6 +1,8 @@
 #include "ProgramMerge.h"
 
 #include <limits>
+#include <optional>
+#include <utility>
 #include <unordered_set>
 
 #include "ConflictResolver.h"
@@ -16,15 +18,23 @@ constexpr std::string_view kBannerDatePrefix = "'**** Generated using LB Brolan 
 constexpr std::string_view kLoopLabel = "[loop]";
 constexpr size_t kNowhere = std::numeric_limits<size_t>::max();
 
+// Where the banner's date line is in a program: its offset and length (with
+// its line end); none when there is no such line.
+std::optional<std::pair<size_t, size_t>> bannerDateLine(std::string_view program) {
+    for (size_t start = 0; start < program.size();) {
+        const size_t newline = program.find('\n', start);
+        const size_t end = newline == std::string_view::npos ? program.size() : newline + 1;
+        if (program.substr(start).starts_with(kBannerDatePrefix)) return std::pair(start, end - start);
+        start = end;
+    }
+    return std::nullopt;
+}
+
 // The new banner date line in place of the one text holds.
 std::string withBannerDate(std::string text, std::string_view dateLine) {
-    if (dateLine.empty()) return text;
-    size_t offset = 0;
-    for (const auto line : splitLines(text)) {
-        if (line.starts_with(kBannerDatePrefix)) return text.replace(offset, line.size(), dateLine);
-        offset += line.size();
-    }
-    return text;
+    const auto line = bannerDateLine(text);
+    if (dateLine.empty() || !line) return text;
+    return text.replace(line->first, line->second, dateLine);
 }
 
 // The user's program as the merge compares it: CR LF line ends throughout
@@ -41,12 +51,6 @@ std::string withCrLfLines(std::string_view edited) {
     text.append(edited.substr(from));
     if (!text.empty() && text.back() != '\n') text += "\r\n";
     return text;
-}
-
-std::string_view bannerDateLine(std::string_view program) {
-    for (const auto line : splitLines(program))
-        if (line.starts_with(kBannerDatePrefix)) return line;
-    return {};
 }
 
 // The labels of the base program from "[loop]" on: once one of them is
@@ -67,7 +71,8 @@ ProgramMergeResult mergeProgram(std::string_view generatedBase, std::string_view
                                 std::string_view generated) {
     ProgramMergeResult result;
     // Neither the date nor the line ends count as an edit.
-    const std::string_view dateLine = bannerDateLine(generated);
+    const auto newDate = bannerDateLine(generated);
+    const std::string_view dateLine = newDate ? generated.substr(newDate->first, newDate->second) : std::string_view();
     const std::string base = withBannerDate(std::string(generatedBase), dateLine);
     const std::string user = withBannerDate(withCrLfLines(edited), dateLine);
     if (user == base) {
