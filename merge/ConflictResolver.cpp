@@ -88,6 +88,9 @@ std::optional<ResolvedConflict> resolveConflict(const MergedPiece& conflict, siz
         const bool byUser = std::any_of(edits.begin() + static_cast<std::ptrdiff_t>(first),
                                         edits.begin() + static_cast<std::ptrdiff_t>(last),
                                         [](const SideEdit& e) { return !e.byDesigner; });
+        // Sorted and grouped so, groups follow each other; anything else is
+        // a diff this code does not understand, and nothing is written.
+        if (begin < copied) return std::nullopt;
         copyBase(copied, begin, out);
         if (byDesigner && byUser) {
             const Lines designerVersion = sideVersion(true);
