@@ -19,8 +19,6 @@
 namespace {
 
 constexpr std::string_view kBannerDatePrefix = "'**** Generated using LB Brolan v1.0 - ";
-// libgit2 takes a text with a NUL byte in its first 8000 bytes for binary.
-constexpr size_t kBinaryProbe = 8000;
 
 std::string programOf(const zrn::Design& design, std::string_view date) {
     return zrn::fileBytesFor(zrn::GenerateCode(design, date).GeneratedCode);
@@ -70,15 +68,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return programOf(after, "12/15/2026 10:30:00");
     }();
     const std::string_view edited(reinterpret_cast<const char*>(data), size);
-    const bool binary = edited.substr(0, kBinaryProbe).find('\0') != std::string_view::npos;
-
-    const auto same = zrn::mergeProgram(base, edited, unchanged);
-    if (same.ok == binary) fail(binary ? "a binary program was merged" : "a text program was not merged");
     static const std::string dateLine = [] {
         const size_t at = unchanged.find(kBannerDatePrefix);
         return unchanged.substr(at, unchanged.find('\n', at) + 1 - at);
     }();
-    if (same.ok && (same.program != comparable(edited, dateLine) || !same.conflicts.empty()))
+    const std::string expected = comparable(edited, dateLine);
+    // A NUL byte in the old banner date line goes with it.
+    const bool binary = expected.find('\0') != std::string::npos;
+
+    const auto same = zrn::mergeProgram(base, edited, unchanged);
+    if (same.ok == binary) fail(binary ? "a binary program was merged" : "a text program was not merged");
+    if (same.ok && (same.program != expected || !same.conflicts.empty()))
         fail("merging with an unchanged design changed the user's program");
 
     const auto merged = zrn::mergeProgram(base, edited, changed);

@@ -23,7 +23,8 @@ std::string lastError() {
 }
 
 git_merge_file_input input(std::string_view text) {
-    git_merge_file_input in = GIT_MERGE_FILE_INPUT_INIT;
+    git_merge_file_input in;
+    git_merge_file_input_init(&in, GIT_MERGE_FILE_INPUT_VERSION);
     in.ptr = text.data();
     in.size = text.size();
     return in;
@@ -55,7 +56,8 @@ MergeOutput mergeWithMarkers(std::string_view base, std::string_view designer, s
     }
     const git_merge_file_input baseInput = input(base), designerInput = input(designer),
                                userInput = input(user);
-    git_merge_file_options options = GIT_MERGE_FILE_OPTIONS_INIT;
+    git_merge_file_options options;
+    git_merge_file_options_init(&options, GIT_MERGE_FILE_OPTIONS_VERSION);
     options.ancestor_label = "base";
     options.our_label = "designer";
     options.their_label = "user";
@@ -70,7 +72,7 @@ MergeOutput mergeWithMarkers(std::string_view base, std::string_view designer, s
     }
     // A text with a NUL byte counts as binary, and binary files are not merged.
     if (result.ptr == nullptr && (base.size() + designer.size() + user.size()) != 0) {
-        output.error = "it holds a NUL byte, so it is no text";
+        output.error = "a NUL byte makes it binary, not text";
     } else {
         output.ok = true;
         output.text.assign(result.ptr ? result.ptr : "", result.len);
@@ -81,7 +83,8 @@ MergeOutput mergeWithMarkers(std::string_view base, std::string_view designer, s
 
 bool lineEdits(std::string_view oldText, std::string_view newText, std::vector<LineEdit>& edits) {
     initialiseLibrary();
-    git_diff_options options = GIT_DIFF_OPTIONS_INIT;
+    git_diff_options options;
+    git_diff_options_init(&options, GIT_DIFF_OPTIONS_VERSION);
     options.context_lines = 0;
     options.interhunk_lines = 0;
     options.flags = GIT_DIFF_FORCE_TEXT;

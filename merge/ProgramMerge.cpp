@@ -81,6 +81,16 @@ ProgramMergeResult mergeProgram(std::string_view generatedBase, std::string_view
         return result;
     }
     result.userEdited = true;
+    // libgit2 looks for a NUL only near the start; any NUL makes a program
+    // binary here, wherever it is.
+    if (user.find('\0') != std::string::npos) {
+        result.error = "it holds a NUL byte, so it is no text";
+        return result;
+    }
+    if (base.find('\0') != std::string::npos || generated.find('\0') != std::string_view::npos) {
+        result.error = "the design's program holds a NUL byte, so it is no text";
+        return result;
+    }
     const int markerSize = markerSizeFor({base, user, generated});
     const auto merged = GitMerge::mergeWithMarkers(base, generated, user, markerSize);
     if (!merged.ok) {
