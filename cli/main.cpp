@@ -24,7 +24,7 @@ constexpr int kExitUsage = 2;
 
 const char* const kHelp =
     "Usage: zrn-gen [--design] FILE.zrn\n"
-    "       zrn-gen -o OUT.bas FILE.zrn\n"
+    "       zrn-gen -o OUT.bas [--force] FILE.zrn\n"
     "\n"
     "Reads the design file FILE.zrn the way the designer's File > Open does and\n"
     "produces what File > Save would then write:\n"

@@ -183,7 +183,8 @@ private slots:
         tools.options()->close();
 
         fixture.window.reset();
-        fixture.window = std::make_unique<frmMain>(Platform{fixture.dialogs, fixture.launcher, fixture.programFolder.path()});
+        fixture.window = std::make_unique<frmMain>(
+            Platform{fixture.dialogs, fixture.launcher, ProgramFolders::beside(fixture.programFolder.path())});
         fixture.window->startUp({});
         QVERIFY(!fixture.window->settings.KeepEditedCode);
     }
