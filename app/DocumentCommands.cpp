@@ -103,6 +103,7 @@ void DocumentCommands::readDesign(const QString& path) {
     designPath = path;
     SavePath = QString::fromStdString(zrn::codePathFor(path.toStdString()));
     setFileName(QFileInfo(path).fileName());
+    emit designFileUsed(path);
 }
 
 void DocumentCommands::GenerateCode() {
@@ -143,6 +144,7 @@ bool DocumentCommands::SaveDesign() {
         return false;
     }
     setFileName(QFileInfo(SavePath).fileName());
+    emit designFileUsed(designPath);
     document_.markSaved();
     recovery_->markSaved();
     if (program.merged)
@@ -180,7 +182,14 @@ void DocumentCommands::newDesign() {
 void DocumentCommands::openDesign() {
     if (refuseInRunMode() || !offerToSave()) return;
     const QString path = platform_.dialogs.openFileName(&window_, QStringLiteral("ZRN Files (*.zrn)"));
-    if (path.isEmpty()) return;
+    if (!path.isEmpty()) replaceByFile(path);
+}
+
+void DocumentCommands::openDesignFile(const QString& path) {
+    if (!refuseInRunMode() && offerToSave()) replaceByFile(path);
+}
+
+void DocumentCommands::replaceByFile(const QString& path) {
     // The earlier design is gone whether or not the new one can be read.
     SavePath.clear();
     designPath.clear();

@@ -31,6 +31,9 @@ public:
     void newDesign();
     void openDesign();
     void saveDesign();
+    // Open for a file already chosen (a recent file, a dropped file): the
+    // run-mode guard and the offer to save first, as Open has them.
+    void openDesignFile(const QString& path);
     // Reads a design file into a fresh design, as Open and the command line
     // do, and makes it the file Save writes; a file that cannot be read says
     // why and leaves the design Untitled.
@@ -61,9 +64,12 @@ signals:
     // The file name the caption shows changed.
     void fileNameChanged(const QString& name);
     void statusMessage(const QString& message);
+    // A design file was read or written.
+    void designFileUsed(const QString& path);
 
 private:
     void setFileName(const QString& name);
+    void replaceByFile(const QString& path);
     bool recoverLeftDesign();
 
     QWidget& window_;

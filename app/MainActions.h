@@ -3,6 +3,7 @@
 #include <QObject>
 
 class QAction;
+class QMenu;
 class QMainWindow;
 class QToolBar;
 class QUndoStack;
@@ -27,6 +28,10 @@ public:
     QAction* mnuFormatSnap;
     QAction* mnuFormatLock;
     QAction* mnuFormatOptions;
+    // Shows the designed window as the generated program would (Ctrl+R).
+    QAction* mnuFormatPreview;
+    // Shows and hides the code view (F7); checked while it is shown.
+    QAction* mnuViewCode;
     QAction* mnuHelpContents;
     QAction* mnuHelpAbout;
 
@@ -41,4 +46,7 @@ public:
     QAction* disarmTool;
 
     QToolBar* toolBar;
+    // The recently used design files go into this menu before this item.
+    QMenu* fileMenu;
+    QAction* fileMenuEnd;
 };

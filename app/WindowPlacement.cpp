@@ -1,6 +1,7 @@
 #include "WindowPlacement.h"
 
 #include <QSettings>
+#include <QMainWindow>
 #include <QWidget>
 
 #include "model/Units.h"
@@ -47,6 +48,14 @@ void save(const QWidget& window) {
                              static_cast<float>(window.width() * zrn::kTwipsPerPixel),
                              static_cast<float>(window.height() * zrn::kTwipsPerPixel)};
     for (int i = 0; i < 4; ++i) store.setValue(QLatin1String(kPlacement[i].key), QString::number(values[i]));
+}
+
+bool restoreDocks(QMainWindow& window) {
+    return window.restoreState(QSettings().value(QStringLiteral("Settings/MainDocks")).toByteArray());
+}
+
+void saveDocks(const QMainWindow& window) {
+    QSettings().setValue(QStringLiteral("Settings/MainDocks"), window.saveState());
 }
 
 }  // namespace WindowPlacement

@@ -1,5 +1,6 @@
 #pragma once
 
+class QMainWindow;
 class QWidget;
 
 // The main window's place and size in the per-user settings store (section
@@ -8,5 +9,8 @@ namespace WindowPlacement {
 
 void restore(QWidget& window);
 void save(const QWidget& window);
+// Which docks are shown, where, and how wide; false when none was kept.
+bool restoreDocks(QMainWindow& window);
+void saveDocks(const QMainWindow& window);
 
 }  // namespace WindowPlacement

@@ -21,10 +21,14 @@
 #include "DocumentCommands.h"
 #include "ExternalTools.h"
 #include "FileAssociation.h"
+#include "FileDrops.h"
+#include "RecentFiles.h"
 #include "MainActions.h"
 #include "WindowPlacement.h"
 #include "canvas/DesignerSubWindow.h"
 #include "canvas/frmDesigner.h"
+#include "codeview/CodeDock.h"
+#include "preview/WindowPreview.h"
 #include "menus/MenuEditorDialog.h"
 #include "gui/TwipsLayout.h"
 #include "panel/PropertyPanel.h"
@@ -83,6 +87,7 @@ void frmMain::buildWindow() {
     connect(&document_, &DesignDocument::modesChanged, this, &frmMain::showModes);
     buildStatusBar();
     connectActions();
+    buildCodeAndFiles();
     // Text fields take Shift+Del as Cut; here it is always Delete Control.
     qApp->installEventFilter(this);
 
@@ -137,8 +142,22 @@ void frmMain::connectActions() {
     connect(a.mnuFormatOptions, &QAction::triggered, this, [tools] { tools->showOptions(); });
 }
 
+void frmMain::buildCodeAndFiles() {
+    codeDock_ = new CodeDock(document_, this);
+    addDockWidget(Qt::RightDockWidgetArea, codeDock_);
+    codeDock_->hide();
+    codeDock_->showBy(actions_->mnuViewCode);
+    connect(actions_->mnuFormatPreview, &QAction::triggered, this,
+            [this] { WindowPreview::open(document_.design(), this); });
+    recent_ = new RecentFiles(actions_->fileMenu, actions_->fileMenuEnd, this);
+    connect(files_, &DocumentCommands::designFileUsed, recent_, &RecentFiles::add);
+    connect(recent_, &RecentFiles::openRequested, files_, &DocumentCommands::openDesignFile);
+    new FileDrops(*this, *files_, *designer_, document_, platform_.dialogs);
+}
+
 void frmMain::startUp(const QString& commandLine) {
     WindowPlacement::restore(*this);
+    WindowPlacement::restoreDocks(*this);
     const ProgramFolders& folders = platform_.folders;
     // An installation registers design files itself; the designer's own
     // registration stands in only where that is missing.
@@ -235,6 +254,7 @@ bool frmMain::ShutDown() {
     if (!files_->offerToSave()) return false;
     files_->finish();
     WindowPlacement::save(*this);
+    WindowPlacement::saveDocks(*this);
     const QDir folder(platform_.folders.files);
     for (const char* scratch : {"Untitled.bas", "temp.bas"}) {
         const QString path = folder.filePath(QLatin1String(scratch));

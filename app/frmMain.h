@@ -7,6 +7,7 @@
 #include "document/DesignDocument.h"
 #include "platform/Platform.h"
 
+class CodeDock;
 class DesignerSubWindow;
 class DocumentCommands;
 class ExternalTools;
@@ -15,6 +16,7 @@ class MainActions;
 class PropertyPanel;
 class QLabel;
 class QMdiArea;
+class RecentFiles;
 class Toolbox;
 class frmDesigner;
 
@@ -50,6 +52,8 @@ public:
     Toolbox& toolbox() { return *toolbox_; }
     MainActions& actions() { return *actions_; }
     ExternalTools& tools() { return *tools_; }
+    CodeDock& codeDock() { return *codeDock_; }
+    RecentFiles& recentFiles() { return *recent_; }
     const Platform& platform() const { return platform_; }
 
     ProgramSettings settings;
@@ -66,6 +70,7 @@ private:
     void buildWindow();
     void buildStatusBar();
     void connectActions();
+    void buildCodeAndFiles();
     void showFileName(const QString& name);
     void showModes();
     // Snap to Grid and Lock Controls refuse to change in run mode.
@@ -84,6 +89,8 @@ private:
     QMdiArea* mdiArea_;
     frmDesigner* designer_;
     DesignerSubWindow* designerFrame_;
+    CodeDock* codeDock_;
+    RecentFiles* recent_;
     QLabel* statusDate_;
     QLabel* statusTime_;
 };

@@ -29,10 +29,13 @@ zrn::TwipsPoint bitmapButtonSize(const QImage& image) {
 void BitmapChooser::choose(QWidget* parent) {
     const zrn::PlacedControl* control = document_.selectedControl();
     if (!control || control->kind != zrn::ControlKind::BmpButton || control->text.empty()) return;
-    const zrn::ControlId id = *document_.selection();
     const QString path = dialogs_.openFileName(parent, QStringLiteral("BMP Pictures (*.bmp)"));
-    if (path.isEmpty()) return;
+    if (!path.isEmpty()) setPicture(parent, *document_.selection(), path);
+}
 
+void BitmapChooser::setPicture(QWidget* parent, zrn::ControlId id, const QString& path) {
+    const zrn::PlacedControl* control = document_.control(id);
+    if (!control || control->kind != zrn::ControlKind::BmpButton || control->text.empty()) return;
     const auto slot = zrn::bitmapSlotOf(*control);
     auto fatal = [this, parent] {
         dialogs_.message(parent, kAttention,

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+#include "model/ControlId.h"
+
 class DesignDocument;
 class Dialogs;
 class QWidget;
@@ -11,6 +15,10 @@ public:
     BitmapChooser(DesignDocument& document, Dialogs& dialogs) : document_(document), dialogs_(dialogs) {}
 
     void choose(QWidget* parent);
+    // The same for a file given (dropped on the button), with the same
+    // checks; a control that is no bitmap button with a caption is left as
+    // it is.
+    void setPicture(QWidget* parent, zrn::ControlId id, const QString& path);
 
 private:
     DesignDocument& document_;

@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libbenchmark-dev
   libgit2-dev
-  xvfb xdotool xauth
+  xvfb xdotool xauth imagemagick
   fonts-liberation desktop-file-utils
   # Installing and packaging, and checking the installed files.
   appstream dpkg-dev file shared-mime-info groff-base

@@ -1,0 +1,178 @@
+#include "CodeDock.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTimer>
+#include <algorithm>
+
+#include "BasicHighlighter.h"
+#include "TextChanges.h"
+#include "codegen/GeneralDate.h"
+#include "codegen/GenerateCode.h"
+#include "document/DesignDocument.h"
+
+namespace {
+
+QString programText(const zrn::Design& design, const QDateTime& when) {
+    const QDate date = when.date();
+    const QTime time = when.time();
+    std::tm moment{};
+    moment.tm_year = date.year() - 1900;
+    moment.tm_mon = date.month() - 1;
+    moment.tm_mday = date.day();
+    moment.tm_hour = time.hour();
+    moment.tm_min = time.minute();
+    moment.tm_sec = time.second();
+    moment.tm_isdst = -1;
+    std::string code = zrn::GenerateCode(design, zrn::generalDateText(moment)).GeneratedCode;
+    // Lines end in CR LF in the file; the view breaks lines at LF alone.
+    code.erase(std::remove(code.begin(), code.end(), '\r'), code.end());
+    return QString::fromStdString(code);
+}
+
+}  // namespace
+
+CodeDock::CodeDock(DesignDocument& document, QWidget* parent)
+    : QDockWidget(QStringLiteral("Code"), parent), document_(document), lastChange_(QDateTime::currentDateTime()) {
+    setObjectName(QStringLiteral("CodeDock"));
+    setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    view_ = new QPlainTextEdit(this);
+    view_->setObjectName(QStringLiteral("CodeText"));
+    view_->setReadOnly(true);
+    view_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    view_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    view_->setUndoRedoEnabled(false);
+    view_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    view_->setContextMenuPolicy(Qt::CustomContextMenu);
+    view_->viewport()->installEventFilter(this);
+    setWidget(view_);
+    highlighter_ = new BasicHighlighter(view_->document());
+    highlighter_->usePalette(view_->palette());
+
+    connect(&document_, &DesignDocument::changed, this, &CodeDock::designChanged);
+    connect(&document_, &DesignDocument::selectionChanged, this, [this] {
+        if (!stale_) showSelection(!selectingFromView_);
+    });
+    connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible && stale_) queueRefresh();
+    });
+    connect(view_, &QWidget::customContextMenuRequested, this, &CodeDock::showContextMenu);
+}
+
+void CodeDock::showBy(QAction* toggle) {
+    toggle->setChecked(!isHidden());
+    connect(toggle, &QAction::toggled, this, [this](bool on) {
+        setVisible(on);
+        if (on) raise();
+    });
+    connect(toggleViewAction(), &QAction::toggled, toggle, &QAction::setChecked);
+}
+
+void CodeDock::designChanged() {
+    lastChange_ = QDateTime::currentDateTime();
+    stale_ = true;
+    if (isVisible()) queueRefresh();
+}
+
+void CodeDock::queueRefresh() {
+    // Changes that come together are shown together, before the next paint.
+    if (refreshQueued_) return;
+    refreshQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        refreshQueued_ = false;
+        refresh();
+    });
+}
+
+void CodeDock::refresh() {
+    if (!stale_ || !isVisible()) return;
+    const zrn::Design& design = document_.design();
+    QString text = programText(design, lastChange_);
+    if (shown_.isEmpty())
+        view_->setPlainText(text);
+    else
+        TextChanges::apply(*view_->document(), shown_, text);
+    shown_ = std::move(text);
+    const std::string utf8 = shown_.toStdString();
+    map_ = zrn::mapProgram(design, utf8);
+    mappedControls_.clear();
+    mappedControls_.reserve(design.controls.size());
+    for (const auto& control : design.controls) mappedControls_.push_back({control.kind, control.index});
+    stale_ = false;
+    showSelection(false);
+}
+
+std::vector<int> CodeDock::highlightedLines() const {
+    std::vector<int> lines;
+    const auto selected = document_.selection();
+    if (stale_ || !selected) return lines;
+    const auto found = std::find(mappedControls_.begin(), mappedControls_.end(), *selected);
+    if (found == mappedControls_.end()) return lines;
+    const int owner = static_cast<int>(found - mappedControls_.begin());
+    for (int line = 0; line < static_cast<int>(map_.ownerOfLine.size()); ++line)
+        if (map_.ownerOfLine[static_cast<size_t>(line)] == owner) lines.push_back(line);
+    return lines;
+}
+
+void CodeDock::showSelection(bool scroll) {
+    QList<QTextEdit::ExtraSelection> marks;
+    const QColor mark = view_->palette().color(QPalette::Highlight);
+    QColor background = mark;
+    background.setAlpha(60);
+    const std::vector<int> lines = highlightedLines();
+    for (const int line : lines) {
+        QTextEdit::ExtraSelection selection;
+        selection.cursor = QTextCursor(view_->document()->findBlockByNumber(line));
+        selection.format.setBackground(background);
+        selection.format.setProperty(QTextFormat::FullWidthSelection, true);
+        marks.append(selection);
+    }
+    view_->setExtraSelections(marks);
+    if (!scroll || lines.empty()) return;
+    const auto selected = std::find(mappedControls_.begin(), mappedControls_.end(), *document_.selection());
+    const int statement = map_.statementLine[static_cast<size_t>(selected - mappedControls_.begin())];
+    QTextCursor cursor(view_->document()->findBlockByNumber(statement >= 0 ? statement : lines.front()));
+    view_->setTextCursor(cursor);
+    view_->centerCursor();
+}
+
+void CodeDock::selectControlAt(int line) {
+    const int owner = map_.ownerOf(line);
+    if (stale_ || owner == zrn::ProgramMap::kNoControl || document_.runMode()) return;
+    selectingFromView_ = true;
+    document_.select(mappedControls_[static_cast<size_t>(owner)]);
+    selectingFromView_ = false;
+}
+
+bool CodeDock::eventFilter(QObject* watched, QEvent* event) {
+    // A click, not the end of a drag that selected text, selects the
+    // control whose line it hit.
+    if (watched == view_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && !view_->textCursor().hasSelection())
+            selectControlAt(view_->cursorForPosition(mouse->position().toPoint()).blockNumber());
+    }
+    return QDockWidget::eventFilter(watched, event);
+}
+
+void CodeDock::changeEvent(QEvent* event) {
+    QDockWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) highlighter_->usePalette(view_->palette());
+}
+
+void CodeDock::copyAll() const { QApplication::clipboard()->setText(view_->toPlainText()); }
+
+void CodeDock::showContextMenu(const QPoint& at) {
+    QMenu* menu = view_->createStandardContextMenu(at);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* all = menu->addAction(QStringLiteral("Copy &All"), this, &CodeDock::copyAll);
+    all->setObjectName(QStringLiteral("CodeCopyAll"));
+    menu->popup(view_->viewport()->mapToGlobal(at));
+}

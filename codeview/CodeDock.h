@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDateTime>
+#include <QDockWidget>
+#include <vector>
+
+#include "codegen/ProgramMap.h"
+#include "model/ControlId.h"
+
+class BasicHighlighter;
+class DesignDocument;
+class QPlainTextEdit;
+
+// The code view: a dock that shows the Liberty BASIC program exactly as Save
+// would write it, coloured, and kept up to date with the design while it is
+// shown (a hidden dock generates nothing). Its banner carries the time of
+// the design's last change. Selecting a control shows its statement and
+// handler sections; a click in them selects the control.
+class CodeDock : public QDockWidget {
+    Q_OBJECT
+public:
+    CodeDock(DesignDocument& document, QWidget* parent);
+
+    QPlainTextEdit* view() const { return view_; }
+    // The menu item that shows and hides the dock, checked while it shows.
+    void showBy(QAction* toggle);
+    // Brings the text up to date now, when the dock is shown.
+    void refresh();
+    bool upToDate() const { return !stale_; }
+    // The lines (from 0) the selected control's statement and sections take.
+    std::vector<int> highlightedLines() const;
+    void copyAll() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void designChanged();
+    void queueRefresh();
+    void showSelection(bool scroll);
+    void selectControlAt(int line);
+    void showContextMenu(const QPoint& at);
+
+    DesignDocument& document_;
+    QPlainTextEdit* view_;
+    BasicHighlighter* highlighter_;
+    QString shown_;
+    zrn::ProgramMap map_;
+    std::vector<zrn::ControlId> mappedControls_;
+    QDateTime lastChange_;
+    bool stale_ = true;
+    bool refreshQueued_ = false;
+    bool selectingFromView_ = false;
+};

@@ -1,0 +1,131 @@
+#include "WindowPreview.h"
+
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QWindow>
+
+#include "PreviewControls.h"
+#include "canvas/ColorMapping.h"
+#include "codegen/GenerationPass.h"
+#include "codegen/ItemLabels.h"
+#include "codegen/ProgramMap.h"
+#include "model/Units.h"
+
+namespace {
+
+// How big a window the program opens: WindowWidth and WindowHeight.
+QSize windowSize(const zrn::Design& design) {
+    return {zrn::TwipsToPixels(design.width).value_or(0), zrn::TwipsToPixels(design.height).value_or(0)};
+}
+
+}  // namespace
+
+WindowPreview::WindowPreview(const zrn::Design& design, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), design_(design) {
+    setObjectName(QStringLiteral("WindowPreview"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(QString::fromStdString(design_.caption));
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("PreviewClient"));
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::Window, toQColor(design_.backColor));
+    client_->setPalette(palette);
+    client_->setAutoFillBackground(true);
+    client_->installEventFilter(this);
+    setCentralWidget(client_);
+    setFont(QFont(QString::fromStdString(design_.fontName)));
+    statusBar()->setObjectName(QStringLiteral("PreviewStatus"));
+    buildMenus();
+    buildControls();
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    const QSize size = windowSize(design_);
+    const int statusHeight = statusBar()->sizeHint().height();
+    resize(size.width(), size.height() + statusHeight);
+}
+
+WindowPreview* WindowPreview::open(const zrn::Design& design, QWidget* parent) {
+    auto* preview = new WindowPreview(design, parent);
+    preview->show();
+    // The program's window size counts its frame: the area inside is the
+    // size less the frame the desktop gives it.
+    const QMargins frame = preview->windowHandle()->frameMargins();
+    if (!frame.isNull())
+        preview->resize(preview->width() - frame.left() - frame.right(),
+                        preview->height() - frame.top() - frame.bottom());
+    return preview;
+}
+
+QString WindowPreview::statusText() const { return statusBar()->currentMessage(); }
+
+void WindowPreview::showHandler(const QString& label) { statusBar()->showMessage(label); }
+
+void WindowPreview::buildMenus() {
+    // Menu items get their branch labels in the order the generator hands
+    // them out: the menu bar's items menu by menu, then the popup's.
+    zrn::ItemLabels labels;
+    auto addItem = [this, &labels](QMenu* menu, const std::string& item) {
+        if (item == zrn::kSeparatorItem) {
+            menu->addSeparator();
+            return;
+        }
+        const QString label = QString::fromStdString(labels.next(item));
+        QAction* action = menu->addAction(QString::fromStdString(item));
+        action->setObjectName(label);
+        connect(action, &QAction::triggered, this, [this, label] { showHandler(label); });
+    };
+    for (int m = 0; m < zrn::kMenuCount && !design_.menu(m, 0).empty(); ++m) {
+        QMenu* menu = menuBar()->addMenu(QString::fromStdString(design_.menu(m, 0)));
+        for (int r = 1; r < zrn::kMenuRows && !design_.menu(m, r).empty(); ++r) addItem(menu, design_.menu(m, r));
+    }
+    menuBar()->setVisible(design_.hasMenuBar());
+    if (!design_.hasPopupMenu()) return;
+    popup_ = new QMenu(this);
+    popup_->setObjectName(QStringLiteral("PreviewPopupMenu"));
+    for (const auto& item : design_.popupMenuTable) {
+        if (item.empty()) break;
+        addItem(popup_, item);
+    }
+}
+
+void WindowPreview::buildControls() {
+    const auto names = zrn::generatedNames(design_);
+    std::array<int, zrn::kControlKindCount> counts{};
+    // Below a menu bar the program places the controls as high as the
+    // canvas shows them less the strip.
+    const int stripOffset = design_.hasMenuBar() ? zrn::kMenuStripPixels : 0;
+    auto handled = [this](const QString& label) { showHandler(label); };
+    for (size_t i = 0; i < design_.controls.size(); ++i) {
+        const zrn::PlacedControl& control = design_.controls[i];
+        const int number = ++counts[static_cast<size_t>(zrn::kindOrdinal(control.kind))];
+        const auto left = zrn::TwipsToPixels(control.left);
+        const auto top = zrn::TwipsToPixels(control.top);
+        const auto width = zrn::TwipsToPixels(control.width);
+        const auto height = zrn::TwipsToPixels(control.height);
+        // A control without a place has no statement in the program.
+        if (!left || !top || !width || !height) continue;
+        QWidget* widget = PreviewControls::create(design_, control, QString::fromStdString(names[i]), number,
+                                                  client_, handled);
+        const int shownHeight = control.kind == zrn::ControlKind::ComboBox ? widget->sizeHint().height() : *height;
+        widget->setGeometry(*left, *top - stripOffset, *width, shownHeight);
+    }
+}
+
+bool WindowPreview::eventFilter(QObject* watched, QEvent* event) {
+    // The program's "when rightButtonUp [popupMenu]": a right click on the
+    // window itself, not on a control.
+    if (watched == client_ && popup_ && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        // A control passes on the clicks it does not take: those are not the
+        // window's.
+        if (mouse->button() == Qt::RightButton && !client_->childAt(mouse->position().toPoint())) {
+            showHandler(QStringLiteral("[popupMenu]"));
+            popup_->popup(mouse->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
