@@ -157,7 +157,7 @@ void frmMain::buildCodeAndFiles() {
 
 void frmMain::startUp(const QString& commandLine) {
     WindowPlacement::restore(*this);
-    WindowPlacement::restoreDocks(*this);
+    if (!WindowPlacement::restoreDocks(*this)) codeDock_->widenOnFirstShow();
     const ProgramFolders& folders = platform_.folders;
     // An installation registers design files itself; the designer's own
     // registration stands in only where that is missing.

@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTimer>
 #include <algorithm>
@@ -19,7 +21,7 @@
 
 namespace {
 
-QString programText(const zrn::Design& design, const QDateTime& when) {
+std::string programText(const zrn::Design& design, const QDateTime& when) {
     const QDate date = when.date();
     const QTime time = when.time();
     std::tm moment{};
@@ -30,10 +32,7 @@ QString programText(const zrn::Design& design, const QDateTime& when) {
     moment.tm_min = time.minute();
     moment.tm_sec = time.second();
     moment.tm_isdst = -1;
-    std::string code = zrn::GenerateCode(design, zrn::generalDateText(moment)).GeneratedCode;
-    // Lines end in CR LF in the file; the view breaks lines at LF alone.
-    code.erase(std::remove(code.begin(), code.end(), '\r'), code.end());
-    return QString::fromStdString(code);
+    return zrn::GenerateCode(design, zrn::generalDateText(moment)).GeneratedCode;
 }
 
 }  // namespace
@@ -62,6 +61,10 @@ CodeDock::CodeDock(DesignDocument& document, QWidget* parent)
     });
     connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (visible && stale_) queueRefresh();
+        auto* window = qobject_cast<QMainWindow*>(parentWidget());
+        if (visible && widenOnShow_ && window && !isFloating())
+            window->resizeDocks({this}, {sizeHint().width()}, Qt::Horizontal);
+        if (visible) widenOnShow_ = false;
     });
     connect(view_, &QWidget::customContextMenuRequested, this, &CodeDock::showContextMenu);
 }
@@ -94,14 +97,16 @@ void CodeDock::queueRefresh() {
 void CodeDock::refresh() {
     if (!stale_ || !isVisible()) return;
     const zrn::Design& design = document_.design();
-    QString text = programText(design, lastChange_);
+    std::string code = programText(design, lastChange_);
+    map_ = zrn::mapProgram(design, code);
+    // Lines end in CR LF in the file; the view breaks lines at LF alone.
+    code.erase(std::remove(code.begin(), code.end(), '\r'), code.end());
+    QString text = QString::fromStdString(code);
     if (shown_.isEmpty())
         view_->setPlainText(text);
     else
         TextChanges::apply(*view_->document(), shown_, text);
     shown_ = std::move(text);
-    const std::string utf8 = shown_.toStdString();
-    map_ = zrn::mapProgram(design, utf8);
     mappedControls_.clear();
     mappedControls_.reserve(design.controls.size());
     for (const auto& control : design.controls) mappedControls_.push_back({control.kind, control.index});
@@ -165,6 +170,12 @@ bool CodeDock::eventFilter(QObject* watched, QEvent* event) {
 void CodeDock::changeEvent(QEvent* event) {
     QDockWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) highlighter_->usePalette(view_->palette());
+}
+
+QSize CodeDock::sizeHint() const {
+    const QSize hint = QDockWidget::sizeHint();
+    const int columns = view_->fontMetrics().horizontalAdvance(QString(64, u'x'));
+    return {std::max(hint.width(), columns + view_->verticalScrollBar()->sizeHint().width()), hint.height()};
 }
 
 void CodeDock::copyAll() const { QApplication::clipboard()->setText(view_->toPlainText()); }

@@ -31,6 +31,11 @@ public:
     std::vector<int> highlightedLines() const;
     void copyAll() const;
 
+    // Room for a statement of some 64 characters.
+    QSize sizeHint() const override;
+    // Takes that width when next shown (no width was kept from before).
+    void widenOnFirstShow() { widenOnShow_ = true; }
+
 protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,4 +57,5 @@ private:
     bool stale_ = true;
     bool refreshQueued_ = false;
     bool selectingFromView_ = false;
+    bool widenOnShow_ = false;
 };

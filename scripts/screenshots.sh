@@ -66,11 +66,10 @@ xdotool windowfocus --sync "$window" 2> /dev/null
 # it, and the code view shows its statement and handler.
 xdotool key --clearmodifiers F7
 sleep 1
-canvas=$(xdotool search --onlyvisible --name "^Untitled$" 2> /dev/null | head -n 1)
-read -r order_x order_y < <(bash -c "source <(xdotool getwindowgeometry --shell '$window'); echo \$X \$Y")
 # The Order button stands at 5250, 700 twips on the canvas (350 of them the
 # menu strip); the canvas's frame lies 167 + 15 pixels right of the
-# window's edge, its client area under a 22-pixel title.
+# window's edge, its client area under the menu bar, the toolbar (24) and
+# the frame's 22-pixel title.
 menu_bar=${ZRN_E2E_MENU_BAR:-18}
 xdotool mousemove --window "$window" $(( 182 + 5250 / 15 + 20 )) $(( menu_bar + 24 + 22 + 700 / 15 + 10 )) click 1
 sleep 1
@@ -82,7 +81,8 @@ xdotool key --clearmodifiers ctrl+r
 preview=$(timeout 10 xdotool search --sync --onlyvisible --name "^Order form$" | head -n 1)
 [ -n "$preview" ] || fail "the preview did not open"
 sleep 0.5
-xdotool mousemove --window "$preview" $(( 5250 / 15 + 20 )) $(( 18 + 700 / 15 - 23 + 10 )) click 1
+# There the button stands below the menu bar, without the strip's 23 pixels.
+xdotool mousemove --window "$preview" $(( 5250 / 15 + 20 )) $(( menu_bar + 700 / 15 - 23 + 10 )) click 1
 sleep 0.5
 import -window "$preview" "$out/preview.png" || fail "no screenshot of the preview"
 xdotool key --clearmodifiers Escape
