@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTimer>
@@ -57,14 +58,16 @@ CodeDock::CodeDock(DesignDocument& document, QWidget* parent)
 
     connect(&document_, &DesignDocument::changed, this, &CodeDock::designChanged);
     connect(&document_, &DesignDocument::selectionChanged, this, [this] {
-        if (!stale_) showSelection(!selectingFromView_);
+        // A selection that comes with a change (the end of a drag) is shown
+        // once the text has followed the change.
+        if (stale_)
+            scrollPending_ = !selectingFromView_;
+        else
+            showSelection(!selectingFromView_);
     });
     connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (visible && stale_) queueRefresh();
-        auto* window = qobject_cast<QMainWindow*>(parentWidget());
-        if (visible && widenOnShow_ && window && !isFloating())
-            window->resizeDocks({this}, {sizeHint().width()}, Qt::Horizontal);
-        if (visible) widenOnShow_ = false;
+        if (visible && widenOnShow_) takeFirstWidth();
     });
     connect(view_, &QWidget::customContextMenuRequested, this, &CodeDock::showContextMenu);
 }
@@ -111,7 +114,8 @@ void CodeDock::refresh() {
     mappedControls_.reserve(design.controls.size());
     for (const auto& control : design.controls) mappedControls_.push_back({control.kind, control.index});
     stale_ = false;
-    showSelection(false);
+    showSelection(scrollPending_);
+    scrollPending_ = false;
 }
 
 std::vector<int> CodeDock::highlightedLines() const {
@@ -170,6 +174,20 @@ bool CodeDock::eventFilter(QObject* watched, QEvent* event) {
 void CodeDock::changeEvent(QEvent* event) {
     QDockWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) highlighter_->usePalette(view_->palette());
+}
+
+void CodeDock::takeFirstWidth() {
+    widenOnShow_ = false;
+    auto* window = qobject_cast<QMainWindow*>(parentWidget());
+    if (!window || isFloating()) return;
+    const int width = sizeHint().width();
+    // The canvas keeps its room: the window grows by the view's width, as
+    // far as the screen allows.
+    if (!window->isMaximized() && !window->isFullScreen()) {
+        const QRect screen = window->screen()->availableGeometry();
+        window->resize(std::min(window->width() + width, screen.right() - window->x()), window->height());
+    }
+    window->resizeDocks({this}, {width}, Qt::Horizontal);
 }
 
 QSize CodeDock::sizeHint() const {

@@ -46,6 +46,7 @@ private:
     void showSelection(bool scroll);
     void selectControlAt(int line);
     void showContextMenu(const QPoint& at);
+    void takeFirstWidth();
 
     DesignDocument& document_;
     QPlainTextEdit* view_;
@@ -58,4 +59,5 @@ private:
     bool refreshQueued_ = false;
     bool selectingFromView_ = false;
     bool widenOnShow_ = false;
+    bool scrollPending_ = false;
 };

@@ -114,6 +114,13 @@ void WindowPreview::buildControls() {
     }
 }
 
+void WindowPreview::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    // The keyboard goes back to the designer, also where no window manager
+    // hands it on.
+    if (parentWidget()) parentWidget()->activateWindow();
+}
+
 bool WindowPreview::eventFilter(QObject* watched, QEvent* event) {
     // The program's "when rightButtonUp [popupMenu]": a right click on the
     // window itself, not on a control.

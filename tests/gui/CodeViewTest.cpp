@@ -18,6 +18,7 @@
 #include "RestartedWindow.h"
 #include "TestData.h"
 #include "app/MainActions.h"
+#include "canvas/frmDesigner.h"
 #include "codegen/GenerateCode.h"
 #include "codeview/BasicHighlighter.h"
 #include "codeview/BasicTokens.h"
@@ -280,6 +281,16 @@ private slots:
         QCOMPARE(fixture.document().selection(), std::optional(idOf(design, K::ListBox)));
         QVERIFY(!dock.highlightedLines().empty());
 
+        // A drag on the canvas changes the design and then selects: the view
+        // shows the statement once it shows the change.
+        const zrn::ControlId radio = idOf(design, K::RadioButton);
+        QWidget* radioWidget = fixture.canvas().widgetFor(radio);
+        Mouse::drag(radioWidget, QPoint(5, 5), QPoint(25, 5));
+        QCoreApplication::processEvents();
+        QCOMPARE(fixture.document().selection(), std::optional(radio));
+        QVERIFY(dock.view()->textCursor().block().text().startsWith(QStringLiteral("radiobutton  #main.radiobutton1")));
+        fixture.document().select(idOf(design, K::ListBox));
+
         // A click on a line of no control leaves the selection.
         const int menuLine = static_cast<int>(lines.indexOf(QStringLiteral("[Newclick]")));
         QTextCursor menu(dock.view()->document()->findBlockByNumber(menuLine));
@@ -319,7 +330,7 @@ private slots:
             QCOMPARE(fixture.main().dockWidgetArea(&dock), Qt::RightDockWidgetArea);
             fixture.main().resize(900, 600);
             fixture.main().resizeDocks({&dock}, {330}, Qt::Horizontal);
-            QTRY_VERIFY(dock.width() > 300);
+            QTRY_VERIFY(qAbs(dock.width() - 330) <= 8);
             width = dock.width();
         }
         RestartedWindow restarted;
