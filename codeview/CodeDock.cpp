@@ -173,7 +173,8 @@ bool CodeDock::eventFilter(QObject* watched, QEvent* event) {
 
 void CodeDock::changeEvent(QEvent* event) {
     QDockWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) highlighter_->usePalette(view_->palette());
+    // The dock hears of a new palette before the view takes it on.
+    if (event->type() == QEvent::PaletteChange) highlighter_->usePalette(palette());
 }
 
 void CodeDock::takeFirstWidth() {

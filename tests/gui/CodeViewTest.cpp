@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 
 #include "GuiFixture.h"
@@ -23,6 +24,7 @@
 #include "codeview/BasicHighlighter.h"
 #include "codeview/BasicTokens.h"
 #include "codeview/CodeDock.h"
+#include "codeview/TextChanges.h"
 #include "designfile/Cp1252.h"
 #include "model/DesignEdits.h"
 
@@ -187,6 +189,46 @@ private slots:
             for (int token = 0; token <= static_cast<int>(BasicToken::Comment); ++token)
                 QVERIFY2(contrast(BasicHighlighter::colorFor(static_cast<BasicToken>(token), background), background) >= 4.5,
                          qPrintable(QStringLiteral("token %1 on %2").arg(token).arg(background.name())));
+    }
+
+    void onlyWhatDiffersIsReplaced_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        const QString head = QStringLiteral("'***\n'**** at 08:00 ****\n'***\n");
+        QTest::newRow("banner and one line") << head + "a\nb 10\nc" << QString(head).replace("08:00", "08:01:30") + "a\nb 20\nc";
+        QTest::newRow("lines added") << head + "a\nc" << head + "a\nb\nb2\nc";
+        QTest::newRow("lines removed") << head + "a\nb\nc\n" << head + "c\n";
+        QTest::newRow("repeated lines") << head + "Wait\n\nWait\n" << head + "Wait\n\nWait\n\nWait\n";
+        QTest::newRow("all new") << head + "x" << QStringLiteral("'*\n'** **\n'*\ny\nz");
+        QTest::newRow("no banner") << QStringLiteral("a") << QStringLiteral("b\nc");
+        QTest::newRow("a character outside the BMP") << head + QString::fromUtf8("\"\xF0\x9F\x98\x80\"")
+                                                     << head + QString::fromUtf8("\"\xF0\x9F\x98\x81\"");
+    }
+
+    void onlyWhatDiffersIsReplaced() {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QTextDocument document(before);
+        document.setPlainText(before);
+        TextChanges::apply(document, before, after);
+        QCOMPARE(document.toPlainText(), after);
+    }
+
+    void coloursFollowThePalette() {
+        GuiFixture fixture;
+        CodeDock& dock = shownDock(fixture);
+        auto keywordColour = [&dock] {
+            const QTextBlock block = dock.view()->document()->findBlockByNumber(
+                static_cast<int>(viewLines(dock).indexOf(QStringLiteral("NOMAINWIN"))));
+            return block.layout()->formats().value(0).format.foreground().color();
+        };
+        QCOMPARE(keywordColour(), BasicHighlighter::colorFor(BasicToken::Keyword, QColor(Qt::white)));
+        QPalette dark = dock.palette();
+        dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+        dark.setColor(QPalette::Text, QColor(0xe0, 0xe0, 0xe0));
+        dock.setPalette(dark);
+        QCOMPARE(keywordColour(), BasicHighlighter::colorFor(BasicToken::Keyword, QColor(0x20, 0x20, 0x20)));
+        QVERIFY(keywordColour() != BasicHighlighter::colorFor(BasicToken::Keyword, QColor(Qt::white)));
     }
 
     void theViewShowsWhatZrnGenPrints() {
