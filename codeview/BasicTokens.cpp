@@ -1,5 +1,7 @@
 #include "BasicTokens.h"
 
+#include <algorithm>
+
 #include "model/ControlKind.h"
 #include "model/WindowTypes.h"
 
