@@ -103,8 +103,8 @@ user_data=$home/.local/share/ZRN/LB\ Brolan
 # With the installation among the system's data folders, as a package puts
 # it, the first run leaves the file association to it.
 start_designer "$prefix/share:/usr/share" "$home"
-# Format > Options: the third menu, whose last item is Options.
-xdotool key --clearmodifiers alt+f Right Right Up Return
+# Format > Options: the fourth menu, whose last item is Options.
+xdotool key --clearmodifiers alt+f Right Right Right Up Return
 options=$(timeout 10 xdotool search --sync --onlyvisible --name "^Options$" | head -n 1)
 check "Format > Options opens the options" '[ -n "$options" ]'
 # Untick "Ask to save work..." (at 360, 1320 twips in the dialog) and close.
