@@ -19,9 +19,10 @@ trap cleanup EXIT
 
 fail=0
 check() { if eval "$2"; then echo "ok   $1"; else echo "FAIL $1"; fail=1; fi; }
-# Waits up to ten seconds for a condition instead of sleeping a fixed time.
+# Waits for a condition instead of sleeping a fixed time; up to thirty
+# seconds, since CI shares its cores with parallel tests.
 eventually() {
-  for _ in $(seq 100); do eval "$1" && return 0; sleep 0.1; done
+  for _ in $(seq 300); do eval "$1" && return 0; sleep 0.1; done
   return 1
 }
 
