@@ -186,9 +186,7 @@ void frmMain::openMenuEditor(MenuEditorFlavour flavour) {
 
 void frmMain::deleteControl() {
     if (files_->refuseInRunMode()) return;
-    const auto selected = document_.selection();
-    if (document_.panelShowsWindow() || !selected) return;
-    designer_->deleteControl(*selected, false);
+    designer_->deleteSelection(false);
 }
 
 void frmMain::enterRunMode() { document_.setRunMode(true); }

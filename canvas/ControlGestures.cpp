@@ -9,7 +9,9 @@
 
 #include "ControlWidgets.h"
 #include "gui/TwipsLayout.h"
+#include "CanvasKeys.h"
 #include "SelectionHandles.h"
+#include "document/SelectionEdits.h"
 #include "frmDesigner.h"
 #include "model/DesignEdits.h"
 #include "model/Snap.h"
@@ -95,22 +97,17 @@ bool ControlGestures::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool ControlGestures::keyPress(zrn::ControlId id, QKeyEvent* event) {
-    // Delete removes the control only while it is the selection the panel
-    // shows; every other key is the control's own (the user may type into
-    // it). A groupbox takes no keys: only the Delete Control command removes
-    // it. Shift+Del is that command and never gets here.
-    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (event->key() != Qt::Key_Delete || modifiers != Qt::NoModifier || id.kind == K::GroupBox ||
-        !canvas_.isShownSelection(id))
-        return false;
-    canvas_.deleteControl(id, true);
-    return true;
+    // Delete and the arrow keys act on the selection the panel shows while
+    // the focused control is part of it; every other key is the control's
+    // own (the user may type into it). Shift+Del is the Delete Control
+    // command and never gets here.
+    return canvas_.isShownSelection(id) && canvas_.keys().keyPress(event);
 }
 
 bool ControlGestures::mousePress(zrn::ControlId id, QMouseEvent* event) {
     const zrn::PlacedControl* control = document_.control(id);
     if (!control) return true;
-    press_ = Press{id, event->globalPosition().toPoint(), *control, event->button(), false, {}};
+    press_ = Press{id, event->globalPosition().toPoint(), event->button(), event->modifiers(), false, {}, {}, id, {}};
     QWidget* widget = canvas_.widgetFor(id);
     // A groupbox takes no focus; the canvas takes it instead, so that no
     // control clicked earlier keeps it.
@@ -133,19 +130,41 @@ bool ControlGestures::mouseMove(zrn::ControlId id, QWidget* widget, QMouseEvent*
     const QPoint delta = event->globalPosition().toPoint() - press_->global;
     if (!press_->moving) {
         if (std::max(std::abs(delta.x()), std::abs(delta.y())) < kMoveStartPixels) return true;
-        press_->moving = true;
-        canvas_.ShowHandles(false);
+        startMove(*press_);
     }
     // A pixel of pointer movement is 15 twips; the grab offset stays. The
     // design changes only at the release, as one step.
-    zrn::PlacedControl shown = press_->start;
-    shown.left += static_cast<float>(delta.x() * zrn::kTwipsPerPixel);
-    shown.top += static_cast<float>(delta.y() * zrn::kTwipsPerPixel);
-    // A groupbox snaps at every step and so follows the pointer in jumps.
-    if (id.kind == K::GroupBox && document_.snapToGrid()) zrn::SnapTo(shown);
+    const auto lead = std::find(press_->ids.begin(), press_->ids.end(), press_->primary) - press_->ids.begin();
+    zrn::PlacedControl moved = press_->starts[static_cast<size_t>(lead)];
+    moved.left += static_cast<float>(delta.x() * zrn::kTwipsPerPixel);
+    moved.top += static_cast<float>(delta.y() * zrn::kTwipsPerPixel);
+    // A groupbox snaps at every step and so follows the pointer in jumps;
+    // the primary control snaps, the others keep their offsets from it.
+    if (id.kind == K::GroupBox && document_.snapToGrid()) zrn::SnapTo(moved);
+    const float stepX = moved.left - press_->starts[static_cast<size_t>(lead)].left;
+    const float stepY = moved.top - press_->starts[static_cast<size_t>(lead)].top;
     press_->delta = delta;
-    canvas_.showLive(id, shown);
+    for (size_t i = 0; i < press_->ids.size(); ++i) {
+        zrn::PlacedControl shown = press_->starts[i];
+        shown.left += stepX;
+        shown.top += stepY;
+        canvas_.showLive(press_->ids[i], shown);
+    }
     return true;
+}
+
+void ControlGestures::startMove(Press& press) {
+    press.moving = true;
+    canvas_.ShowHandles(false);
+    // A selected control takes the whole selection with it.
+    if (canvas_.isShownSelection(press.id)) {
+        press.ids = document_.selectedIds();
+        press.primary = document_.selection().value_or(press.id);
+    } else {
+        press.ids = {press.id};
+        press.primary = press.id;
+    }
+    for (const auto id : press.ids) press.starts.push_back(*document_.control(id));
 }
 
 bool ControlGestures::mouseRelease(zrn::ControlId id, QWidget* widget, QMouseEvent* event) {
@@ -160,24 +179,18 @@ bool ControlGestures::mouseRelease(zrn::ControlId id, QWidget* widget, QMouseEve
     const bool onControl = widget->rect().contains(widget->mapFromGlobal(event->globalPosition().toPoint()));
     if ((press->button == Qt::LeftButton && event->button() == Qt::LeftButton && onControl) ||
         id.kind == K::GroupBox)
-        canvas_.selectClicked(id);
+        canvas_.selectClicked(id, press->modifiers);
     return true;
 }
 
 void ControlGestures::endMove(const Press& press) {
-    const zrn::TwipsPoint start{press.start.left, press.start.top};
     const float dx = static_cast<float>(press.delta.x() * zrn::kTwipsPerPixel);
     const float dy = static_cast<float>(press.delta.y() * zrn::kTwipsPerPixel);
-    const bool snap = document_.snapToGrid();
-    const zrn::ControlId id = press.id;
-    document_.edit(QStringLiteral("Move %1").arg(DesignDocument::nameOf(id)),
-                   [id, start, dx, dy, snap](zrn::Design& design) {
-                       return zrn::moveControl(design, id, start, dx, dy, snap);
-                   },
-                   DesignChange::ofControl(id), id);
-    // Whether or not it moved, the widget shows the design again.
-    document_.select(id);
-    canvas_.showSelectedAgain(id);
+    SelectionEdits::moveSelected(document_, press.ids, press.primary, dx, dy, document_.snapToGrid());
+    // A control moved on its own becomes the selection.
+    if (press.ids.size() == 1) document_.select(press.id);
+    // Whether or not they moved, the widgets show the design again.
+    canvas_.showAgain(press.ids);
 }
 
 void ControlGestures::handlePressed(int, QPoint globalPos, Qt::MouseButtons) {
@@ -219,6 +232,5 @@ void ControlGestures::handleReleased(int) {
                    },
                    DesignChange::ofControl(id), id);
     if (QWidget* widget = canvas_.widgetFor(id)) widget->raise();
-    document_.select(id);
-    canvas_.showSelectedAgain(id);
+    canvas_.showAgain({id});
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPoint>
 #include <optional>
+#include <vector>
 
 #include "document/DesignDocument.h"
 #include "model/HandleGeometry.h"
@@ -36,14 +37,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The press on a control that may become a move.
+    // The press on a control that may become a move of it, or of the whole
+    // selection when it is selected.
     struct Press {
         zrn::ControlId id;
         QPoint global;
-        zrn::PlacedControl start;
         Qt::MouseButton button;
+        Qt::KeyboardModifiers modifiers;
         bool moving = false;
         QPoint delta;
+        // Once moving: the controls that move, the one that snaps, and each
+        // control as it stood at the press.
+        std::vector<zrn::ControlId> ids;
+        zrn::ControlId primary;
+        std::vector<zrn::PlacedControl> starts;
     };
     // The press on a handle that may become a resize.
     struct Resize {
@@ -58,6 +65,7 @@ private:
     bool mousePress(zrn::ControlId id, QMouseEvent* event);
     bool mouseMove(zrn::ControlId id, QWidget* widget, QMouseEvent* event);
     bool mouseRelease(zrn::ControlId id, QWidget* widget, QMouseEvent* event);
+    void startMove(Press& press);
     void endMove(const Press& press);
 
     frmDesigner& canvas_;

@@ -1,19 +1,20 @@
 #include "frmDesigner.h"
 
-#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
-#include <cmath>
-#include <utility>
 
+#include "CanvasBand.h"
+#include "CanvasKeys.h"
 #include "CanvasWidgets.h"
 #include "ColorMapping.h"
 #include "ControlGestures.h"
 #include "DesignerSubWindow.h"
 #include "MenuPreviewStrip.h"
 #include "SelectionHandles.h"
+#include "document/SelectionEdits.h"
 #include "model/DesignEdits.h"
 #include "model/Units.h"
 
@@ -23,6 +24,14 @@ zrn::TwipsRect rectOf(const zrn::PlacedControl& control) {
     return {control.left, control.top, control.width, control.height};
 }
 
+// The outline round a selected control: a ring two pixels outside it, so
+// that repainting it never repaints the control.
+QRect outlineOf(const QRect& control) { return control.adjusted(-2, -2, 1, 1); }
+
+QRegion outlineRing(const QRect& control) {
+    return QRegion(outlineOf(control).adjusted(-1, -1, 1, 1)) - QRegion(control);
+}
+
 }  // namespace
 
 frmDesigner::frmDesigner(DesignDocument& document, QWidget* parent)
@@ -30,7 +39,9 @@ frmDesigner::frmDesigner(DesignDocument& document, QWidget* parent)
       document_(document),
       gestures_(new ControlGestures(*this, document, this)),
       handles_(std::make_unique<SelectionHandles>(this)),
-      strip_(new MenuPreviewStrip(this)) {
+      strip_(new MenuPreviewStrip(this)),
+      band_(std::make_unique<CanvasBand>(*this, document)),
+      keys_(std::make_unique<CanvasKeys>(*this, document)) {
     setObjectName(QStringLiteral("frmDesigner"));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -58,6 +69,8 @@ frmDesigner::frmDesigner(DesignDocument& document, QWidget* parent)
 }
 
 frmDesigner::~frmDesigner() = default;
+
+bool frmDesigner::bandShown() const { return band_->visible(); }
 
 void frmDesigner::designChanged(const DesignChange& change) {
     const zrn::Design& design = document_.design();
@@ -91,17 +104,19 @@ std::optional<zrn::ControlId> frmDesigner::controlAt(QObject* object) const { re
 
 void frmDesigner::showLive(zrn::ControlId id, const zrn::PlacedControl& shown) {
     widgets_->showGeometry(id, shown);
-    if (handles_->visible()) handles_->placeAround(rectOf(shown));
+    if (handles_->visible() && document_.selection() == id) handles_->placeAround(rectOf(shown));
+    showOutlines();
 }
 
-void frmDesigner::showSelectedAgain(zrn::ControlId id) {
-    widgets_->reconcile(document_.design(), {id});
+void frmDesigner::showAgain(const std::vector<zrn::ControlId>& ids) {
+    widgets_->reconcile(document_.design(), ids);
     showSelection();
 }
 
 void frmDesigner::ShowHandles(bool show) { handles_->setVisible(show && !document_.lockControls()); }
 
 void frmDesigner::showSelection() {
+    showOutlines();
     const zrn::PlacedControl* selected = document_.selectedControl();
     if (!selected || document_.panelShowsWindow() || document_.runMode()) {
         ShowHandles(false);
@@ -111,6 +126,16 @@ void frmDesigner::showSelection() {
     ShowHandles(true);
 }
 
+void frmDesigner::showOutlines() {
+    QRegion outlines;
+    if (!document_.runMode())
+        for (const auto id : SelectionEdits::shownSelection(document_))
+            if (const QWidget* widget = widgetFor(id)) outlines += outlineRing(widget->geometry());
+    if (outlines == outlines_) return;
+    update(outlines_ + outlines);
+    outlines_ = outlines;
+}
+
 void frmDesigner::showModes() {
     gridShown_ = !document_.runMode();
     if (document_.runMode()) {
@@ -118,6 +143,7 @@ void frmDesigner::showModes() {
         ShowHandles(false);
     }
     if (document_.lockControls()) ShowHandles(false);
+    showOutlines();
     update();
 }
 
@@ -128,27 +154,35 @@ void frmDesigner::showTool() {
         unsetCursor();
 }
 
-void frmDesigner::selectClicked(zrn::ControlId id) {
+void frmDesigner::selectClicked(zrn::ControlId id, Qt::KeyboardModifiers modifiers) {
     if (document_.runMode()) return;
     if (auto* radio = qobject_cast<QRadioButton*>(widgetFor(id))) radio->setChecked(false);
-    document_.select(id);
+    if (modifiers & (Qt::ControlModifier | Qt::ShiftModifier))
+        document_.toggleSelected(id);
+    else
+        document_.select(id);
 }
 
 bool frmDesigner::isShownSelection(zrn::ControlId id) const {
-    return document_.selection() == id && !document_.panelShowsWindow();
+    return document_.isSelected(id) && !document_.panelShowsWindow();
 }
 
-void frmDesigner::deleteControl(zrn::ControlId id, bool byKey) {
-    document_.edit(QStringLiteral("Delete %1").arg(DesignDocument::nameOf(id)),
-                   [id, byKey](zrn::Design& design) {
-                       return zrn::deleteControl(design, id, byKey ? zrn::DeleteWay::DeleteKey : zrn::DeleteWay::Command);
-                   },
-                   DesignChange::ofControlAndWindow(id), id);
+void frmDesigner::deleteSelection(bool byKey) {
+    SelectionEdits::deleteSelected(document_, byKey ? zrn::DeleteWay::DeleteKey : zrn::DeleteWay::Command);
     setFocus(Qt::OtherFocusReason);
 }
 
-QPointF frmDesigner::twipsAt(const QPoint& pixels) const {
-    return QPointF(pixels.x() * zrn::kTwipsPerPixel, pixels.y() * zrn::kTwipsPerPixel);
+zrn::TwipsRect frmDesigner::clientArea() const {
+    const float strip = document_.design().menuStripShown ? zrn::kMenuStripTwips : 0.0f;
+    return {0, strip, static_cast<float>(width() * zrn::kTwipsPerPixel),
+            static_cast<float>(height() * zrn::kTwipsPerPixel) - strip};
+}
+
+std::optional<zrn::TwipsPoint> frmDesigner::pointerTwips() const {
+    const QPoint at = mapFromGlobal(QCursor::pos());
+    if (!rect().contains(at) || !isVisible()) return std::nullopt;
+    return zrn::TwipsPoint{static_cast<float>(at.x() * zrn::kTwipsPerPixel),
+                           static_cast<float>(at.y() * zrn::kTwipsPerPixel)};
 }
 
 void frmDesigner::paintEvent(QPaintEvent*) {
@@ -159,24 +193,32 @@ void frmDesigner::paintEvent(QPaintEvent*) {
         const QSize screenSize = screen() ? screen()->size() : QSize(1024, 768);
         painter.drawPixmap(0, 0, grid_.forColor(gridDotColor(background), screenSize));
     }
-    if (bandVisible_) {
+    if (!outlines_.isEmpty()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));
+        for (const auto id : SelectionEdits::shownSelection(document_))
+            if (const QWidget* widget = widgetFor(id)) painter.drawRect(outlineOf(widget->geometry()));
+    }
+    if (band_->visible()) {
         // Inverting keeps the band visible on any background.
         painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
         painter.setPen(QPen(Qt::white, 1));
-        const QRectF band(anchor_ / zrn::kTwipsPerPixel, bandCorner_ / zrn::kTwipsPerPixel);
-        painter.drawRect(band.normalized().toRect());
+        painter.drawRect(band_->rect());
     }
 }
 
 void frmDesigner::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    bandPress(event->position().toPoint(), event->button());
+    band_->press(event->position().toPoint(), event->button(), event->modifiers());
 }
 
-void frmDesigner::mouseMoveEvent(QMouseEvent* event) { bandMove(event->position().toPoint(), event->buttons()); }
+void frmDesigner::mouseMoveEvent(QMouseEvent* event) { band_->move(event->position().toPoint(), event->buttons()); }
 
 void frmDesigner::mouseReleaseEvent(QMouseEvent* event) {
-    bandRelease(event->position().toPoint(), event->button(), event->buttons());
+    band_->release(event->position().toPoint(), event->button(), event->buttons());
+}
+
+void frmDesigner::keyPressEvent(QKeyEvent* event) {
+    if (!keys_->keyPress(event)) QWidget::keyPressEvent(event);
 }
 
 bool frmDesigner::drawBandFrom(QObject* child, QMouseEvent* event) {
@@ -186,74 +228,14 @@ bool frmDesigner::drawBandFrom(QObject* child, QMouseEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        bandPress(at, event->button());
+        band_->press(at, event->button(), event->modifiers());
         break;
     case QEvent::MouseMove:
-        bandMove(at, event->buttons());
+        band_->move(at, event->buttons());
         break;
     default:
-        bandRelease(at, event->button(), event->buttons());
+        band_->release(at, event->button(), event->buttons());
         break;
     }
     return true;
-}
-
-void frmDesigner::bandPress(QPoint at, Qt::MouseButton button) {
-    if (document_.runMode()) return;
-    if (button == Qt::LeftButton) setFocus(Qt::MouseFocusReason);
-    // The menu strip is a picture of the window's menu bar, not canvas.
-    pressedOnCanvas_ = !(strip_->isVisible() && strip_->geometry().contains(at));
-    if (!pressedOnCanvas_) return;
-    anchor_ = bandCorner_ = twipsAt(at);
-    bandDrawn_ = false;
-}
-
-void frmDesigner::bandMove(QPoint at, Qt::MouseButtons buttons) {
-    if (buttons != Qt::LeftButton || !pressedOnCanvas_ || cursor().shape() != Qt::CrossCursor ||
-        document_.runMode())
-        return;
-    bandCorner_ = twipsAt(at);
-    bandVisible_ = bandDrawn_ = true;
-    update();
-}
-
-void frmDesigner::bandRelease(QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
-    const bool band = bandVisible_;
-    bandVisible_ = false;
-    if (band) update();
-    const bool pressed = std::exchange(pressedOnCanvas_, false);
-    if (!pressed) return;
-    if (document_.armedKind() && !document_.runMode() && button == Qt::LeftButton) {
-        // A click, or a release with no band drawn, would make a control too
-        // small to see or grab.
-        const QPointF moved = twipsAt(at) - anchor_;
-        constexpr double kClickTwips = 3 * zrn::kTwipsPerPixel;
-        createControl(!bandDrawn_ || (std::abs(moved.x()) < kClickTwips && std::abs(moved.y()) < kClickTwips));
-        return;
-    }
-    // A press and release on the background is a click on the window itself.
-    if (buttons == Qt::NoButton && rect().contains(at)) document_.showWindowInPanel();
-}
-
-void frmDesigner::createControl(bool atNaturalSize) {
-    const zrn::ControlKind kind = *document_.armedKind();
-    const auto index = document_.design().lowestFreeIndex(kind);
-    if (!index) {
-        QApplication::beep();
-        return;
-    }
-    const zrn::ControlId id{kind, *index};
-    const zrn::CreationGesture gesture{static_cast<float>(anchor_.x()), static_cast<float>(anchor_.y()),
-                                       static_cast<float>(bandCorner_.x()), static_cast<float>(bandCorner_.y()),
-                                       atNaturalSize};
-    const bool snap = document_.snapToGrid();
-    document_.edit(QStringLiteral("Draw %1").arg(DesignDocument::nameOf(id)),
-                   [kind, &gesture, snap](zrn::Design& design) {
-                       return zrn::createControl(design, kind, gesture, snap).has_value();
-                   },
-                   DesignChange::ofControl(id), id);
-    document_.select(id);
-    if (QWidget* widget = widgetFor(id); widget && widget->focusPolicy() != Qt::NoFocus)
-        widget->setFocus(Qt::MouseFocusReason);
-    document_.setTool(QStringLiteral("none"));
 }

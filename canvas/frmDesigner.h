@@ -2,13 +2,17 @@
 
 #include <QPoint>
 #include <QPointF>
+#include <QRegion>
 #include <QWidget>
 #include <memory>
 #include <optional>
 
 #include "GridPixmap.h"
 #include "document/DesignDocument.h"
+#include "model/HandleGeometry.h"
 
+class CanvasBand;
+class CanvasKeys;
 class CanvasWidgets;
 class ControlGestures;
 class DesignerSubWindow;
@@ -29,47 +33,52 @@ public:
     DesignerSubWindow* frame() const { return frame_; }
 
     bool gridShown() const { return gridShown_; }
-    bool bandShown() const { return bandVisible_; }
+    bool bandShown() const;
     const SelectionHandles& handles() const { return *handles_; }
     void ShowHandles(bool show);
     MenuPreviewStrip& menuStrip() const { return *strip_; }
+    CanvasKeys& keys() const { return *keys_; }
 
     // A press, move or release on a watched child (a groupbox) that draws the
     // rubber band as if it had happened on the canvas.
     bool drawBandFrom(QObject* child, QMouseEvent* event);
 
-    // Removes a control; byKey for the Delete key on the selected control.
-    // The canvas takes the focus, so that no other control inherits it.
-    void deleteControl(zrn::ControlId id, bool byKey);
-    // Whether the control is the selection and the panel shows it.
+    // Removes the selected controls (the Delete key, or the command). The
+    // canvas takes the focus, so that no other control inherits it.
+    void deleteSelection(bool byKey);
+    // Whether the control is selected and the panel shows the selection.
     bool isShownSelection(zrn::ControlId id) const;
-    void selectClicked(zrn::ControlId id);
+    // A click on a control: selects it alone, or with Ctrl or Shift adds it
+    // to the selection or takes it out.
+    void selectClicked(zrn::ControlId id, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     QWidget* widgetFor(zrn::ControlId id) const;
     std::optional<zrn::ControlId> controlAt(QObject* object) const;
     // A control shown where a drag has it, before the design takes it.
     void showLive(zrn::ControlId id, const zrn::PlacedControl& shown);
-    // After a gesture: the control as the design has it, whether or not the
-    // gesture changed it.
-    void showSelectedAgain(zrn::ControlId id);
+    // After a gesture: the controls as the design has them, whether or not
+    // the gesture changed them.
+    void showAgain(const std::vector<zrn::ControlId>& ids);
+    // The part of the canvas below the menu strip, in twips: what centring
+    // in the window centres in.
+    zrn::TwipsRect clientArea() const;
+    // Where the pointer is over the canvas, in twips; none when outside.
+    std::optional<zrn::TwipsPoint> pointerTwips() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void designChanged(const DesignChange& change);
     void showWindow();
     void showSelection();
+    void showOutlines();
     void showModes();
     void showTool();
-    void bandPress(QPoint at, Qt::MouseButton button);
-    void bandMove(QPoint at, Qt::MouseButtons buttons);
-    void bandRelease(QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons);
-    void createControl(bool atNaturalSize);
-    QPointF twipsAt(const QPoint& pixels) const;
 
     DesignDocument& document_;
     DesignerSubWindow* frame_ = nullptr;
@@ -77,16 +86,10 @@ private:
     std::unique_ptr<SelectionHandles> handles_;
     MenuPreviewStrip* strip_;
     std::unique_ptr<CanvasWidgets> widgets_;
+    std::unique_ptr<CanvasBand> band_;
+    std::unique_ptr<CanvasKeys> keys_;
     GridPixmap grid_;
     bool gridShown_ = true;
-
-    // The rubber band, in twips: where the press was and the corner as last
-    // drawn.
-    QPointF anchor_;
-    QPointF bandCorner_;
-    bool bandVisible_ = false;
-    // Whether the last press landed on the canvas itself (not on the menu
-    // strip), so that moves may draw and a release may create.
-    bool pressedOnCanvas_ = false;
-    bool bandDrawn_ = false;
+    // Where the selected controls' outlines are drawn, in canvas pixels.
+    QRegion outlines_;
 };

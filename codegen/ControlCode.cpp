@@ -126,9 +126,13 @@ void emitControl(const Design& design, const PlacedControl& control, GenerationP
     if (geometry)
         append(pass.controlSetup, info.statement, "  #main.", name, ", ", middle, *geometry, "\r\n");
 
-    append(pass.designControlLines, info.tag, "/", number, "/", wholeNumberText(control.left), "/",
-           wholeNumberText(control.top), "/", wholeNumberText(control.width), "/",
-           wholeNumberText(control.height), "/", designExtra(design, control), "\r\n");
+    append(pass.designControlLines, designControlLine(design, control, count), "\r\n");
+}
+
+std::string designControlLine(const Design& design, const PlacedControl& control, int number) {
+    return joined(kindInfo(control.kind).tag, "/", integerText(number), "/", wholeNumberText(control.left), "/",
+                  wholeNumberText(control.top), "/", wholeNumberText(control.width), "/",
+                  wholeNumberText(control.height), "/", designExtra(design, control));
 }
 
 }  // namespace zrn

@@ -5,24 +5,25 @@
 #include <algorithm>
 
 DesignCommand::DesignCommand(DesignDocument& document, const QString& text, zrn::Design edited,
-                             DesignChange change, std::optional<zrn::ControlId> affected, int mergeKey,
-                             int typingRun)
+                             DesignChange change, std::vector<zrn::ControlId> affected,
+                             std::optional<zrn::ControlId> primary, int mergeKey, int typingRun)
     : QUndoCommand(text),
       document_(document),
       other_(std::move(edited)),
       change_(std::move(change)),
-      affected_(affected),
+      affected_(std::move(affected)),
+      primary_(primary),
       mergeKey_(mergeKey),
       typingRun_(typingRun) {}
 
 void DesignCommand::redo() {
     // The first redo is the edit itself, made where the user works; later
     // ones, like every undo, also bring the affected control back into view.
-    document_.swapDesign(other_, change_, pushed_ ? affected_ : std::nullopt);
+    document_.swapDesign(other_, change_, pushed_ ? affected_ : std::vector<zrn::ControlId>(), primary_);
     pushed_ = true;
 }
 
-void DesignCommand::undo() { document_.swapDesign(other_, change_, affected_); }
+void DesignCommand::undo() { document_.swapDesign(other_, change_, affected_, primary_); }
 
 bool DesignCommand::mergeWith(const QUndoCommand* other) {
     const auto* next = static_cast<const DesignCommand*>(other);

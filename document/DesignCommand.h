@@ -2,6 +2,7 @@
 
 #include <QUndoCommand>
 #include <optional>
+#include <vector>
 
 #include "DesignChange.h"
 #include "model/Design.h"
@@ -16,7 +17,8 @@ public:
     // mergeKey: edits with the same key that follow one another (the keys
     // of one text field as the user types) become one step; -1 never merges.
     DesignCommand(DesignDocument& document, const QString& text, zrn::Design edited, DesignChange change,
-                  std::optional<zrn::ControlId> affected, int mergeKey, int typingRun);
+                  std::vector<zrn::ControlId> affected, std::optional<zrn::ControlId> primary, int mergeKey,
+                  int typingRun);
 
     void undo() override;
     void redo() override;
@@ -28,7 +30,8 @@ private:
     DesignDocument& document_;
     zrn::Design other_;
     DesignChange change_;
-    std::optional<zrn::ControlId> affected_;
+    std::vector<zrn::ControlId> affected_;
+    std::optional<zrn::ControlId> primary_;
     int mergeKey_;
     int typingRun_;
     bool pushed_ = false;

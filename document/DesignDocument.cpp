@@ -23,10 +23,18 @@ const zrn::PlacedControl* DesignDocument::control(zrn::ControlId id) const {
 
 bool DesignDocument::edit(const QString& text, const Edit& change, DesignChange scope,
                           std::optional<zrn::ControlId> affected, int mergeKey) {
+    std::vector<zrn::ControlId> ids;
+    if (affected) ids.push_back(*affected);
+    return editMany(text, change, std::move(scope), std::move(ids), affected, mergeKey);
+}
+
+bool DesignDocument::editMany(const QString& text, const Edit& change, DesignChange scope,
+                              std::vector<zrn::ControlId> affected, std::optional<zrn::ControlId> primary,
+                              int mergeKey) {
     zrn::Design edited = design_;
     if (!change(edited) || edited == design_) return false;
-    undoStack_.push(new DesignCommand(*this, text, std::move(edited), std::move(scope), affected, mergeKey,
-                                      typingRun_));
+    undoStack_.push(new DesignCommand(*this, text, std::move(edited), std::move(scope), std::move(affected), primary,
+                                      mergeKey, typingRun_));
     return true;
 }
 
@@ -35,23 +43,31 @@ void DesignDocument::load(zrn::Design design) {
     ++typingRun_;
     design_ = std::move(design);
     selection_.reset();
+    selected_.clear();
     panelShowsWindow_ = true;
     emit changed(DesignChange::all());
     emit selectionChanged();
 }
 
 void DesignDocument::swapDesign(zrn::Design& other, const DesignChange& change,
-                                std::optional<zrn::ControlId> affected) {
+                                const std::vector<zrn::ControlId>& affected, std::optional<zrn::ControlId> primary) {
     std::swap(design_, other);
-    const bool selectionGone = selection_ && !control(*selection_);
+    const auto gone = std::remove_if(selected_.begin(), selected_.end(),
+                                     [this](zrn::ControlId id) { return !control(id); });
+    const bool selectionGone = gone != selected_.end();
     if (selectionGone) {
-        selection_.reset();
-        panelShowsWindow_ = true;
+        selected_.erase(gone, selected_.end());
+        if (selection_ && !control(*selection_))
+            selection_ = selected_.empty() ? std::nullopt : std::optional(selected_.back());
+        if (selected_.empty()) panelShowsWindow_ = true;
     }
     emit changed(change);
-    // Undo and redo show the control they changed, while it exists.
-    if (affected && control(*affected))
-        select(affected);
+    // Undo and redo show the controls they changed, while they exist.
+    std::vector<zrn::ControlId> shown;
+    for (const auto id : affected)
+        if (control(id)) shown.push_back(id);
+    if (!shown.empty())
+        selectMany(std::move(shown), primary);
     else if (selectionGone)
         emit selectionChanged();
 }
@@ -60,12 +76,47 @@ const zrn::PlacedControl* DesignDocument::selectedControl() const {
     return selection_ ? control(*selection_) : nullptr;
 }
 
+bool DesignDocument::isSelected(zrn::ControlId id) const {
+    return std::find(selected_.begin(), selected_.end(), id) != selected_.end();
+}
+
 void DesignDocument::select(std::optional<zrn::ControlId> id) {
-    if (id && !control(*id)) id.reset();
-    if (id == selection_ && panelShowsWindow_ == !id) return;
+    std::vector<zrn::ControlId> ids;
+    if (id) ids.push_back(*id);
+    setSelection(std::move(ids), id);
+}
+
+void DesignDocument::selectMany(std::vector<zrn::ControlId> ids, std::optional<zrn::ControlId> primary) {
+    setSelection(std::move(ids), primary);
+}
+
+void DesignDocument::toggleSelected(zrn::ControlId id) {
+    std::vector<zrn::ControlId> ids = selected_;
+    // A selection the panel does not show starts again from nothing.
+    if (panelShowsWindow_) ids.clear();
+    const auto found = std::find(ids.begin(), ids.end(), id);
+    if (found != ids.end()) {
+        ids.erase(found);
+        setSelection(std::move(ids), selection_ == id ? std::nullopt : selection_);
+        return;
+    }
+    ids.push_back(id);
+    setSelection(std::move(ids), id);
+}
+
+void DesignDocument::setSelection(std::vector<zrn::ControlId> ids, std::optional<zrn::ControlId> primary) {
+    std::vector<zrn::ControlId> kept;
+    kept.reserve(ids.size());
+    for (const auto id : ids)
+        if (control(id) && std::find(kept.begin(), kept.end(), id) == kept.end()) kept.push_back(id);
+    if (!primary || std::find(kept.begin(), kept.end(), *primary) == kept.end())
+        primary = kept.empty() ? std::nullopt : std::optional(kept.back());
+    const bool showsWindow = kept.empty();
+    if (kept == selected_ && primary == selection_ && panelShowsWindow_ == showsWindow) return;
     ++typingRun_;
-    selection_ = id;
-    panelShowsWindow_ = !selection_;
+    selected_ = std::move(kept);
+    selection_ = primary;
+    panelShowsWindow_ = showsWindow;
     emit selectionChanged();
 }
 
@@ -75,7 +126,8 @@ void DesignDocument::showWindowInPanel() {
     emit selectionChanged();
 }
 
-void DesignDocument::setTool(const QString& tool) {
+void DesignDocument::setTool(const QString& tool, bool keepArmed) {
+    keepArmed_ = keepArmed && zrn::kindFromToolName(tool.toStdString()).has_value();
     if (tool_ == tool) return;
     tool_ = tool;
     emit toolChanged();

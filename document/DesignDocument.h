@@ -5,6 +5,7 @@
 #include <QUndoStack>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "DesignChange.h"
 #include "model/ControlId.h"
@@ -36,25 +37,45 @@ public:
     using Edit = std::function<bool(zrn::Design&)>;
     bool edit(const QString& text, const Edit& change, DesignChange scope,
               std::optional<zrn::ControlId> affected = std::nullopt, int mergeKey = -1);
+    // The same for a step about several controls: undo and redo select those
+    // of them that exist, with primary (or the last) as the primary control.
+    bool editMany(const QString& text, const Edit& change, DesignChange scope,
+                  std::vector<zrn::ControlId> affected, std::optional<zrn::ControlId> primary,
+                  int mergeKey = -1);
+    // Ends the run of merging steps: the next step stands on its own even
+    // with the same merge key (a new key press after a held one).
+    void endMergeRun() { ++typingRun_; }
     // A new or opened design: no history, nothing modified.
     void load(zrn::Design design);
     QUndoStack& undoStack() { return undoStack_; }
     bool isModified() const { return !undoStack_.isClean(); }
     void markSaved() { undoStack_.setClean(); }
 
-    // The selected control (the handles stand round it) and what the
-    // property panel shows: the window, or the selected control. The two
-    // part when the canvas background is clicked: the panel shows the window
+    // The selected controls and the primary one among them (the last
+    // clicked: the handles stand round it, alignments follow it), and what
+    // the property panel shows: the window, or the selection. The two part
+    // when the canvas background is clicked: the panel shows the window
     // while the selection stays.
     std::optional<zrn::ControlId> selection() const { return selection_; }
+    // Every selected control, the primary included, in the order selected.
+    const std::vector<zrn::ControlId>& selectedIds() const { return selected_; }
+    bool isSelected(zrn::ControlId id) const;
     const zrn::PlacedControl* selectedControl() const;
     bool panelShowsWindow() const { return panelShowsWindow_; }
+    // A single selection of id (none: nothing selected).
     void select(std::optional<zrn::ControlId> id);
+    // Several controls; primary among them, or else the last.
+    void selectMany(std::vector<zrn::ControlId> ids, std::optional<zrn::ControlId> primary = std::nullopt);
+    // Ctrl+click or Shift+click: adds the control as the primary, or takes
+    // it out again.
+    void toggleSelected(zrn::ControlId id);
     void showWindowInPanel();
 
     // The tool the toolbox armed ("commandbutton", "pointer", "none"...).
     QString tool() const { return tool_; }
-    void setTool(const QString& tool);
+    // keepArmed: a creating tool stays armed after each control it creates.
+    void setTool(const QString& tool, bool keepArmed = false);
+    bool toolKeptArmed() const { return keepArmed_; }
     std::optional<zrn::ControlKind> armedKind() const;
 
     bool runMode() const { return runMode_; }
@@ -72,7 +93,8 @@ public:
     int typingRun() const { return typingRun_; }
 
     // For the undo commands only: exchanges the design with another version.
-    void swapDesign(zrn::Design& other, const DesignChange& change, std::optional<zrn::ControlId> affected);
+    void swapDesign(zrn::Design& other, const DesignChange& change, const std::vector<zrn::ControlId>& affected,
+                    std::optional<zrn::ControlId> primary);
 
 signals:
     void changed(const DesignChange& change);
@@ -82,11 +104,16 @@ signals:
     void characterRefused(const QString& message);
 
 private:
+    // Sets the selection and tells the views, when it changed.
+    void setSelection(std::vector<zrn::ControlId> ids, std::optional<zrn::ControlId> primary);
+
     zrn::Design design_;
     QUndoStack undoStack_;
     std::optional<zrn::ControlId> selection_;
+    std::vector<zrn::ControlId> selected_;
     bool panelShowsWindow_ = true;
     QString tool_;
+    bool keepArmed_ = false;
     bool runMode_ = false;
     bool snapToGrid_ = false;
     bool lockControls_ = false;

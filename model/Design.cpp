@@ -35,6 +35,10 @@ std::int32_t* Design::sharedBackColor(ControlKind kind) {
     }
 }
 
+const std::int32_t* Design::sharedBackColor(ControlKind kind) const {
+    return const_cast<Design*>(this)->sharedBackColor(kind);
+}
+
 std::string Design::bitmapFor(int index) const {
     if (index < 0 || index >= kBitmapSlots) return {};
     return bmpButtonPictures[static_cast<size_t>(index)];

@@ -64,6 +64,7 @@ struct Design {
     // The background colour every control of a kind shares (text boxes, combo
     // boxes, list boxes, text editors); none for the other kinds.
     std::int32_t* sharedBackColor(ControlKind kind);
+    const std::int32_t* sharedBackColor(ControlKind kind) const;
     // The bitmap path held for a bmpbutton's index; empty beyond the table.
     std::string bitmapFor(int index) const;
 

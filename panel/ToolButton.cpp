@@ -65,7 +65,7 @@ void ToolButton::mouseMoveEvent(QMouseEvent* event) {
 void ToolButton::mouseReleaseEvent(QMouseEvent* event) {
     setLook(Look::Flat);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked(index_);
+        emit clicked(index_, event->modifiers().testFlag(Qt::ShiftModifier));
     event->accept();
 }
 

@@ -18,7 +18,8 @@ public:
     void setArmed(bool armed);
 
 signals:
-    void clicked(int index);
+    // keepArmed: Shift was held, so the tool stays armed for several controls.
+    void clicked(int index, bool keepArmed);
     void hovered(int index);
 
 protected:

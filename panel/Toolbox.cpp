@@ -66,9 +66,9 @@ void Toolbox::setMenuEditors(std::function<void()> menuBar, std::function<void()
     openPopupEditor_ = std::move(popupMenu);
 }
 
-void Toolbox::chooseTool(int index) {
+void Toolbox::chooseTool(int index, bool keepArmed) {
     if (document_.runMode() || index < 0 || index >= kToolCount) return;
-    document_.setTool(QString::fromLatin1(kTools[static_cast<size_t>(index)].flag));
+    document_.setTool(QString::fromLatin1(kTools[static_cast<size_t>(index)].flag), keepArmed);
     if (index == kMenu && openMenuEditor_) openMenuEditor_();
     if (index == kPopupMenu && openPopupEditor_) openPopupEditor_();
 }

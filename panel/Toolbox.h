@@ -20,7 +20,9 @@ public:
 
     void setMenuEditors(std::function<void()> menuBar, std::function<void()> popupMenu);
 
-    void chooseTool(int index);
+    // keepArmed: a creating tool stays armed after each control it creates,
+    // until another tool, Pointer or Escape.
+    void chooseTool(int index, bool keepArmed = false);
     // Every tool back to its flat look, but the armed creating tool, which
     // shows pressed.
     void resetLooks();

@@ -209,7 +209,8 @@ private slots:
         GuiFixture fixture;
         for (int i = 0; i < 3; ++i) drawControl(fixture, 5, {10, 10 + 30 * i}, {60, 30 + 30 * i});
         QCOMPARE(lastControl(fixture).text, std::string("Button3"));
-        fixture.canvas().deleteControl({ControlKind::Button, 2}, false);
+        fixture.document().select(ControlId{ControlKind::Button, 2});
+        fixture.canvas().deleteSelection(false);
         drawControl(fixture, 5, {100, 10}, {150, 30});
         QCOMPARE(lastControl(fixture).text, std::string("Button2"));
         drawControl(fixture, 5, {100, 50}, {150, 70});

@@ -123,19 +123,21 @@ private slots:
         const ControlId button = drawSelected(fixture, 5, {200, 10}, {260, 40});
         const ControlId box = drawSelected(fixture, 3, {200, 60}, {260, 80});
 
+        // A groupbox takes no focus; the canvas takes the key for it.
         Mouse::click(fixture.canvas().widgetFor(combo));
         Mouse::click(fixture.canvas().widgetFor(group));
         pressKey(Qt::Key_Delete);
+        QVERIFY(!fixture.document().control(group));
         Mouse::click(fixture.canvas().widgetFor(button));
         Mouse::click(&fixture.canvas(), {300, 200});
         pressKey(Qt::Key_Delete);
-        QCOMPARE(fixture.document().design().controls.size(), size_t(4));
+        QCOMPARE(fixture.document().design().controls.size(), size_t(3));
 
         // One press, one control: the focus does not pass to the next one.
         Mouse::click(fixture.canvas().widgetFor(box));
         for (int i = 0; i < 3; ++i) pressKey(Qt::Key_Delete);
         QVERIFY(!fixture.document().control(box));
-        QCOMPARE(fixture.document().design().controls.size(), size_t(3));
+        QCOMPARE(fixture.document().design().controls.size(), size_t(2));
         QCOMPARE(QApplication::focusWidget(), &fixture.canvas());
     }
 
@@ -159,13 +161,15 @@ private slots:
         QCOMPARE(fixture.document().control(box)->text, std::string("TextBox1"));
     }
 
-    void groupboxGoesOnlyByTheCommand() {
+    void lockedControlsGoByTheKeyAndTheCommand() {
         GuiFixture fixture;
         fixture.main().actions().mnuFormatLock->setChecked(true);  // no protection
         const ControlId group = drawSelected(fixture, 4, {10, 10}, {100, 60});
-        pressKey(Qt::Key_Delete);
-        QVERIFY(fixture.document().control(group));
+        const ControlId button = drawSelected(fixture, 5, {200, 10}, {260, 40});
         fixture.main().actions().mnuFileDelete->trigger();
+        QVERIFY(!fixture.document().control(button));
+        Mouse::click(fixture.canvas().widgetFor(group));
+        pressKey(Qt::Key_Delete);
         QVERIFY(!fixture.document().control(group));
     }
 

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "ControlId.h"
+#include "Design.h"
+#include "HandleGeometry.h"
+
+namespace zrn {
+
+// Edits of several controls at once: the Align commands, moving the whole
+// selection, and the arrow keys. The primary control is the one clicked
+// last; alignments and sizes are taken from it.
+
+enum class Arrangement {
+    AlignLefts,
+    AlignRights,
+    AlignTops,
+    AlignBottoms,
+    // Horizontally: one vertical centre line (a column); vertically: one
+    // horizontal centre line (a row).
+    AlignCentresHorizontally,
+    AlignCentresVertically,
+    SameWidth,
+    SameHeight,
+    SameSize,
+    // The outermost controls stay; the gaps between neighbours become equal.
+    SpaceAcross,
+    SpaceDown,
+    CentreInWindowHorizontally,
+    CentreInWindowVertically,
+};
+
+// How many selected controls an arrangement needs before it can do
+// anything: one to centre in the window, three to space, two otherwise.
+int controlsNeeded(Arrangement arrangement);
+
+// Whether the control's width, or its height, may change: never a
+// bmpbutton's, and the height of a combobox or a textbox whose text holds
+// "TextBox" stays (as with the sizing handles).
+bool widthChangeable(const PlacedControl& control);
+bool heightChangeable(const PlacedControl& control);
+
+// Applies the arrangement to the selected controls. clientArea is the part
+// of the canvas the designed window's controls see (below the menu strip),
+// for centring. Positions come out in whole twips. False when too few
+// controls are selected or the primary is not among them.
+bool arrangeControls(Design& design, const std::vector<ControlId>& selection, ControlId primary,
+                     Arrangement arrangement, const TwipsRect& clientArea);
+
+// Moves the selected controls together by (dx, dy) twips from where the
+// design has them. With snap the primary snaps and the others keep their
+// offsets from it. False when the primary is not among them.
+bool moveControls(Design& design, const std::vector<ControlId>& selection, ControlId primary, float dx,
+                  float dy, bool snap);
+
+// Changes the width and height of the selected controls by (dw, dh) twips,
+// each only where it may change and never below 0.
+bool resizeControls(Design& design, const std::vector<ControlId>& selection, float dw, float dh);
+
+// The arrow keys' steps: a pixel, or with Ctrl a snap step.
+inline constexpr float kNudgeTwips = 15;
+inline constexpr float kNudgeSnapTwips = 100;
+
+}  // namespace zrn
