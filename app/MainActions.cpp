@@ -45,6 +45,16 @@ MainActions::MainActions(QMainWindow* window, QUndoStack& history) : QObject(win
     mnuEditRedo = history.createRedoAction(this, QStringLiteral("&Redo"));
     mnuEditRedo->setObjectName(QStringLiteral("mnuEditRedo"));
     mnuEditRedo->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
+    const auto editAction = [this](const char* name, const QString& text, const char* keys) {
+        QAction* created = action(this, name, text);
+        created->setShortcut(QKeySequence(QLatin1String(keys)));
+        return created;
+    };
+    mnuEditCut = editAction("mnuEditCut", QStringLiteral("Cu&t"), "Ctrl+X");
+    mnuEditCopy = editAction("mnuEditCopy", QStringLiteral("&Copy"), "Ctrl+C");
+    mnuEditPaste = editAction("mnuEditPaste", QStringLiteral("&Paste"), "Ctrl+V");
+    mnuEditDuplicate = editAction("mnuEditDuplicate", QStringLiteral("&Duplicate"), "Ctrl+D");
+    mnuEditSelectAll = editAction("mnuEditSelectAll", QStringLiteral("Select &All"), "Ctrl+A");
     mnuFormatSnap = action(this, "mnuFormatSnap", QStringLiteral("&Snap to Grid"));
     mnuFormatSnap->setCheckable(true);
     mnuFormatLock = action(this, "mnuFormatLock", QStringLiteral("&Lock Controls"));
@@ -75,10 +85,15 @@ MainActions::MainActions(QMainWindow* window, QUndoStack& history) : QObject(win
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
     edit->addActions({mnuEditUndo, mnuEditRedo});
+    edit->addSeparator();
+    edit->addActions({mnuEditCut, mnuEditCopy, mnuEditPaste, mnuEditDuplicate});
+    edit->addSeparator();
+    edit->addAction(mnuEditSelectAll);
     QMenu* view = bar->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("mnuView"));
     view->addAction(mnuViewCode);
     QMenu* format = bar->addMenu(QStringLiteral("&Format"));
+    formatMenu = format;
     format->setObjectName(QStringLiteral("mnumnuFormat"));
     format->addActions({mnuFormatSnap, mnuFormatLock, mnuFormatPreview});
     format->addSeparator()->setObjectName(QStringLiteral("mnuFileBar2"));

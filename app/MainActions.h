@@ -25,6 +25,12 @@ public:
     // "&Undo <step>" and "&Redo <step>", named after the step they undo.
     QAction* mnuEditUndo;
     QAction* mnuEditRedo;
+    // The selected controls on the clipboard, and Select All.
+    QAction* mnuEditCut;
+    QAction* mnuEditCopy;
+    QAction* mnuEditPaste;
+    QAction* mnuEditDuplicate;
+    QAction* mnuEditSelectAll;
     QAction* mnuFormatSnap;
     QAction* mnuFormatLock;
     QAction* mnuFormatOptions;
@@ -49,4 +55,5 @@ public:
     // The recently used design files go into this menu before this item.
     QMenu* fileMenu;
     QAction* fileMenuEnd;
+    QMenu* formatMenu;
 };

@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "AlignActions.h"
+#include "ClipboardCommands.h"
 #include "DocumentCommands.h"
 #include "ExternalTools.h"
 #include "FileAssociation.h"
@@ -79,6 +81,8 @@ void frmMain::buildWindow() {
                              [this] { openMenuEditor(MenuEditorFlavour::popupMenu()); });
     connect(designerFrame_, &DesignerSubWindow::sizeShown, panel_, &PropertyPanel::showCanvasSize);
     files_ = new DocumentCommands(*this, document_, *designer_, platform_, settings);
+    align_ = new AlignActions(this, actions_->formatMenu, document_, *designer_);
+    clipboard_ = new ClipboardCommands(document_, *designer_, [this] { return files_->refuseInRunMode(); }, this);
     connect(files_, &DocumentCommands::fileNameChanged, this, &frmMain::showFileName);
     // The title's marker follows the history: undoing back to the saved
     // design clears it.
@@ -108,6 +112,8 @@ void frmMain::buildStatusBar() {
             [status](const QString& message) { status->showMessage(message, 5000); });
     connect(files_, &DocumentCommands::statusMessage, status,
             [status](const QString& message) { status->showMessage(message, 10000); });
+    connect(clipboard_, &ClipboardCommands::statusMessage, status,
+            [status](const QString& message) { status->showMessage(message, 10000); });
     auto* clock = new QTimer(this);
     auto tick = [this] {
         const QDateTime now = QDateTime::currentDateTime();
@@ -132,6 +138,12 @@ void frmMain::connectActions() {
     connect(a.runForm, &QAction::triggered, this, &frmMain::enterRunMode);
     connect(a.stopForm, &QAction::triggered, this, &frmMain::leaveRunMode);
     connect(a.disarmTool, &QAction::triggered, this, &frmMain::disarmTool);
+    ClipboardCommands* clipboard = clipboard_;
+    connect(a.mnuEditCut, &QAction::triggered, clipboard, &ClipboardCommands::cut);
+    connect(a.mnuEditCopy, &QAction::triggered, clipboard, &ClipboardCommands::copy);
+    connect(a.mnuEditPaste, &QAction::triggered, clipboard, &ClipboardCommands::paste);
+    connect(a.mnuEditDuplicate, &QAction::triggered, clipboard, &ClipboardCommands::duplicate);
+    connect(a.mnuEditSelectAll, &QAction::triggered, clipboard, &ClipboardCommands::selectAll);
     tools_ = std::make_unique<ExternalTools>(*this);
     ExternalTools* tools = tools_.get();
     connect(a.runInLibertyBasic, &QAction::triggered, this, [tools] { tools->runInLibertyBasic(); });
@@ -221,6 +233,7 @@ void frmMain::toggleLock(bool on) {
 
 void frmMain::disarmTool() {
     if (document_.armedKind()) document_.setTool(QStringLiteral("none"));
+    if (!document_.runMode()) document_.select(std::nullopt);
 }
 
 QMenu* frmMain::createPopupMenu() {
@@ -238,9 +251,15 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (key->key() != Qt::Key_Delete || modifiers != Qt::ShiftModifier || !widget ||
-        widget->window() != this)
-        return false;
+    if (!widget || widget->window() != this) return false;
+    const bool shiftDelete = key->key() == Qt::Key_Delete && modifiers == Qt::ShiftModifier;
+    const QKeySequence pressed(key->keyCombination());
+    const MainActions& a = *actions_;
+    bool clipboardKey = false;
+    if (designer_->isAncestorOf(widget) && !document_.runMode())
+        for (QAction* command : {a.mnuEditCut, a.mnuEditCopy, a.mnuEditPaste, a.mnuEditDuplicate, a.mnuEditSelectAll})
+            clipboardKey = clipboardKey || command->shortcut() == pressed;
+    if (!shiftDelete && !clipboardKey) return false;
     // Left unaccepted, the override lets the shortcut fire.
     event->ignore();
     return true;

@@ -8,6 +8,8 @@
 #include "platform/Platform.h"
 
 class CodeDock;
+class AlignActions;
+class ClipboardCommands;
 class DesignerSubWindow;
 class DocumentCommands;
 class ExternalTools;
@@ -40,7 +42,7 @@ public:
     void deleteControl();
     void enterRunMode();
     void leaveRunMode();
-    // Puts an armed creating tool down (Escape).
+    // Escape: puts an armed creating tool down and clears the selection.
     void disarmTool();
     // The modal menu editors the toolbox opens.
     void openMenuEditor(MenuEditorFlavour flavour);
@@ -51,6 +53,8 @@ public:
     PropertyPanel& panel() { return *panel_; }
     Toolbox& toolbox() { return *toolbox_; }
     MainActions& actions() { return *actions_; }
+    AlignActions& alignActions() { return *align_; }
+    ClipboardCommands& clipboard() { return *clipboard_; }
     ExternalTools& tools() { return *tools_; }
     CodeDock& codeDock() { return *codeDock_; }
     RecentFiles& recentFiles() { return *recent_; }
@@ -64,6 +68,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Shift+Del, and the clipboard keys on the canvas's controls, are the
+    // main window's commands, not the focused text field's.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -83,6 +89,8 @@ private:
     DesignDocument document_;
     MainActions* actions_;
     DocumentCommands* files_;
+    AlignActions* align_;
+    ClipboardCommands* clipboard_;
     std::unique_ptr<ExternalTools> tools_;
     Toolbox* toolbox_;
     PropertyPanel* panel_;

@@ -19,13 +19,13 @@ std::vector<zrn::ControlId> shownSelection(const DesignDocument& document) {
     return document.selectedIds();
 }
 
-bool deleteSelected(DesignDocument& document, zrn::DeleteWay way) {
+bool deleteSelected(DesignDocument& document, zrn::DeleteWay way, const QString& verb) {
     const std::vector<zrn::ControlId> ids = shownSelection(document);
     if (ids.empty()) return false;
     DesignChange change = ofControls(ids);
     // A shared colour put back to white shows in the panel's window fields.
     change.window = true;
-    return document.editMany(QStringLiteral("Delete %1").arg(namesOf(ids)),
+    return document.editMany(QStringLiteral("%1 %2").arg(verb, namesOf(ids)),
                              [&ids, way](zrn::Design& design) {
                                  bool deleted = false;
                                  for (const auto id : ids) deleted = zrn::deleteControl(design, id, way) || deleted;

@@ -22,7 +22,8 @@ QString namesOf(const std::vector<zrn::ControlId>& ids);
 
 // Deletes every selected control with the rules of the way; false when the
 // panel shows the window or nothing is selected.
-bool deleteSelected(DesignDocument& document, zrn::DeleteWay way);
+// verb names the step ("Delete", "Cut").
+bool deleteSelected(DesignDocument& document, zrn::DeleteWay way, const QString& verb = QStringLiteral("Delete"));
 
 // Moves the controls together by (dx, dy) twips, the primary snapped when
 // snap is on; they become the selection. mergeKey as for edit().

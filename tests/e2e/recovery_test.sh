@@ -25,7 +25,7 @@ find_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" 2> /d
 # The layout as in e2e_test.sh: the Button tool in the toolbox, and an empty
 # part of the canvas below the design's list box.
 menu_bar=${ZRN_E2E_MENU_BAR:-18}
-toolbox_top=$(( menu_bar + 24 ))
+toolbox_top=$(( menu_bar + 24 + 24 ))
 draw_button() {  # window, pixels below the first button's place
   xdotool mousemove --window "$1" $(( 8 + 89 + 14 )) $(( toolbox_top + 65 + 14 )) click 1
   local x=$(( 167 + 15 + 190 )) y=$(( toolbox_top + 210 + $2 ))

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "model/HandleGeometry.h"
+
+class DesignDocument;
+class frmDesigner;
+
+// Cut, Copy, Paste, Duplicate and Select All of the canvas's controls. The
+// clipboard holds the selected controls' design-file lines as plain text
+// and the Liberty BASIC statements the program has for them as a second
+// format, for pasting into code.
+class ClipboardCommands : public QObject {
+    Q_OBJECT
+public:
+    static inline const QString kStatementsFormat = QStringLiteral("text/x-liberty-basic");
+
+    // refuseInRunMode: shows the run-mode message and says true in run mode.
+    ClipboardCommands(DesignDocument& document, frmDesigner& canvas, std::function<bool()> refuseInRunMode,
+                      QObject* parent);
+
+    void cut();
+    void copy();
+    void paste();
+    void duplicate();
+    void selectAll();
+
+signals:
+    void statusMessage(const QString& message);
+
+private:
+    // Pastes design-file control lines, at the point or one snap step away
+    // from where the lines have them; says what went wrong.
+    void pasteLines(const std::string& lines, std::optional<zrn::TwipsPoint> at, const QString& verb);
+
+    DesignDocument& document_;
+    frmDesigner& canvas_;
+    std::function<bool()> refuseInRunMode_;
+};
