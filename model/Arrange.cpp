@@ -163,4 +163,25 @@ bool resizeControls(Design& design, const std::vector<ControlId>& selection, flo
     return !controls.empty();
 }
 
+bool setGeometryField(Design& design, const std::vector<ControlId>& selection, GeometryField field, float twips) {
+    const std::vector<PlacedControl*> controls = selectedControls(design, selection);
+    for (PlacedControl* control : controls) {
+        switch (field) {
+        case GeometryField::Left:
+            control->left = twips;
+            break;
+        case GeometryField::Top:
+            control->top = twips;
+            break;
+        case GeometryField::Width:
+            if (widthChangeable(*control)) control->width = std::max(0.0f, twips);
+            break;
+        case GeometryField::Height:
+            if (heightChangeable(*control)) control->height = std::max(0.0f, twips);
+            break;
+        }
+    }
+    return !controls.empty();
+}
+
 }  // namespace zrn

@@ -58,6 +58,12 @@ bool moveControls(Design& design, const std::vector<ControlId>& selection, Contr
 // each only where it may change and never below 0.
 bool resizeControls(Design& design, const std::vector<ControlId>& selection, float dw, float dh);
 
+// One of the panel's position fields set on the selected controls: left
+// and top as given (canvas twips), width and height only where they may
+// change, never below 0. False when nothing changed hands.
+enum class GeometryField { Left, Top, Width, Height };
+bool setGeometryField(Design& design, const std::vector<ControlId>& selection, GeometryField field, float twips);
+
 // The arrow keys' steps: a pixel, or with Ctrl a snap step.
 inline constexpr float kNudgeTwips = 15;
 inline constexpr float kNudgeSnapTwips = 100;

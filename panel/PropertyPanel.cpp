@@ -1,6 +1,7 @@
 #include "PropertyPanel.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,6 +9,8 @@
 
 #include "BitmapChooser.h"
 #include "HeadingLabel.h"
+#include "GeometryFields.h"
+#include "document/SelectionEdits.h"
 #include "gui/Dialogs.h"
 #include "document/DesignDocument.h"
 #include "gui/SavableTextValidator.h"
@@ -33,8 +36,6 @@ void captionAbove(QWidget* field, const char* text) {
     const int height = caption->sizeHint().height();
     caption->setGeometry(field->x(), field->y() - height - 1, right - field->x(), height);
 }
-
-QString pixelText(double twips) { return QString::number(shownPixels(zrn::roundHalfEven(twips))); }
 
 QString colorName(std::int32_t value) { return QString::fromStdString(zrn::colorValueToName(value)); }
 
@@ -110,6 +111,7 @@ void PropertyPanel::buildFields(QWidget* inner) {
     BmpP_ = new QPushButton(QStringLiteral("BMP Btn Pic"), inner);
     BmpP_->setObjectName(QStringLiteral("BmpP"));
     BmpP_->setGeometry(twipsRect(120, 5640, 1500, 375));
+    geometry_ = new GeometryFields(document_, {leftP_, topP_, widthP_, heightP_}, this);
 
     QPalette white = fgP_->palette();
     white.setColor(QPalette::Base, Qt::white);
@@ -148,64 +150,71 @@ void PropertyPanel::refresh() {
     fontP_->setEnabled(true);
     captionP_->setEnabled(true);
     BmpP_->setEnabled(false);
-    const zrn::PlacedControl* control = document_.selectedControl();
-    if (document_.panelShowsWindow() || !control)
+    std::vector<const zrn::PlacedControl*> controls;
+    for (const auto id : SelectionEdits::shownSelection(document_))
+        if (const zrn::PlacedControl* control = document_.control(id)) controls.push_back(control);
+    if (controls.empty())
         showWindowProperties();
     else
-        showControlProperties(*control);
+        showControlProperties(controls);
 }
 
 void PropertyPanel::showWindowProperties() {
     const zrn::Design& design = document_.design();
     showText(cntrlName_, kMainForm);
     winTypeP_->setCurrentText(QString::fromStdString(design.winType));
-    // The canvas window always stands at the document area's corner.
-    leftP_->setText(QStringLiteral("0"));
-    topP_->setText(QStringLiteral("0"));
-    heightP_->setText(pixelText(design.height));
-    widthP_->setText(pixelText(design.width));
+    geometry_->showWindow();
     showText(captionP_, QString::fromStdString(design.caption));
     bgP_->setCurrentText(colorName(design.backColor));
     fgP_->setCurrentText(colorName(design.foregroundColor));
     fontP_->setFont(QFont(QString::fromStdString(design.fontName)));
 }
 
-void PropertyPanel::showControlProperties(const zrn::PlacedControl& control) {
-    const zrn::ControlKindInfo& info = zrn::kindInfo(control.kind);
+void PropertyPanel::showControlProperties(const std::vector<const zrn::PlacedControl*>& controls) {
     winTypeP_->setEnabled(false);
     fgP_->setEnabled(false);
     fontP_->setFont(QFont(QStringLiteral("MS Sans Serif")));
     fontP_->setEnabled(false);
-    showText(cntrlName_, QString::fromLatin1(info.arrayName.data(), static_cast<qsizetype>(info.arrayName.size())));
-    showControlGeometry(control);
-    const bool takesBackground = control.kind != K::BmpButton && !info.hasCaption;
-    captionP_->setEnabled(info.hasCaption);
-    showText(captionP_, info.hasCaption ? QString::fromStdString(control.text) : QString());
-    bgP_->setEnabled(takesBackground);
-    if (takesBackground) bgP_->setCurrentText(colorName(control.backColor));
-    BmpP_->setEnabled(control.kind == K::BmpButton);
-}
-
-void PropertyPanel::showControlGeometry(const zrn::PlacedControl& control) {
-    const float strip = document_.hasMenuBar() ? zrn::kMenuStripTwips : 0.0f;
-    leftP_->setText(pixelText(control.left));
-    topP_->setText(pixelText(control.top - strip));
-    heightP_->setText(pixelText(control.height));
-    widthP_->setText(pixelText(control.width));
+    // What all the controls share, or nothing.
+    const auto all = [&controls](auto test) { return std::all_of(controls.begin(), controls.end(), test); };
+    const zrn::PlacedControl& first = *controls.front();
+    const zrn::ControlKindInfo& info = zrn::kindInfo(first.kind);
+    const bool oneKind = all([&first](const auto* c) { return c->kind == first.kind; });
+    showText(cntrlName_, oneKind ? QString::fromLatin1(info.arrayName.data(), static_cast<qsizetype>(info.arrayName.size()))
+                                 : QStringLiteral("%1 Controls").arg(controls.size()));
+    std::vector<zrn::ControlId> ids;
+    for (const auto* control : controls) ids.push_back({control->kind, control->index});
+    geometry_->showControls(ids);
+    const bool captions = all([](const auto* c) { return zrn::kindInfo(c->kind).hasCaption; });
+    const bool sameText = all([&first](const auto* c) { return c->text == first.text; });
+    captionP_->setEnabled(captions);
+    showText(captionP_, captions && sameText ? QString::fromStdString(first.text) : QString());
+    const bool backgrounds = all([](const auto* c) { return c->kind != K::BmpButton && !zrn::kindInfo(c->kind).hasCaption; });
+    const bool sameBackground = all([&first](const auto* c) { return c->backColor == first.backColor; });
+    bgP_->setEnabled(backgrounds);
+    if (backgrounds && sameBackground) bgP_->setCurrentText(colorName(first.backColor));
+    BmpP_->setEnabled(controls.size() == 1 && first.kind == K::BmpButton);
 }
 
 void PropertyPanel::showCanvasSize(float widthTwips, float heightTwips) {
-    heightP_->setText(pixelText(heightTwips));
-    widthP_->setText(pixelText(widthTwips));
+    geometry_->showCanvasSize(widthTwips, heightTwips);
 }
 
 void PropertyPanel::captionEdited(const QString& text) {
-    const auto target = document_.panelShowsWindow() ? std::nullopt : document_.selection();
-    const QString name = target ? DesignDocument::nameOf(*target) : QStringLiteral("Window");
-    document_.edit(QStringLiteral("Edit Text of %1").arg(name),
-                   [&target, &text](zrn::Design& design) { return zrn::setCaption(design, target, text.toStdString()); },
-                   target ? DesignChange::ofControl(*target) : DesignChange::ofWindow(), target,
-                   DesignDocument::kCaptionMergeKey);
+    const std::vector<zrn::ControlId> ids = SelectionEdits::shownSelection(document_);
+    if (ids.empty()) {
+        document_.edit(QStringLiteral("Edit Text of Window"),
+                       [&text](zrn::Design& design) { return zrn::setCaption(design, std::nullopt, text.toStdString()); },
+                       DesignChange::ofWindow(), std::nullopt, DesignDocument::kCaptionMergeKey);
+        return;
+    }
+    document_.editMany(QStringLiteral("Edit Text of %1").arg(SelectionEdits::namesOf(ids)),
+                       [&ids, &text](zrn::Design& design) {
+                           bool set = false;
+                           for (const auto id : ids) set = zrn::setCaption(design, id, text.toStdString()) || set;
+                           return set;
+                       },
+                       DesignChange{false, false, ids}, ids, document_.selection(), DesignDocument::kCaptionMergeKey);
 }
 
 void PropertyPanel::foregroundChosen(const QString& name) {
@@ -218,10 +227,15 @@ void PropertyPanel::foregroundChosen(const QString& name) {
 
 void PropertyPanel::backgroundChosen(const QString& name) {
     const std::int32_t value = zrn::colorNameToValue(name.toStdString());
-    const auto target = document_.panelShowsWindow() ? std::nullopt : document_.selection();
-    document_.edit(QStringLiteral("Change Background Color"),
-                   [&target, value](zrn::Design& design) { return zrn::setBackgroundColor(design, target, value); },
-                   DesignChange::all(), target);
+    const std::vector<zrn::ControlId> ids = SelectionEdits::shownSelection(document_);
+    document_.editMany(QStringLiteral("Change Background Color"),
+                       [&ids, value](zrn::Design& design) {
+                           if (ids.empty()) return zrn::setBackgroundColor(design, std::nullopt, value);
+                           bool set = false;
+                           for (const auto id : ids) set = zrn::setBackgroundColor(design, id, value) || set;
+                           return set;
+                       },
+                       DesignChange::all(), ids, document_.selection());
 }
 
 void PropertyPanel::windowTypeChosen(const QString& type) {

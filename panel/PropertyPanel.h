@@ -2,8 +2,10 @@
 
 #include <QFrame>
 #include <memory>
+#include <vector>
 
 class BitmapChooser;
+class GeometryFields;
 class DesignDocument;
 class Dialogs;
 class QComboBox;
@@ -14,10 +16,10 @@ namespace zrn {
 struct PlacedControl;
 }
 
-// The lower box of the left strip: the selected control's properties, or the
+// The lower box of the left strip: the selected controls' properties, or the
 // designed window's ("Main Form"), as the document says the panel shows.
-// Every edit is one of the document's undoable steps; position and size are
-// shown in pixels, not edited.
+// With several controls selected it shows what they share, and an edit sets
+// it on all of them. Every edit is one of the document's undoable steps.
 class PropertyPanel : public QFrame {
     Q_OBJECT
 public:
@@ -34,8 +36,7 @@ public:
 private:
     void buildFields(QWidget* inner);
     void showWindowProperties();
-    void showControlProperties(const zrn::PlacedControl& control);
-    void showControlGeometry(const zrn::PlacedControl& control);
+    void showControlProperties(const std::vector<const zrn::PlacedControl*>& controls);
     void captionEdited(const QString& text);
     void foregroundChosen(const QString& name);
     void backgroundChosen(const QString& name);
@@ -45,6 +46,7 @@ private:
     DesignDocument& document_;
     Dialogs& dialogs_;
     std::unique_ptr<BitmapChooser> bitmaps_;
+    GeometryFields* geometry_ = nullptr;
 
     QLineEdit* cntrlName_;
     QLineEdit* captionP_;

@@ -169,5 +169,27 @@ TEST(Arrange, ResizingByKeysKeepsFixedSizesAndStopsAtZero) {
     EXPECT_EQ(rectsOf(d)[2].height, 300);
 }
 
+TEST(Arrange, PanelFieldsSetEveryControlThatMayTakeTheValue) {
+    struct Case {
+        GeometryField field;
+        float twips;
+        std::vector<TwipsRect> expected;  // button, textbox, bmpbutton
+    };
+    const Case cases[] = {
+        {GeometryField::Left, -150, {{-150, 600, 1200, 400}, {-150, 2400, 1500, 285}, {-150, 300, 1150, 400}}},
+        {GeometryField::Top, 1500, {{600, 1500, 1200, 400}, {300, 1500, 1500, 285}, {4000, 1500, 1150, 400}}},
+        {GeometryField::Width, 750, {{600, 600, 750, 400}, {300, 2400, 750, 285}, {4000, 300, 1150, 400}}},
+        {GeometryField::Height, 600, {{600, 600, 1200, 600}, {300, 2400, 1500, 285}, {4000, 300, 1150, 400}}},
+        {GeometryField::Height, -30, {{600, 600, 1200, 0}, {300, 2400, 1500, 285}, {4000, 300, 1150, 400}}},
+    };
+    for (const auto& c : cases) {
+        Design d = scattered();
+        ASSERT_TRUE(setGeometryField(d, {kPrimary, kTextBox, kBitmap}, c.field, c.twips));
+        const auto rects = rectsOf(d);
+        EXPECT_EQ((std::vector<TwipsRect>{rects[0], rects[2], rects[3]}), c.expected) << static_cast<int>(c.field);
+        EXPECT_EQ(rects[1], (TwipsRect{2400, 1500, 900, 300}));  // not selected
+    }
+}
+
 }  // namespace
 }  // namespace zrn
