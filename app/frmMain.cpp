@@ -257,8 +257,9 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     const MainActions& a = *actions_;
     bool clipboardKey = false;
     if (designer_->isAncestorOf(widget) && !document_.runMode())
-        for (QAction* command : {a.mnuEditCut, a.mnuEditCopy, a.mnuEditPaste, a.mnuEditDuplicate, a.mnuEditSelectAll})
-            clipboardKey = clipboardKey || command->shortcut() == pressed;
+        for (QAction* command : {a.mnuEditUndo, a.mnuEditRedo, a.mnuEditCut, a.mnuEditCopy, a.mnuEditPaste,
+                                 a.mnuEditDuplicate, a.mnuEditSelectAll})
+            clipboardKey = clipboardKey || command->shortcuts().contains(pressed);
     if (!shiftDelete && !clipboardKey) return false;
     // Left unaccepted, the override lets the shortcut fire.
     event->ignore();

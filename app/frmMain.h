@@ -68,7 +68,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // Shift+Del, and the clipboard keys on the canvas's controls, are the
+    // Shift+Del, and the Edit menu's keys on the canvas's controls, are the
     // main window's commands, not the focused text field's.
     bool eventFilter(QObject* watched, QEvent* event) override;
 

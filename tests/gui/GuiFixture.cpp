@@ -51,17 +51,18 @@ namespace {
 // stood at the press.
 QPoint pressOrigin;
 
-void send(QWidget* widget, QEvent::Type type, QPoint global, Qt::MouseButton button, Qt::MouseButtons held) {
+void send(QWidget* widget, QEvent::Type type, QPoint global, Qt::MouseButton button, Qt::MouseButtons held,
+          Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     const QPoint local = global - widget->mapToGlobal(QPoint(0, 0));
-    QMouseEvent event(type, QPointF(local), QPointF(global), button, held, Qt::NoModifier);
+    QMouseEvent event(type, QPointF(local), QPointF(global), button, held, modifiers);
     QApplication::sendEvent(widget, &event);
 }
 
 }  // namespace
 
-void press(QWidget* widget, QPoint at, Qt::MouseButton button) {
+void press(QWidget* widget, QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
     pressOrigin = widget->mapToGlobal(QPoint(0, 0));
-    send(widget, QEvent::MouseButtonPress, pressOrigin + at, button, button);
+    send(widget, QEvent::MouseButtonPress, pressOrigin + at, button, button, modifiers);
 }
 
 void moveHeld(QWidget* widget, QPoint to, Qt::MouseButtons held) {
@@ -72,20 +73,20 @@ void move(QWidget* widget, QPoint to) {
     send(widget, QEvent::MouseMove, widget->mapToGlobal(to), Qt::NoButton, Qt::NoButton);
 }
 
-void release(QWidget* widget, QPoint at, Qt::MouseButton button) {
-    send(widget, QEvent::MouseButtonRelease, pressOrigin + at, button, Qt::NoButton);
+void release(QWidget* widget, QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    send(widget, QEvent::MouseButtonRelease, pressOrigin + at, button, Qt::NoButton, modifiers);
 }
 
-void click(QWidget* widget, QPoint at) {
-    press(widget, at);
-    release(widget, at);
+void click(QWidget* widget, QPoint at, Qt::KeyboardModifiers modifiers) {
+    press(widget, at, Qt::LeftButton, modifiers);
+    release(widget, at, Qt::LeftButton, modifiers);
 }
 
-void drag(QWidget* widget, QPoint from, QPoint to, Qt::MouseButton button) {
-    press(widget, from, button);
+void drag(QWidget* widget, QPoint from, QPoint to, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    press(widget, from, button, modifiers);
     constexpr int steps = 4;
     for (int i = 1; i <= steps; ++i) moveHeld(widget, from + (to - from) * i / steps, button);
-    release(widget, to, button);
+    release(widget, to, button, modifiers);
 }
 
 }  // namespace Mouse

@@ -38,13 +38,17 @@ public:
 // Real mouse events, with the buttons held during moves. Points of a held
 // gesture are relative to where the widget stood at the press.
 namespace Mouse {
-void press(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+void press(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+           Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void moveHeld(QWidget* widget, QPoint to, Qt::MouseButtons held = Qt::LeftButton);
 void move(QWidget* widget, QPoint to);
-void release(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
-void click(QWidget* widget, QPoint at = QPoint(2, 2));
+void release(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// With modifiers: a Ctrl+click, a Shift+click.
+void click(QWidget* widget, QPoint at = QPoint(2, 2), Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Press at from, move in steps with the button held, release at to.
-void drag(QWidget* widget, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton);
+void drag(QWidget* widget, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton,
+          Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 }  // namespace Mouse
 
 // A real key press and release where the keyboard focus is (the main window
