@@ -1,0 +1,110 @@
+// One arrow key on a canvas that holds 500 controls, with one of them
+// selected and the canvas holding the keyboard focus: the key event, the
+// undoable step it pushes, the reconciled widget, handles, outline and panel,
+// and the repaint that follows. A fresh press (a new undo step each time)
+// and a held key's repeat (merged into the step) are measured apart. The
+// target is under 1 ms a key press.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "GuiFixture.h"
+#include "canvas/frmDesigner.h"
+#include "model/Arrange.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+GuiFixture* fixture = nullptr;
+
+void fiveHundredControls() {
+    zrn::Design design;
+    for (int i = 0; i < 500; ++i) {
+        const auto kind = static_cast<zrn::ControlKind>(i % zrn::kControlKindCount);
+        const int index = i / zrn::kControlKindCount + 1;
+        design.controls.push_back(
+            {kind, index, float(i % 25) * 300, float(i / 25) * 200, 900, 300, "C" + std::to_string(i)});
+    }
+    fixture->document().load(std::move(design));
+    QApplication::processEvents();
+}
+
+// One press and the repaint it causes; a function of its own so that a
+// profiler can pick it out (valgrind --tool=callgrind --collect-atstart=no
+// --toggle-collect='*pressAndPaint*').
+[[gnu::noinline]] void pressAndPaint(QWidget& canvas, QKeyEvent& press, Clock::duration& keyTime,
+                                     Clock::duration& paintTime) {
+    const auto start = Clock::now();
+    QApplication::sendEvent(&canvas, &press);
+    const auto handled = Clock::now();
+    QApplication::processEvents();
+    keyTime += handled - start;
+    paintTime += Clock::now() - handled;
+}
+
+// range(0): 1 for a held key's repeats, 0 for fresh presses.
+void NudgeOneAmongFiveHundred(benchmark::State& state) {
+    const bool repeat = state.range(0) == 1;
+    fiveHundredControls();
+    DesignDocument& document = fixture->document();
+    // A long run of fresh presses keeps a bounded history, as a user's would.
+    document.undoStack().setUndoLimit(200);
+    const zrn::ControlId id{zrn::ControlKind::Button, 10};
+    document.select(id);
+    frmDesigner& canvas = fixture->canvas();
+    canvas.setFocus();
+    QApplication::processEvents();
+    const float startLeft = document.control(id)->left;
+    int presses = 0;
+    Clock::duration keyTime{};
+    Clock::duration paintTime{};
+    for (auto _ : state) {
+        // Right and left in turn, so that the control stays in view.
+        const Qt::Key key = presses % 2 ? Qt::Key_Left : Qt::Key_Right;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), repeat && presses > 0);
+        pressAndPaint(canvas, press, keyTime, paintTime);
+        ++presses;
+    }
+    // The two halves of a press: the edit up to the repaint request, and
+    // the repaint.
+    state.counters["key_us"] = std::chrono::duration<double, std::micro>(keyTime).count() / presses;
+    state.counters["paint_us"] = std::chrono::duration<double, std::micro>(paintTime).count() / presses;
+    const float left = document.control(id)->left;
+    if (left != startLeft && left != startLeft + zrn::kNudgeTwips)
+        state.SkipWithError("the keys did not move the control");
+    state.SetItemsProcessed(presses);
+    document.load(zrn::Design());
+    document.undoStack().setUndoLimit(0);
+    QApplication::processEvents();
+}
+BENCHMARK(NudgeOneAmongFiveHundred)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("ZRN"));
+    QApplication::setApplicationName(QStringLiteral("LB Brolan"));
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (!message.contains(QLatin1String("propagateSizeHints")))
+            std::fprintf(stderr, "%s%s\n", type >= QtWarningMsg ? "warning: " : "", qPrintable(message));
+    });
+    benchmark::Initialize(&argc, argv);
+    auto window = std::make_unique<GuiFixture>();
+    fixture = window.get();
+    benchmark::RunSpecifiedBenchmarks();
+    window.reset();
+    benchmark::Shutdown();
+    return 0;
+}
