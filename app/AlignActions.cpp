@@ -81,7 +81,9 @@ AlignActions::AlignActions(QMainWindow* window, QMenu* formatMenu, DesignDocumen
 }
 
 void AlignActions::showEnabled() {
+    // Locked controls are neither moved nor resized.
+    const bool editable = !document_.runMode() && !document_.lockControls();
     for (const AlignCommand& command : kCommands)
         action(command.arrangement)
-            ->setEnabled(!document_.runMode() && SelectionEdits::canArrange(document_, command.arrangement));
+            ->setEnabled(editable && SelectionEdits::canArrange(document_, command.arrangement));
 }

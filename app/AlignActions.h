@@ -13,7 +13,8 @@ class frmDesigner;
 
 // The Format menu's "Align" submenu and its toolbar: aligning, sizing,
 // spacing and centring the selected controls, each one undoable step. Each
-// command is enabled while enough controls are selected for it.
+// command is enabled while enough controls are selected for it and they are
+// not locked.
 class AlignActions : public QObject {
     Q_OBJECT
 public:

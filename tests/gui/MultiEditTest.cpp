@@ -224,6 +224,9 @@ private slots:
         Mouse::click(widget(fixture, kButton1), {2, 2}, Qt::ControlModifier);
         QVERIFY(align.action(zrn::Arrangement::SpaceAcross)->isEnabled());
 
+        fixture.main().actions().mnuFormatLock->setChecked(true);
+        QVERIFY(!align.action(zrn::Arrangement::SpaceAcross)->isEnabled());
+        fixture.main().actions().mnuFormatLock->setChecked(false);
         align.action(zrn::Arrangement::AlignTops)->trigger();
         for (const auto id : {kStatic, kButton2}) QCOMPARE(control(fixture, id).top, 300.0f);
         align.action(zrn::Arrangement::SameWidth)->trigger();
