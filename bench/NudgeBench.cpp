@@ -9,12 +9,12 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
 #include <memory>
 
 #include "GuiFixture.h"
+#include "OffscreenHome.h"
 #include "canvas/frmDesigner.h"
 #include "model/Arrange.h"
 
@@ -89,13 +89,10 @@ BENCHMARK(NudgeOneAmongFiveHundred)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecon
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
+    const OffscreenHome home;
     QApplication application(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("ZRN"));
-    QApplication::setApplicationName(QStringLiteral("LB Brolan"));
+    OffscreenHome::nameApplication();
+    // The offscreen platform warns of every size hint it cannot pass on.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
         if (!message.contains(QLatin1String("propagateSizeHints")))
             std::fprintf(stderr, "%s%s\n", type >= QtWarningMsg ? "warning: " : "", qPrintable(message));

@@ -50,6 +50,14 @@ struct ArrangeCase {
     std::vector<TwipsRect> expected;
 };
 
+std::string nameOfCase(const ::testing::TestParamInfo<ArrangeCase>& info) {
+    static const char* const kNames[] = {"AlignLefts", "AlignRights", "AlignTops", "AlignBottoms",
+                                         "AlignCentresHorizontally", "AlignCentresVertically", "SameWidth",
+                                         "SameHeight", "SameSize", "SpaceAcross", "SpaceDown",
+                                         "CentreInWindowHorizontally", "CentreInWindowVertically"};
+    return kNames[static_cast<int>(info.param.arrangement)];
+}
+
 class ArrangeTable : public ::testing::TestWithParam<ArrangeCase> {};
 
 TEST_P(ArrangeTable, MovesAndSizesAsTheRuleSays) {
@@ -92,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         ArrangeCase{A::CentreInWindowHorizontally,
                     {{1475, 600, 1200, 400}, {3275, 1500, 900, 300}, {1175, 2400, 1500, 285}, {4875, 300, 1150, 400}}},
         ArrangeCase{A::CentreInWindowVertically,
-                    {{600, 1408, 1200, 400}, {2400, 2308, 900, 300}, {300, 3208, 1500, 285}, {4000, 1108, 1150, 400}}}));
+                    {{600, 1408, 1200, 400}, {2400, 2308, 900, 300}, {300, 3208, 1500, 285}, {4000, 1108, 1150, 400}}}),
+    nameOfCase);
 
 TEST(Arrange, RefusesTooFewControlsOrAPrimaryOutsideTheSelection) {
     struct Case {
