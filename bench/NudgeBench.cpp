@@ -24,13 +24,17 @@ using Clock = std::chrono::steady_clock;
 
 GuiFixture* fixture = nullptr;
 
-void fiveHundredControls() {
+// Side by side, as a large window lays them out, or overlapping three or
+// four neighbours each (as the drag benchmark has them), so that every
+// repaint touches several controls.
+void fiveHundredControls(bool overlapping) {
     zrn::Design design;
     for (int i = 0; i < 500; ++i) {
         const auto kind = static_cast<zrn::ControlKind>(i % zrn::kControlKindCount);
         const int index = i / zrn::kControlKindCount + 1;
-        design.controls.push_back(
-            {kind, index, float(i % 25) * 300, float(i / 25) * 200, 900, 300, "C" + std::to_string(i)});
+        const float left = float(i % 25) * (overlapping ? 300 : 1000);
+        const float top = float(i / 25) * (overlapping ? 200 : 400);
+        design.controls.push_back({kind, index, left, top, 900, 300, "C" + std::to_string(i)});
     }
     fixture->document().load(std::move(design));
     QApplication::processEvents();
@@ -49,10 +53,11 @@ void fiveHundredControls() {
     paintTime += Clock::now() - handled;
 }
 
-// range(0): 1 for a held key's repeats, 0 for fresh presses.
+// range(0): 1 for a held key's repeats, 0 for fresh presses; range(1): 1
+// for overlapping controls.
 void NudgeOneAmongFiveHundred(benchmark::State& state) {
     const bool repeat = state.range(0) == 1;
-    fiveHundredControls();
+    fiveHundredControls(state.range(1) == 1);
     DesignDocument& document = fixture->document();
     // A long run of fresh presses keeps a bounded history, as a user's would.
     document.undoStack().setUndoLimit(200);
@@ -84,7 +89,10 @@ void NudgeOneAmongFiveHundred(benchmark::State& state) {
     document.undoStack().setUndoLimit(0);
     QApplication::processEvents();
 }
-BENCHMARK(NudgeOneAmongFiveHundred)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(NudgeOneAmongFiveHundred)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"held", "overlapping"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

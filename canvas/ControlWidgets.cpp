@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHash>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -27,6 +29,24 @@ QPlainTextEdit* multiLineBox(QWidget* parent, bool bothScrollBars) {
                                                      : Qt::ScrollBarAlwaysOff);
     box->setLineWrapMode(bothScrollBars ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     return box;
+}
+
+// A brush of one colour that Qt does not count as opaque. A widget that fills
+// its background with a solid brush is opaque to Qt, and Qt keeps the union
+// of a parent's opaque children, rebuilding it whenever one of them moves or
+// changes: with thousands of controls on the canvas that union cost the
+// square of their number on every move, undo and open. A texture of the same
+// colour paints the same pixels without being counted, as long as its format
+// has an alpha channel: Qt takes a texture without one for opaque.
+QBrush uncountedBrush(const QColor& color) {
+    // A tile of some size, since Qt fills with a texture one tile at a time;
+    // the controls of one colour share it.
+    static QHash<QRgb, QBrush> brushes;
+    const auto found = brushes.constFind(color.rgb());
+    if (found != brushes.constEnd()) return *found;
+    QImage texture(64, 64, QImage::Format_ARGB32_Premultiplied);
+    texture.fill(color);
+    return *brushes.insert(color.rgb(), QBrush(texture));
 }
 
 QLineEdit* lineBox(QWidget* parent, bool framed) {
@@ -115,14 +135,14 @@ void showColors(QWidget* widget, const zrn::PlacedControl& control) {
     case K::ComboBox:
     case K::ListBox:
     case K::TextEditor:
-        palette.setColor(QPalette::Base, back);
+        palette.setBrush(QPalette::Base, uncountedBrush(back));
         palette.setColor(QPalette::Text, fore);
         break;
     case K::GraphicBox:
     case K::GroupBox:
     case K::CheckBox:
     case K::RadioButton:
-        palette.setColor(QPalette::Window, back);
+        palette.setBrush(QPalette::Window, uncountedBrush(back));
         palette.setColor(QPalette::WindowText, fore);
         widget->setAutoFillBackground(true);
         break;

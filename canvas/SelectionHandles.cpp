@@ -70,8 +70,10 @@ void SelectionHandles::placeAround(const zrn::TwipsRect& control) {
 
 void SelectionHandles::setVisible(bool visible) {
     for (auto* handle : handles_) {
+        // Raising reorders the canvas's children and makes Qt work out anew
+        // which of them are opaque, so handles already shown stay put.
+        if (visible && !handle->isVisible()) handle->raise();
         handle->setVisible(visible);
-        if (visible) handle->raise();
     }
 }
 
