@@ -32,7 +32,7 @@ xdotool windowfocus --sync "$window" 2> /dev/null
 # The Button tool, then a rectangle below the list box (the layout is
 # e2e_test.sh's).
 menu_bar=${ZRN_E2E_MENU_BAR:-18}
-toolbox_top=$(( menu_bar + 24 ))
+toolbox_top=$(( menu_bar + 24 + 24 ))
 xdotool mousemove --window "$window" $(( 8 + 89 + 14 )) $(( toolbox_top + 65 + 14 )) click 1
 canvas_x=$(( 167 + 15 + 190 ))
 canvas_y=$(( toolbox_top + 210 ))
