@@ -9,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMenu>
@@ -256,11 +258,16 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     const QKeySequence pressed(key->keyCombination());
     const MainActions& a = *actions_;
     bool clipboardKey = false;
-    if (designer_->isAncestorOf(widget) && !document_.runMode())
-        for (QAction* command : {a.mnuEditUndo, a.mnuEditRedo, a.mnuEditCut, a.mnuEditCopy, a.mnuEditPaste,
-                                 a.mnuEditDuplicate, a.mnuEditSelectAll})
-            clipboardKey = clipboardKey || command->shortcuts().contains(pressed);
-    if (!shiftDelete && !clipboardKey) return false;
+    for (QAction* command : {a.mnuEditUndo, a.mnuEditRedo, a.mnuEditCut, a.mnuEditCopy, a.mnuEditPaste,
+                             a.mnuEditDuplicate, a.mnuEditSelectAll})
+        clipboardKey = clipboardKey || command->shortcuts().contains(pressed);
+    const bool onCanvas = designer_->isAncestorOf(widget) && !document_.runMode();
+    // Text elsewhere (the panel's fields, the code view) keeps these keys.
+    if (clipboardKey && !onCanvas && (qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget))) {
+        event->accept();
+        return true;
+    }
+    if (!shiftDelete && !(clipboardKey && onCanvas)) return false;
     // Left unaccepted, the override lets the shortcut fire.
     event->ignore();
     return true;
