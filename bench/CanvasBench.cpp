@@ -14,70 +14,26 @@
 #include <malloc.h>
 #include <unistd.h>
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <ctime>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "GuiFixture.h"
-#include "OffscreenHome.h"
+#include "GuiBenchmark.h"
 #include "TestData.h"
 #include "canvas/frmDesigner.h"
 #include "model/DesignEdits.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double processorSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-// Processor and wall-clock time of the steps measured.
-struct Stopwatch {
-    double processor = 0;
-    double wall = 0;
-    int steps = 0;
-    double startProcessor = 0;
-    Clock::time_point startWall;
-
-    void start() {
-        startWall = Clock::now();
-        startProcessor = processorSeconds();
-    }
-    double stop() {
-        const double step = processorSeconds() - startProcessor;
-        processor += step;
-        wall += std::chrono::duration<double>(Clock::now() - startWall).count();
-        ++steps;
-        return step;
-    }
-    void report(benchmark::State& state) const {
-        if (steps) state.counters["wall_ms"] = wall * 1000 / steps;
-    }
-};
+using GuiBenchmark::settle;
+using GuiBenchmark::Stopwatch;
+using GuiBenchmark::processorSeconds;
 
 GuiFixture* fixture = nullptr;
 QSize startSize;
-
-// Runs every event there is, deferred deletions included, until a pass
-// finds nothing more to do.
-void settle() {
-    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    for (int pass = 0; pass < 1000; ++pass) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::sendPostedEvents();
-        if (!dispatcher->processEvents(QEventLoop::AllEvents) && pass >= 2) break;
-    }
-}
 
 // The largest design with its first count controls, taken kind by kind in
 // turn (Graphicbox1, Statictext1, ..., Bmpbutton1, Graphicbox2, ...), so
@@ -279,20 +235,5 @@ BENCHMARK(HistoryOfHundredMoves)->Iterations(1)->UseManualTime()->Unit(benchmark
 }  // namespace
 
 int main(int argc, char** argv) {
-    const OffscreenHome home;
-    QApplication application(argc, argv);
-    OffscreenHome::nameApplication();
-    // The offscreen platform warns of every size hint it cannot pass on.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (!message.contains(QLatin1String("propagateSizeHints")))
-            std::fprintf(stderr, "%s%s\n", type >= QtWarningMsg ? "warning: " : "", qPrintable(message));
-    });
-    benchmark::Initialize(&argc, argv);
-    auto window = std::make_unique<GuiFixture>();
-    fixture = window.get();
-    startSize = fixture->main().size();
-    benchmark::RunSpecifiedBenchmarks();
-    window.reset();
-    benchmark::Shutdown();
-    return 0;
+    return GuiBenchmark::run(argc, argv, fixture, [](GuiFixture& window) { startSize = window.main().size(); });
 }

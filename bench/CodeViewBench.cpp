@@ -11,16 +11,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QPlainTextEdit>
-#include <chrono>
-#include <cstdio>
-#include <ctime>
-#include <memory>
 
 #include "GuiFixture.h"
-#include "OffscreenHome.h"
+#include "GuiBenchmark.h"
 #include "TestData.h"
 #include "app/MainActions.h"
 #include "codeview/CodeDock.h"
@@ -28,45 +23,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double processorSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-struct Stopwatch {
-    double startProcessor = 0;
-    Clock::time_point startWall;
-    double wall = 0;
-    int steps = 0;
-
-    void start() {
-        startWall = Clock::now();
-        startProcessor = processorSeconds();
-    }
-    double stop() {
-        const double step = processorSeconds() - startProcessor;
-        wall += std::chrono::duration<double>(Clock::now() - startWall).count();
-        ++steps;
-        return step;
-    }
-    void report(benchmark::State& state) const {
-        if (steps) state.counters["wall_ms"] = wall * 1000 / steps;
-    }
-};
+using GuiBenchmark::settle;
+using GuiBenchmark::Stopwatch;
 
 GuiFixture* fixture = nullptr;
-
-void settle() {
-    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    for (int pass = 0; pass < 1000; ++pass) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::sendPostedEvents();
-        if (!dispatcher->processEvents(QEventLoop::AllEvents) && pass >= 2) break;
-    }
-}
 
 CodeDock& dock() { return fixture->main().codeDock(); }
 
@@ -159,19 +119,5 @@ BENCHMARK(EditWhileHidden)->UseManualTime()->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    const OffscreenHome home;
-    QApplication application(argc, argv);
-    OffscreenHome::nameApplication();
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (!message.contains(QLatin1String("propagateSizeHints")))
-            std::fprintf(stderr, "%s%s\n", type >= QtWarningMsg ? "warning: " : "", qPrintable(message));
-    });
-    benchmark::Initialize(&argc, argv);
-    auto window = std::make_unique<GuiFixture>();
-    fixture = window.get();
-    fixture->main().resize(1280, 900);
-    benchmark::RunSpecifiedBenchmarks();
-    window.reset();
-    benchmark::Shutdown();
-    return 0;
+    return GuiBenchmark::run(argc, argv, fixture, [](GuiFixture& window) { window.main().resize(1280, 900); });
 }

@@ -10,11 +10,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <chrono>
-#include <cstdio>
-#include <memory>
 
 #include "GuiFixture.h"
-#include "OffscreenHome.h"
+#include "GuiBenchmark.h"
 #include "canvas/frmDesigner.h"
 #include "model/Arrange.h"
 
@@ -96,20 +94,4 @@ BENCHMARK(NudgeOneAmongFiveHundred)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    const OffscreenHome home;
-    QApplication application(argc, argv);
-    OffscreenHome::nameApplication();
-    // The offscreen platform warns of every size hint it cannot pass on.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (!message.contains(QLatin1String("propagateSizeHints")))
-            std::fprintf(stderr, "%s%s\n", type >= QtWarningMsg ? "warning: " : "", qPrintable(message));
-    });
-    benchmark::Initialize(&argc, argv);
-    auto window = std::make_unique<GuiFixture>();
-    fixture = window.get();
-    benchmark::RunSpecifiedBenchmarks();
-    window.reset();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return GuiBenchmark::run(argc, argv, fixture); }
