@@ -26,6 +26,25 @@ eventually() {
   return 1
 }
 
+# The designer's layout, in its window's own pixels: the menu bar (18 pixels
+# in the default font), the two toolbar rows (24 each), then the left strip
+# with the toolbox and, 167 pixels and a scroll bar further right, the
+# canvas's frame with the design (fuller.zrn: a button and a list box in its
+# upper left). The X server hands the events to the designer in order, so no
+# step needs to wait for the last.
+menu_bar=${ZRN_E2E_MENU_BAR:-18}
+toolbox_top=$(( menu_bar + 24 + 24 ))
+# Picks the Button tool (at 1345, 985 twips in the toolbox, 120 twips from
+# the strip's edge; aimed at its middle) and drags a button on an empty part
+# of the canvas below the list box, the given pixels further down.
+draw_button() {  # window, pixels below the first button's place
+  xdotool mousemove --window "$1" $(( 8 + 89 + 14 )) $(( toolbox_top + 65 + 14 )) click 1
+  local x=$(( 167 + 15 + 190 )) y=$(( toolbox_top + 210 + $2 ))
+  xdotool mousemove --window "$1" "$x" "$y" mousedown 1
+  for step in 1 2 3 4 5; do xdotool mousemove --window "$1" $(( x + step * 12 )) $(( y + step * 5 )); done
+  xdotool mouseup 1
+}
+
 mkdir -p "$work/program" "$work/design" "$work/config" "$work/data"
 cp "$ZRN_BINARY" "$work/program/ZRN"
 printf '\r\n 0 \r\n' > "$work/program/program.dat"

@@ -24,24 +24,7 @@ check "the saved program is the expected one" \
   'cmp -s <(without_date "$work/design/form.bas") <(without_date "$DATA/fuller.bas")'
 check "the design file is written back unchanged" 'cmp -s "$work/design/form.zrn" "$DATA/fuller.zrn"'
 
-# The window's layout, in its own pixels: the menu bar (18 pixels in the
-# default font), the two toolbar rows (24 each), then the left strip with the toolbox and,
-# 167 pixels and a scroll bar further right, the canvas's frame with the
-# design: a button and a list box in its upper left. The X server hands the
-# events to the designer in order, so no step needs to wait for the last.
-menu_bar=${ZRN_E2E_MENU_BAR:-18}
-toolbox_top=$(( menu_bar + 24 + 24 ))
-# The Button tool stands at 1345, 985 twips in the toolbox, which is 120
-# twips from the strip's edge; aim at its middle.
-xdotool mousemove --window "$window" $(( 8 + 89 + 14 )) $(( toolbox_top + 65 + 14 )) click 1
-# Drag a rectangle on an empty part of the canvas, below the list box.
-canvas_x=$(( 167 + 15 + 190 ))
-canvas_y=$(( toolbox_top + 210 ))
-xdotool mousemove --window "$window" "$canvas_x" "$canvas_y" mousedown 1
-for step in 1 2 3 4 5; do
-  xdotool mousemove --window "$window" $(( canvas_x + step * 12 )) $(( canvas_y + step * 5 ))
-done
-xdotool mouseup 1
+draw_button "$window" 0
 xdotool key --clearmodifiers ctrl+s
 check "the drawn button reaches the saved design" \
   'eventually "grep -q \"^button/2/\" \"$work/design/form.zrn\""'

@@ -29,18 +29,7 @@ check "the designer opens the design" '[ -n "$window" ]'
 [ -n "$window" ] || { cat "$work/zrn.log"; exit 1; }
 xdotool windowfocus --sync "$window" 2> /dev/null
 
-# The Button tool, then a rectangle below the list box (the layout is
-# e2e_test.sh's).
-menu_bar=${ZRN_E2E_MENU_BAR:-18}
-toolbox_top=$(( menu_bar + 24 + 24 ))
-xdotool mousemove --window "$window" $(( 8 + 89 + 14 )) $(( toolbox_top + 65 + 14 )) click 1
-canvas_x=$(( 167 + 15 + 190 ))
-canvas_y=$(( toolbox_top + 210 ))
-xdotool mousemove --window "$window" "$canvas_x" "$canvas_y" mousedown 1
-for step in 1 2 3 4 5; do
-  xdotool mousemove --window "$window" $(( canvas_x + step * 12 )) $(( canvas_y + step * 5 ))
-done
-xdotool mouseup 1
+draw_button "$window" 0
 xdotool key --clearmodifiers ctrl+s
 check "the save writes the new button's design" \
   'eventually "grep -q \"^button/2/\" \"$work/design/form.zrn\""'

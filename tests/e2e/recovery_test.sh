@@ -22,17 +22,6 @@ start() {
 # The first visible window whose title matches, once it shows.
 find_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" 2> /dev/null | head -n 1; }
 
-# The layout as in e2e_test.sh: the Button tool in the toolbox, and an empty
-# part of the canvas below the design's list box.
-menu_bar=${ZRN_E2E_MENU_BAR:-18}
-toolbox_top=$(( menu_bar + 24 + 24 ))
-draw_button() {  # window, pixels below the first button's place
-  xdotool mousemove --window "$1" $(( 8 + 89 + 14 )) $(( toolbox_top + 65 + 14 )) click 1
-  local x=$(( 167 + 15 + 190 )) y=$(( toolbox_top + 210 + $2 ))
-  xdotool mousemove --window "$1" "$x" "$y" mousedown 1
-  for step in 1 2 3 4 5; do xdotool mousemove --window "$1" $(( x + step * 12 )) $(( y + step * 5 )); done
-  xdotool mouseup 1
-}
 # File > Exit through the keyboard.
 exit_designer() {
   xdotool windowfocus --sync "$1" 2> /dev/null
