@@ -21,10 +21,6 @@ namespace {
 
 using K = zrn::ControlKind;
 
-zrn::TwipsRect rectOf(const zrn::PlacedControl& control) {
-    return {control.left, control.top, control.width, control.height};
-}
-
 bool isMouseEvent(QEvent::Type type) {
     return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
            type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
@@ -204,7 +200,7 @@ void ControlGestures::handleMoved(int handle, QPoint globalPos, Qt::MouseButtons
     if (buttons == Qt::NoButton || !resize_ || !zrn::handleResizes(resize_->start, handle)) return;
     const QPoint delta = globalPos - resize_->global;
     const zrn::TwipsRect outline = zrn::resizedByHandle(
-        handle, rectOf(resize_->start), static_cast<float>(delta.x() * zrn::kTwipsPerPixel),
+        handle, zrn::rectOf(resize_->start), static_cast<float>(delta.x() * zrn::kTwipsPerPixel),
         static_cast<float>(delta.y() * zrn::kTwipsPerPixel));
     zrn::PlacedControl shown = resize_->start;
     shown.left = outline.left;
@@ -222,7 +218,7 @@ void ControlGestures::handleReleased(int) {
     resize_.reset();
     if (!resize || resize->handle < 0) return;
     const zrn::ControlId id = resize->id;
-    const zrn::TwipsRect start = rectOf(resize->start);
+    const zrn::TwipsRect start = zrn::rectOf(resize->start);
     const int handle = resize->handle;
     const float dx = static_cast<float>(resize->delta.x() * zrn::kTwipsPerPixel);
     const float dy = static_cast<float>(resize->delta.y() * zrn::kTwipsPerPixel);

@@ -20,10 +20,6 @@
 
 namespace {
 
-zrn::TwipsRect rectOf(const zrn::PlacedControl& control) {
-    return {control.left, control.top, control.width, control.height};
-}
-
 // The outline round a selected control: a ring two pixels outside it, so
 // that repainting it never repaints the control.
 QRect outlineOf(const QRect& control) { return control.adjusted(-2, -2, 1, 1); }
@@ -104,7 +100,7 @@ std::optional<zrn::ControlId> frmDesigner::controlAt(QObject* object) const { re
 
 void frmDesigner::showLive(zrn::ControlId id, const zrn::PlacedControl& shown) {
     widgets_->showGeometry(id, shown);
-    if (handles_->visible() && document_.selection() == id) handles_->placeAround(rectOf(shown));
+    if (handles_->visible() && document_.selection() == id) handles_->placeAround(zrn::rectOf(shown));
     showOutlines();
 }
 
@@ -122,7 +118,7 @@ void frmDesigner::showSelection() {
         ShowHandles(false);
         return;
     }
-    handles_->placeAround(rectOf(*selected));
+    handles_->placeAround(zrn::rectOf(*selected));
     ShowHandles(true);
 }
 

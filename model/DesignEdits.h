@@ -15,6 +15,11 @@ namespace zrn {
 // change the user makes goes through one of these, so the designer, its undo
 // history and the tests agree on what an edit does.
 
+// Where a control stands, as the handle rules take it.
+inline TwipsRect rectOf(const PlacedControl& control) {
+    return {control.left, control.top, control.width, control.height};
+}
+
 // The rectangle a creation gesture spans, in canvas twips: from the press
 // (anchor) to the band's last corner. atNaturalSize: a click, or a release
 // with no band drawn; the control then takes its kind's natural size with

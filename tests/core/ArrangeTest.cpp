@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/Arrange.h"
+#include "model/DesignEdits.h"
 
 namespace zrn {
 namespace {
@@ -40,7 +41,7 @@ Design scattered() {
 
 std::vector<TwipsRect> rectsOf(const Design& d) {
     std::vector<TwipsRect> rects;
-    for (const auto& c : d.controls) rects.push_back({c.left, c.top, c.width, c.height});
+    for (const auto& c : d.controls) rects.push_back(rectOf(c));
     return rects;
 }
 

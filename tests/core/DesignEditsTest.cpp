@@ -8,8 +8,6 @@ namespace {
 
 using K = ControlKind;
 
-TwipsRect rectOf(const PlacedControl& c) { return {c.left, c.top, c.width, c.height}; }
-
 PlacedControl placed(K kind, int index, std::string text = {}, TwipsRect at = {600, 600, 1500, 900}) {
     PlacedControl c;
     c.kind = kind;
