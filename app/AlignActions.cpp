@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QToolBar>
 
+#include "FixedToolBar.h"
 #include "canvas/frmDesigner.h"
 #include "document/DesignDocument.h"
 #include "document/SelectionEdits.h"
@@ -48,14 +49,7 @@ AlignActions::AlignActions(QMainWindow* window, QMenu* formatMenu, DesignDocumen
     formatMenu->insertMenu(before, menu_);
     // A row of its own: the main toolbar is full.
     window->addToolBarBreak();
-    QToolBar* bar = window->addToolBar(QStringLiteral("Align"));
-    bar->setObjectName(QStringLiteral("tbAlign"));
-    bar->setMovable(false);
-    bar->setFloatable(false);
-    bar->setIconSize(QSize(16, 16));
-    bar->setFixedHeight(360 / 15);
-    bar->setContextMenuPolicy(Qt::PreventContextMenu);
-    bar->toggleViewAction()->setVisible(false);
+    QToolBar* bar = addFixedToolBar(window, QStringLiteral("Align"), QStringLiteral("tbAlign"));
     for (const AlignCommand& command : kCommands) {
         const QString text = QString::fromLatin1(command.text);
         auto* created = new QAction(QIcon(QStringLiteral(":/icons/align-%1.svg").arg(QLatin1String(command.name))),

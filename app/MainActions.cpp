@@ -7,6 +7,8 @@
 #include <QToolBar>
 #include <QUndoStack>
 
+#include "FixedToolBar.h"
+
 namespace {
 
 QAction* action(QObject* owner, const char* name, const QString& text) {
@@ -102,15 +104,8 @@ MainActions::MainActions(QMainWindow* window, QUndoStack& history) : QObject(win
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->addActions({mnuHelpContents, mnuHelpAbout});
 
-    toolBar = window->addToolBar(QStringLiteral("Toolbar"));
-    toolBar->setObjectName(QStringLiteral("tbToolBar"));
-    toolBar->setMovable(false);
-    toolBar->setFloatable(false);
-    toolBar->setIconSize(QSize(16, 16));
-    toolBar->setFixedHeight(360 / 15);
-    toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
-    // Run, Stop and the code commands live only here: it must stay shown.
-    toolBar->toggleViewAction()->setVisible(false);
+    // Run, Stop and the code commands live only here.
+    toolBar = addFixedToolBar(window, QStringLiteral("Toolbar"), QStringLiteral("tbToolBar"));
 
     // The menu commands share their actions with the toolbar buttons, which
     // show an icon and a tool tip of their own.
