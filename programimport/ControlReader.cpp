@@ -1,0 +1,178 @@
+#include "ControlReader.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ConstantText.h"
+#include "NumberExpression.h"
+#include "model/NumberText.h"
+
+namespace zrn {
+
+namespace {
+
+using K = ControlKind;
+using Kind = StatementToken::Kind;
+
+// What comes between the handle and the position: the text, branches, the
+// listbox's array, the corner.
+int argumentsBeforePosition(ControlKind kind) {
+    switch (kind) {
+    case K::StaticText:
+    case K::GroupBox:
+        return 1;
+    case K::ComboBox:
+    case K::ListBox:
+        return 2;
+    case K::Button:
+    case K::CheckBox:
+    case K::RadioButton:
+    case K::BmpButton:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+bool takesCorner(ControlKind kind) { return kind == K::Button || kind == K::BmpButton; }
+bool sizeIsOptional(ControlKind kind) { return takesCorner(kind); }
+
+std::optional<ControlKind> kindOfStatement(std::string_view lowerWord) {
+    for (const auto& info : controlKinds())
+        if (info.statement == lowerWord) return info.kind;
+    return std::nullopt;
+}
+
+std::string pixelsText(int x, int y) { return integerText(x) + ", " + integerText(y); }
+
+}  // namespace
+
+ControlReader::ControlReader(const ProgramScan& scan, ImportReport& report, Design& design, WindowFrame frame)
+    : scan_(scan), report_(report), design_(design), frame_(frame) {}
+
+std::optional<size_t> ControlReader::controlFor(const std::string& lowerHandle) const {
+    const auto found = byHandle_.find(lowerHandle);
+    if (found == byHandle_.end()) return std::nullopt;
+    return found->second;
+}
+
+void ControlReader::read(size_t statement) {
+    const ProgramStatement& source = scan_.statements()[statement];
+    const TokenSpan tokens = scan_.tokens(statement);
+    const std::string word = lowerAscii(tokens[0].text);
+    const auto kind = kindOfStatement(word);
+    if (!kind) {
+        report_.add(source, word == "stylebits" ? "left out: the designer keeps no style bits"
+                                                : "left out: the designer has no " + word + " controls");
+        return;
+    }
+    const ControlKindInfo& info = kindInfo(*kind);
+    int& count = counts_[static_cast<size_t>(kindOrdinal(*kind))];
+    if (count == kMaxControlIndex) {
+        report_.add(source, "left out: the designer holds 255 controls of a kind");
+        return;
+    }
+    const int index = ++count;
+    const auto arguments = splitArguments(tokens.subspan(1));
+
+    PlacedControl control;
+    control.kind = *kind;
+    control.index = index;
+    control.backColor = kButtonFace;
+    if (info.hasCaption) control.text = text(statement, arguments.size() > 1 ? arguments[1] : TokenSpan{}, *kind, index);
+    if (*kind == K::BmpButton) {
+        std::string path = text(statement, arguments.size() > 1 ? arguments[1] : TokenSpan{}, *kind, index);
+        if (index < kBitmapSlots) design_.bmpButtonPictures[static_cast<size_t>(index)] = std::move(path);
+        else if (!path.empty()) report_.add(source, "the picture is left out: the designer keeps pictures for bmpbuttons 1 to 49");
+    }
+
+    size_t at = 1 + static_cast<size_t>(argumentsBeforePosition(*kind));
+    std::string corner = "ul";
+    if (takesCorner(*kind)) {
+        const size_t cornerAt = at - 1;
+        const TokenSpan given = cornerAt < arguments.size() ? arguments[cornerAt] : TokenSpan{};
+        const std::string named = given.size() == 1 ? lowerAscii(given[0].text) : "";
+        if (named == "ul" || named == "ur" || named == "ll" || named == "lr") {
+            corner = named;
+        } else {
+            at = cornerAt;
+            report_.add(source, "no corner is given: the position counts from the upper left");
+        }
+    }
+
+    bool displayUsed = false;
+    const Pixels x = pixels(statement, arguments, at, -kMaxDesignPixels, displayUsed);
+    const Pixels y = pixels(statement, arguments, at + 1, -kMaxDesignPixels, displayUsed);
+    Pixels width = pixels(statement, arguments, at + 2, 0, displayUsed);
+    Pixels height = pixels(statement, arguments, at + 3, 0, displayUsed);
+    const bool sizeGiven = at + 3 < arguments.size();
+    if (!width.known || !height.known) {
+        if (!sizeIsOptional(*kind) || sizeGiven)
+            report_.add(source, sizeGiven ? "its size is worked out only when the program runs: the kind's natural size is used"
+                                          : "no size is given: the kind's natural size is used");
+        if (!width.known) width.value = info.naturalWidthTwips / kTwipsPerPixel;
+        if (!height.known) height.value = info.naturalHeightTwips / kTwipsPerPixel;
+    }
+
+    int left = x.value;
+    int top = y.value + frame_.menuBarHeight;
+    if (!x.known || !y.known) {
+        const int step = 20 * (defaultPlaced_++ % 8);
+        left = 10 + step;
+        top = 10 + step + frame_.menuBarHeight;
+        report_.add(source, "its position is worked out only when the program runs: placed at " +
+                                pixelsText(left, top - frame_.menuBarHeight));
+    } else if (corner != "ul") {
+        if (corner[1] == 'r') left = frame_.width - x.value - width.value;
+        if (corner[0] == 'l') top = frame_.height - y.value - height.value;
+        const char* name = corner == "ur" ? "upper right" : corner == "ll" ? "lower left" : "lower right";
+        report_.add(source, std::string("counted from the ") + name + " corner of a " + integerText(frame_.width) +
+                                " x " + integerText(frame_.height) + " window: placed at " +
+                                pixelsText(left, top - frame_.menuBarHeight) + " from the upper left");
+    }
+    if (displayUsed)
+        report_.add(source, "DisplayWidth and DisplayHeight are taken as " + integerText(kAssumedDisplayWidth) + " x " +
+                                integerText(kAssumedDisplayHeight));
+    const int clampedLeft = std::clamp(left, -kMaxDesignPixels, kMaxDesignPixels);
+    const int clampedTop = std::clamp(top, -kMaxDesignPixels, kMaxDesignPixels);
+    if (clampedLeft != left || clampedTop != top)
+        report_.add(source, "moved to " + pixelsText(clampedLeft, clampedTop - frame_.menuBarHeight) +
+                                ": the design holds positions up to " + integerText(kMaxDesignPixels) + " pixels");
+
+    control.left = static_cast<float>(clampedLeft * kTwipsPerPixel);
+    control.top = static_cast<float>(clampedTop * kTwipsPerPixel);
+    control.width = static_cast<float>(width.value * kTwipsPerPixel);
+    control.height = static_cast<float>(height.value * kTwipsPerPixel);
+    byHandle_[lowerAscii(tokens[1].text)] = design_.controls.size();
+    design_.controls.push_back(std::move(control));
+}
+
+std::string ControlReader::text(size_t statement, TokenSpan argument, ControlKind kind, int index) {
+    if (const auto constant = constantText(argument)) return *constant;
+    const std::string fallback =
+        kind == K::BmpButton ? std::string() : std::string(kindInfo(kind).creationText) + integerText(index);
+    const ProgramStatement& source = scan_.statements()[statement];
+    report_.add(source, kind == K::BmpButton
+                            ? "the picture's file is worked out only when the program runs: the bmpbutton has none"
+                            : "its text is worked out only when the program runs: the default text " + fallback +
+                                  " is used");
+    return fallback;
+}
+
+ControlReader::Pixels ControlReader::pixels(size_t statement, const std::vector<TokenSpan>& arguments, size_t at,
+                                            int low, bool& displayUsed) {
+    if (at >= arguments.size()) return {};
+    const NumberValue number = evaluateNumber(arguments[at]);
+    displayUsed = displayUsed || number.usesDisplaySize;
+    if (!number.value) return {};
+    const double whole = std::trunc(*number.value);
+    const int value = static_cast<int>(std::clamp(whole, static_cast<double>(low), static_cast<double>(kMaxDesignPixels)));
+    if (value != whole)
+        report_.add(scan_.statements()[statement],
+                    "the value " + std::string(sourceOf(scan_.statements()[statement].text, arguments[at])) +
+                        " is taken as " + integerText(value) + ": the design holds " + integerText(low) + " to " +
+                        integerText(kMaxDesignPixels) + " pixels");
+    return {value, true};
+}
+
+}  // namespace zrn

@@ -1,0 +1,122 @@
+#include "MenuReader.h"
+
+#include <algorithm>
+
+#include "ConstantText.h"
+
+namespace zrn {
+
+namespace {
+
+using Kind = StatementToken::Kind;
+
+bool isSeparator(TokenSpan argument) {
+    return argument.size() == 1 && argument[0].kind == Kind::Symbol && argument[0].text == "|";
+}
+
+bool endsBranch(TokenSpan tokens) {
+    return !tokens.empty() && (isWord(tokens[0], "wait") || isWord(tokens[0], "end"));
+}
+
+}  // namespace
+
+MenuReader::MenuReader(const ProgramScan& scan, ImportReport& report, Design& design)
+    : scan_(scan), report_(report), design_(design) {}
+
+void MenuReader::readMenu(size_t statement) {
+    const ProgramStatement& source = scan_.statements()[statement];
+    const TokenSpan tokens = scan_.tokens(statement);
+    const auto arguments = splitArguments(tokens.subspan(1));
+    if (menuBarEnded_) {
+        report_.add(source, "left out: a menu with an empty title ends the menu bar before it");
+        return;
+    }
+    if (menus_ == kMenuCount) {
+        report_.add(source, "left out: the designer holds 10 menus");
+        return;
+    }
+    const std::string title = arguments.size() > 1 ? entryText(statement, source.text, arguments[1]) : "";
+    if (title.empty()) {
+        menuBarEnded_ = true;
+        report_.add(source, "left out: the menu has no title, and an empty title ends the menu bar");
+        return;
+    }
+    const int menu = menus_++;
+    design_.menu(menu, 0) = title;
+    const auto rows = entries(statement, tokens, 2);
+    for (size_t r = 0; r < rows.size() && r + 1 < kMenuRows; ++r)
+        design_.menu(menu, static_cast<int>(r + 1)) = rows[r];
+    if (rows.size() >= kMenuRows)
+        report_.add(source, "the items after the tenth are left out: a menu holds 10 items");
+}
+
+void MenuReader::readPopupFrom(size_t command, std::string_view branch) {
+    const ProgramStatement& source = scan_.statements()[command];
+    const bool label = !branch.empty() && branch.front() == '[';
+    const auto start = label ? scan_.labelStatement(branch) : scan_.subStatement(branch);
+    if (!start) {
+        report_.add(source, "no popup menu: the program has no " + std::string(label ? "branch label " : "sub ") +
+                                std::string(branch));
+        return;
+    }
+    const auto& statements = scan_.statements();
+    for (size_t i = *start + 1; i < statements.size(); ++i) {
+        const TokenSpan tokens = scan_.tokens(i);
+        if (statements[i].comment || tokens.empty()) continue;
+        if (endsBranch(tokens)) break;
+        if (!isWord(tokens[0], "popupmenu")) continue;
+        const auto items = entries(i, tokens, 0);
+        for (size_t e = 0; e < items.size() && e < kPopupEntries; ++e) design_.popupMenuTable[e] = items[e];
+        if (items.size() > kPopupEntries)
+            report_.add(statements[i], "the entries after the tenth are left out: a popup menu holds 10");
+        return;
+    }
+    report_.add(source, "no popup menu: " + std::string(branch) + " shows none before its wait");
+}
+
+std::vector<std::string> MenuReader::entries(size_t statement, TokenSpan tokens, size_t firstArgument) {
+    const ProgramStatement& source = scan_.statements()[statement];
+    const auto arguments = splitArguments(tokens.subspan(1));
+    std::vector<std::string> texts;
+    for (size_t a = firstArgument; a < arguments.size(); ++a) {
+        if (arguments[a].empty()) continue;
+        if (isSeparator(arguments[a])) {
+            texts.push_back(kSeparatorItem);
+            continue;
+        }
+        std::string text = entryText(statement, source.text, arguments[a]);
+        if (a + 1 < arguments.size() && !isSeparator(arguments[a + 1])) ++a;  // the item's branch
+        if (text.empty()) {
+            report_.add(source, "an item without a text is left out: an empty item ends a menu");
+            continue;
+        }
+        texts.push_back(std::move(text));
+    }
+    return texts;
+}
+
+// An entry's text: a string, or the words as written when unquoted (menu
+// items need no quotes). The design file separates its fields with "/", and
+// the menu statement cannot hold a double quote, so both are taken out.
+std::string MenuReader::entryText(size_t statement, std::string_view source, TokenSpan argument) {
+    const ProgramStatement& where = scan_.statements()[statement];
+    const bool quoted = std::any_of(argument.begin(), argument.end(),
+                                    [](const StatementToken& token) { return token.kind == Kind::String; });
+    std::string text;
+    if (const auto constant = constantText(argument)) {
+        text = *constant;
+    } else if (!quoted) {
+        text = std::string(sourceOf(source, argument));
+    } else {
+        report_.add(where, "an entry given by an expression is left out: " + std::string(sourceOf(source, argument)));
+        return {};
+    }
+    const auto refused = [](char c) { return c == '/' || c == '"'; };
+    if (std::any_of(text.begin(), text.end(), refused)) {
+        std::erase_if(text, refused);
+        report_.add(where, "\"/\" and double quotes cannot be kept in a menu entry: it reads " + text);
+    }
+    return text;
+}
+
+}  // namespace zrn

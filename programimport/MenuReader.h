@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ImportReport.h"
+#include "ProgramScan.h"
+#include "model/Design.h"
+
+namespace zrn {
+
+// Reads menu statements and the popup menu into a design's menu tables.
+class MenuReader {
+public:
+    MenuReader(const ProgramScan& scan, ImportReport& report, Design& design);
+
+    // menu #h, "title", "item", [branch], |, item, [branch]...
+    void readMenu(size_t statement);
+    // The popup menu shown by the branch the window's right button goes to:
+    // the first popupmenu statement from where the label or sub starts up to
+    // the next wait or end.
+    void readPopupFrom(size_t command, std::string_view branch);
+
+private:
+    std::vector<std::string> entries(size_t statement, TokenSpan tokens, size_t firstArgument);
+    std::string entryText(size_t statement, std::string_view source, TokenSpan argument);
+
+    const ProgramScan& scan_;
+    ImportReport& report_;
+    Design& design_;
+    int menus_ = 0;
+    bool menuBarEnded_ = false;
+};
+
+}  // namespace zrn

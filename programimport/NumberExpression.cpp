@@ -1,0 +1,108 @@
+#include "NumberExpression.h"
+
+#include <cmath>
+
+namespace zrn {
+
+namespace {
+
+using Kind = StatementToken::Kind;
+
+// Deeper nesting than any program writes; it keeps hostile input from
+// exhausting the stack.
+constexpr int kMaxDepth = 64;
+
+class ExpressionReader {
+public:
+    explicit ExpressionReader(TokenSpan tokens) : tokens_(tokens) {}
+
+    NumberValue read() {
+        const auto value = sum(0);
+        if (!value || next_ != tokens_.size() || !std::isfinite(*value)) return {std::nullopt, usesDisplay_};
+        return {value, usesDisplay_};
+    }
+
+private:
+    bool takeSymbol(char symbol) {
+        if (next_ < tokens_.size() && tokens_[next_].kind == Kind::Symbol && tokens_[next_].text[0] == symbol) {
+            ++next_;
+            return true;
+        }
+        return false;
+    }
+
+    std::optional<double> sum(int depth) {
+        auto value = product(depth);
+        while (value) {
+            if (takeSymbol('+')) value = add(value, product(depth), 1);
+            else if (takeSymbol('-')) value = add(value, product(depth), -1);
+            else break;
+        }
+        return value;
+    }
+
+    static std::optional<double> add(std::optional<double> a, std::optional<double> b, int sign) {
+        if (!b) return std::nullopt;
+        return *a + sign * *b;
+    }
+
+    std::optional<double> product(int depth) {
+        auto value = signedPower(depth);
+        while (value) {
+            if (takeSymbol('*')) {
+                const auto factor = signedPower(depth);
+                value = factor ? std::optional(*value * *factor) : std::nullopt;
+            } else if (takeSymbol('/')) {
+                const auto divisor = signedPower(depth);
+                value = divisor && *divisor != 0 ? std::optional(*value / *divisor) : std::nullopt;
+            } else {
+                break;
+            }
+        }
+        return value;
+    }
+
+    std::optional<double> signedPower(int depth) {
+        if (depth > kMaxDepth) return std::nullopt;
+        if (takeSymbol('-')) {
+            const auto value = signedPower(depth + 1);
+            return value ? std::optional(-*value) : std::nullopt;
+        }
+        if (takeSymbol('+')) return signedPower(depth + 1);
+        const auto base = primary(depth);
+        if (!base || !takeSymbol('^')) return base;
+        const auto exponent = signedPower(depth + 1);
+        if (!exponent) return std::nullopt;
+        return std::pow(*base, *exponent);
+    }
+
+    std::optional<double> primary(int depth) {
+        if (next_ == tokens_.size() || depth > kMaxDepth) return std::nullopt;
+        const StatementToken& token = tokens_[next_];
+        if (token.kind == Kind::Number) {
+            ++next_;
+            return std::strtod(std::string(token.text).c_str(), nullptr);
+        }
+        if (isWord(token, "displaywidth") || isWord(token, "displayheight")) {
+            ++next_;
+            usesDisplay_ = true;
+            return isWord(token, "displaywidth") ? kAssumedDisplayWidth : kAssumedDisplayHeight;
+        }
+        const bool whole = isWord(token, "int");
+        if (whole) ++next_;
+        if (!takeSymbol('(')) return std::nullopt;
+        const auto inside = sum(depth + 1);
+        if (!inside || !takeSymbol(')')) return std::nullopt;
+        return whole ? std::floor(*inside) : *inside;
+    }
+
+    TokenSpan tokens_;
+    size_t next_ = 0;
+    bool usesDisplay_ = false;
+};
+
+}  // namespace
+
+NumberValue evaluateNumber(TokenSpan expression) { return ExpressionReader(expression).read(); }
+
+}  // namespace zrn

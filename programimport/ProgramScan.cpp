@@ -1,0 +1,149 @@
+#include "ProgramScan.h"
+
+#include <algorithm>
+
+#include "model/ControlKind.h"
+#include "model/WindowTypes.h"
+
+namespace zrn {
+
+namespace {
+
+using Kind = StatementToken::Kind;
+
+bool isControlWord(std::string_view lowerWord) {
+    const auto& kinds = controlKinds();
+    return std::any_of(kinds.begin(), kinds.end(),
+                       [&](const ControlKindInfo& info) { return info.statement == lowerWord; });
+}
+
+// Statements that name a control's handle without making a control.
+bool isCommandWord(std::string_view lowerWord) {
+    static constexpr std::string_view kWords[] = {"print", "input", "line",  "close", "lprint",
+                                                  "gettrim", "maphandle", "call", "gosub", "goto"};
+    return std::find(std::begin(kWords), std::end(kWords), lowerWord) != std::end(kWords);
+}
+
+bool isWindowType(std::string_view lowerType) {
+    return std::find(kWindowTypes.begin(), kWindowTypes.end(), lowerType) != kWindowTypes.end();
+}
+
+bool belongsTo(std::string_view lowerHandle, std::string_view lowerWindow) {
+    return lowerHandle == lowerWindow ||
+           (lowerHandle.size() > lowerWindow.size() && lowerHandle.substr(0, lowerWindow.size()) == lowerWindow &&
+            lowerHandle[lowerWindow.size()] == '.');
+}
+
+bool isSymbol(const StatementToken& token, char symbol) {
+    return token.kind == Kind::Symbol && token.text[0] == symbol;
+}
+
+}  // namespace
+
+ProgramScan::ProgramScan(std::string_view program) : statements_(splitStatements(program)) {
+    tokens_.resize(statements_.size());
+    for (size_t i = 0; i < statements_.size(); ++i) {
+        // Comments only matter in the colour section, where the program
+        // records colours it does not set.
+        if (!statements_[i].comment || inColorSection_) tokens_[i] = tokenize(statements_[i].text);
+        scan(i);
+    }
+}
+
+std::optional<size_t> ProgramScan::labelStatement(std::string_view label) const {
+    const auto found = labels_.find(lowerAscii(label));
+    if (found == labels_.end()) return std::nullopt;
+    return found->second;
+}
+
+std::optional<size_t> ProgramScan::subStatement(std::string_view name) const {
+    const auto found = subs_.find(lowerAscii(name));
+    if (found == subs_.end()) return std::nullopt;
+    return found->second;
+}
+
+void ProgramScan::scan(size_t statement) {
+    const TokenSpan tokens = tokens_[statement];
+    if (tokens.empty()) return;
+    if (statements_[statement].comment) {
+        if (tokens.size() > 1 && isSymbol(tokens[1], '=')) noteAssignment(statement, tokens);
+        return;
+    }
+    const StatementToken& first = tokens.front();
+    if (first.kind == Kind::Label && tokens.size() == 1) {
+        const std::string label = lowerAscii(first.text);
+        labels_.try_emplace(label, statement);
+        inColorSection_ = label == "[initcolors]";
+        return;
+    }
+    if (first.kind == Kind::Handle) {
+        command(statement, first.text);
+        return;
+    }
+    if (first.kind != Kind::Word) return;
+    const std::string word = lowerAscii(first.text);
+    if (word == "let") {
+        noteAssignment(statement, tokens.subspan(1));
+    } else if (tokens.size() > 1 && isSymbol(tokens[1], '=')) {
+        noteAssignment(statement, tokens);
+    } else if (word == "wait") {
+        for (size_t w = 0; w < windows_.size(); ++w) collecting_[w] = false;
+    } else if (word == "open") {
+        open(statement, tokens);
+    } else if (word == "sub" && tokens.size() > 1 && tokens[1].kind == Kind::Word) {
+        subs_.try_emplace(lowerAscii(tokens[1].text), statement);
+    } else if (word == "print" && tokens.size() > 1 && tokens[1].kind == Kind::Handle) {
+        command(statement, tokens[1].text);
+    } else if (tokens.size() > 1 && tokens[1].kind == Kind::Handle) {
+        const bool controlHandle = tokens[1].text.find('.') != std::string_view::npos;
+        if (isControlWord(word) || word == "menu" || (controlHandle && !isCommandWord(word)))
+            pending_.push_back({lowerAscii(tokens[1].text), statement});
+    }
+}
+
+void ProgramScan::noteAssignment(size_t statement, TokenSpan tokens) {
+    if (tokens.size() < 2 || tokens[0].kind != Kind::Word || !isSymbol(tokens[1], '=')) return;
+    const std::string name = lowerAscii(tokens[0].text);
+    const bool comment = statements_[statement].comment;
+    if (!comment && name == "windowwidth") width_ = statement;
+    if (!comment && name == "windowheight") height_ = statement;
+    const auto color = std::find(kColorVariables.begin(), kColorVariables.end(), name);
+    if (color != kColorVariables.end()) colors_[static_cast<size_t>(color - kColorVariables.begin())] = statement;
+}
+
+void ProgramScan::open(size_t statement, TokenSpan tokens) {
+    for (size_t f = 1; f + 3 < tokens.size(); ++f) {
+        if (!isWord(tokens[f], "for") || !isWord(tokens[f + 2], "as") || tokens[f + 3].kind != Kind::Handle)
+            continue;
+        const std::string type = lowerAscii(tokens[f + 1].text);
+        if (tokens[f + 1].kind != Kind::Word || !isWindowType(type)) return;
+        ScannedWindow window;
+        window.open = statement;
+        window.handle = std::string(tokens[f + 3].text);
+        window.type = type;
+        window.captionEnd = f;
+        window.width = width_;
+        window.height = height_;
+        window.colors = colors_;
+        const std::string handle = lowerAscii(window.handle);
+        // Set-up statements wait for the open of their window; they belong
+        // to the next one with that handle.
+        std::vector<Pending> left;
+        for (auto& entry : pending_) {
+            if (belongsTo(entry.handle, handle)) window.setup.push_back(entry.statement);
+            else left.push_back(std::move(entry));
+        }
+        pending_ = std::move(left);
+        windows_.push_back(std::move(window));
+        collecting_.push_back(true);
+        return;
+    }
+}
+
+void ProgramScan::command(size_t statement, std::string_view handle) {
+    const std::string lower = lowerAscii(handle);
+    for (size_t w = 0; w < windows_.size(); ++w)
+        if (collecting_[w] && belongsTo(lower, lowerAscii(windows_[w].handle))) windows_[w].commands.push_back(statement);
+}
+
+}  // namespace zrn

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "ProgramStatements.h"
+#include "StatementTokens.h"
+
+namespace zrn {
+
+// The colour variables of a window, in the design file's order.
+inline constexpr std::array<std::string_view, 6> kColorVariables{
+    "foregroundcolor$", "backgroundcolor$", "texteditorcolor$",
+    "textboxcolor$",    "comboboxcolor$",   "listboxcolor$",
+};
+
+// What the program did about one window it opens, as statement numbers.
+struct ScannedWindow {
+    size_t open = 0;
+    std::string handle;  // as written
+    std::string type;    // lower case
+    size_t captionEnd = 1;  // the caption is tokens 1 up to this one of the open
+    // Its control, menu and other set-up statements, in program order.
+    std::vector<size_t> setup;
+    // The assignments in force at the open.
+    std::optional<size_t> width;
+    std::optional<size_t> height;
+    std::array<std::optional<size_t>, kColorVariables.size()> colors;
+    // Commands sent to it or its controls after the open, before the next wait.
+    std::vector<size_t> commands;
+};
+
+// One pass over a program, in text order (the way the statements are
+// written, not the way they would run): which windows it opens, what set
+// each of them up, and where its branch labels and subs start. Tokens point
+// into the statements, so a scan stays where it was made.
+class ProgramScan {
+public:
+    explicit ProgramScan(std::string_view program);
+    ProgramScan(const ProgramScan&) = delete;
+    ProgramScan& operator=(const ProgramScan&) = delete;
+
+    const std::vector<ProgramStatement>& statements() const { return statements_; }
+    TokenSpan tokens(size_t statement) const { return tokens_[statement]; }
+    const std::vector<ScannedWindow>& windows() const { return windows_; }
+    // Where a branch label ("[name]", any case) or a sub is defined.
+    std::optional<size_t> labelStatement(std::string_view label) const;
+    std::optional<size_t> subStatement(std::string_view name) const;
+
+private:
+    struct Pending {
+        std::string handle;  // lower case
+        size_t statement;
+    };
+
+    void scan(size_t statement);
+    void noteAssignment(size_t statement, TokenSpan tokens);
+    void open(size_t statement, TokenSpan tokens);
+    void command(size_t statement, std::string_view handle);
+
+    std::vector<ProgramStatement> statements_;
+    std::vector<std::vector<StatementToken>> tokens_;
+    std::vector<ScannedWindow> windows_;
+    std::vector<bool> collecting_;  // per window: no wait since its open
+    std::vector<Pending> pending_;
+    std::unordered_map<std::string, size_t> labels_;
+    std::unordered_map<std::string, size_t> subs_;
+    std::optional<size_t> width_;
+    std::optional<size_t> height_;
+    std::array<std::optional<size_t>, kColorVariables.size()> colors_;
+    bool inColorSection_ = false;
+};
+
+}  // namespace zrn

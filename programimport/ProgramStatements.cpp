@@ -1,0 +1,121 @@
+#include "ProgramStatements.h"
+
+namespace zrn {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v' || c == '\r'; }
+
+bool isWordCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '$' ||
+           c == '.' || c == '_';
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// Where the "'" comment of a line starts (outside string literals), or the
+// line's length.
+size_t commentStart(std::string_view line) {
+    bool inString = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') inString = !inString;
+        else if (line[i] == '\'' && !inString) return i;
+    }
+    return line.size();
+}
+
+bool startsWithRem(std::string_view text) {
+    if (text.size() < 3) return false;
+    const auto lower = [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); };
+    return lower(text[0]) == 'r' && lower(text[1]) == 'e' && lower(text[2]) == 'm' &&
+           (text.size() == 3 || !isWordCharacter(text[3]));
+}
+
+// Splits one logical line (continuations joined) into its statements.
+class LineSplitter {
+public:
+    LineSplitter(std::vector<ProgramStatement>& out, int line) : out_(out), line_(line) {}
+
+    void split(std::string_view text) {
+        size_t p = 0;
+        bool codeSeen = false;
+        while (p < text.size()) {
+            while (p < text.size() && (isBlank(text[p]) || text[p] == ':')) ++p;
+            if (p == text.size()) return;
+            const std::string_view rest = text.substr(p);
+            if (rest.front() == '\'' || startsWithRem(rest)) {
+                if (!codeSeen) emit(rest.substr(rest.front() == '\'' ? 1 : 3), true);
+                return;
+            }
+            codeSeen = true;
+            if (rest.front() == '[') {
+                const size_t close = rest.find(']');
+                if (close != std::string_view::npos) {
+                    emit(rest.substr(0, close + 1), false);
+                    p += close + 1;
+                    continue;
+                }
+            }
+            const size_t end = statementEnd(rest);
+            emit(rest.substr(0, end), false);
+            p += end;
+            if (p < text.size() && text[p] == '\'') return;
+        }
+    }
+
+private:
+    static size_t statementEnd(std::string_view text) {
+        bool inString = false;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '"') inString = !inString;
+            else if (!inString && (text[i] == ':' || text[i] == '\'')) return i;
+        }
+        return text.size();
+    }
+
+    void emit(std::string_view text, bool comment) {
+        const std::string_view kept = trimmed(text);
+        if (kept.empty() && !comment) return;
+        out_.push_back({line_, std::string(kept), comment});
+    }
+
+    std::vector<ProgramStatement>& out_;
+    int line_;
+};
+
+}  // namespace
+
+std::vector<ProgramStatement> splitStatements(std::string_view program) {
+    std::vector<ProgramStatement> statements;
+    std::string logical;
+    int logicalStart = 0;
+    int lineNumber = 0;
+    size_t start = 0;
+    while (start < program.size()) {
+        size_t end = program.find('\n', start);
+        if (end == std::string_view::npos) end = program.size();
+        const std::string_view line = program.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+
+        if (logical.empty()) logicalStart = lineNumber;
+        const size_t comment = commentStart(line);
+        const std::string_view code = trimmed(line.substr(0, comment));
+        if (comment == line.size() && !code.empty() && code.back() == '_') {
+            logical.append(code.substr(0, code.size() - 1));
+            logical += ' ';
+            continue;
+        }
+        logical.append(line);
+        LineSplitter(statements, logicalStart).split(logical);
+        logical.clear();
+    }
+    if (!logical.empty()) LineSplitter(statements, logicalStart).split(logical);
+    return statements;
+}
+
+}  // namespace zrn

@@ -1,0 +1,105 @@
+#include "StatementTokens.h"
+
+namespace zrn {
+
+namespace {
+
+using Kind = StatementToken::Kind;
+
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isNameCharacter(char c) { return isLetter(c) || isDigit(c) || c == '.' || c == '_'; }
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+
+size_t skipWhile(std::string_view text, size_t p, bool (*accept)(char)) {
+    while (p < text.size() && accept(text[p])) ++p;
+    return p;
+}
+
+}  // namespace
+
+std::vector<StatementToken> tokenize(std::string_view statement) {
+    std::vector<StatementToken> tokens;
+    size_t p = 0;
+    while (p < statement.size()) {
+        const char c = statement[p];
+        if (isBlank(c)) {
+            ++p;
+            continue;
+        }
+        StatementToken token;
+        token.begin = p;
+        if (isLetter(c)) {
+            token.kind = Kind::Word;
+            p = skipWhile(statement, p + 1, isNameCharacter);
+            if (p < statement.size() && statement[p] == '$') ++p;
+        } else if (isDigit(c) || (c == '.' && p + 1 < statement.size() && isDigit(statement[p + 1]))) {
+            token.kind = Kind::Number;
+            p = skipWhile(statement, p, isDigit);
+            if (p < statement.size() && statement[p] == '.') p = skipWhile(statement, p + 1, isDigit);
+        } else if (c == '"') {
+            token.kind = Kind::String;
+            const size_t close = statement.find('"', p + 1);
+            const size_t contentEnd = close == std::string_view::npos ? statement.size() : close;
+            token.text = statement.substr(p + 1, contentEnd - p - 1);
+            p = close == std::string_view::npos ? statement.size() : close + 1;
+        } else if (c == '#') {
+            token.kind = Kind::Handle;
+            p = skipWhile(statement, p + 1, isNameCharacter);
+            if (p < statement.size() && statement[p] == '$') ++p;
+        } else if (c == '[') {
+            token.kind = Kind::Label;
+            const size_t close = statement.find(']', p + 1);
+            p = close == std::string_view::npos ? statement.size() : close + 1;
+        } else {
+            token.kind = Kind::Symbol;
+            ++p;
+        }
+        token.end = p;
+        if (token.kind != Kind::String) token.text = statement.substr(token.begin, p - token.begin);
+        tokens.push_back(token);
+    }
+    return tokens;
+}
+
+std::vector<TokenSpan> splitArguments(TokenSpan tokens) {
+    std::vector<TokenSpan> arguments;
+    int depth = 0;
+    size_t start = 0;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const auto& token = tokens[i];
+        if (token.kind != Kind::Symbol) continue;
+        if (token.text == "(") ++depth;
+        else if (token.text == ")" && depth > 0) --depth;
+        else if (token.text == "," && depth == 0) {
+            arguments.push_back(tokens.subspan(start, i - start));
+            start = i + 1;
+        }
+    }
+    arguments.push_back(tokens.subspan(start));
+    return arguments;
+}
+
+std::string_view sourceOf(std::string_view statement, TokenSpan argument) {
+    if (argument.empty()) return {};
+    return statement.substr(argument.front().begin, argument.back().end - argument.front().begin);
+}
+
+std::string lowerAscii(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return lower;
+}
+
+bool isWord(const StatementToken& token, std::string_view lowerWord) {
+    if (token.kind != Kind::Word || token.text.size() != lowerWord.size()) return false;
+    for (size_t i = 0; i < lowerWord.size(); ++i) {
+        char c = token.text[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+        if (c != lowerWord[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace zrn

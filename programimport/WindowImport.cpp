@@ -1,0 +1,243 @@
+#include "WindowImport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "ConstantText.h"
+#include "ControlReader.h"
+#include "MenuReader.h"
+#include "NumberExpression.h"
+#include "codegen/GenerateCode.h"
+#include "designfile/DesignFileReader.h"
+#include "model/NumberText.h"
+#include "model/Units.h"
+
+namespace zrn {
+
+namespace {
+
+using Kind = StatementToken::Kind;
+
+const int kMenuBarPixels = *TwipsToPixels(kMenuStripTwips);
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+bool startsWithWord(std::string_view lowerText, std::string_view word) {
+    return lowerText.substr(0, word.size()) == word &&
+           (lowerText.size() == word.size() || lowerText[word.size()] == ' ');
+}
+
+// A colour as the program names it: a name in any case, or red, green and
+// blue numbers that make one of the named colours.
+std::optional<std::int32_t> namedColor(std::string_view spec) {
+    const std::string lower = lowerAscii(trimmed(spec));
+    for (const auto& color : namedColors())
+        if (lowerAscii(color.name) == lower) return color.value;
+    if (lower == "palegray") return colorNameToValue("Lightgray");
+    int rgb[3];
+    char rest = 0;
+    if (std::sscanf(lower.c_str(), "%d %d %d %c", &rgb[0], &rgb[1], &rgb[2], &rest) == 3 &&
+        std::all_of(std::begin(rgb), std::end(rgb), [](int part) { return part >= 0 && part <= 255; })) {
+        const std::int32_t value = rgb[0] | rgb[1] << 8 | rgb[2] << 16;
+        if (!colorValueToName(value).empty()) return value;
+    }
+    return std::nullopt;
+}
+
+// The value side of "name = value" (or "let name = value").
+TokenSpan assignedValue(TokenSpan tokens) {
+    if (!tokens.empty() && isWord(tokens[0], "let")) tokens = tokens.subspan(1);
+    return tokens.size() >= 2 ? tokens.subspan(2) : TokenSpan{};
+}
+
+// The command a statement sends: what follows the handle (and the comma
+// that may come after it).
+TokenSpan commandTokens(TokenSpan tokens) {
+    size_t at = tokens[0].kind == Kind::Handle ? 1 : 2;
+    if (at < tokens.size() && tokens[at].kind == Kind::Symbol && tokens[at].text == ",") ++at;
+    return at <= tokens.size() ? tokens.subspan(at) : TokenSpan{};
+}
+
+std::string_view commandHandle(TokenSpan tokens) {
+    return tokens[0].kind == Kind::Handle ? tokens[0].text : tokens[1].text;
+}
+
+}  // namespace
+
+WindowImport::WindowImport(const ProgramScan& scan, const ScannedWindow& window, ImportReport& report)
+    : scan_(scan), window_(window), report_(report) {}
+
+Design WindowImport::read(const Design& start) {
+    const int width = windowSize(window_.width, "WindowWidth", static_cast<int>(kStartWidthTwips) / kTwipsPerPixel);
+    const int height =
+        windowSize(window_.height, "WindowHeight", static_cast<int>(kStartHeightTwips) / kTwipsPerPixel);
+    raw_.width = static_cast<float>(width * kTwipsPerPixel);
+    raw_.height = static_cast<float>(height * kTwipsPerPixel);
+    raw_.winType = window_.type;
+    readCaption();
+    readColors();
+
+    MenuReader menus(scan_, report_, raw_);
+    for (const size_t statement : window_.setup)
+        if (isWord(scan_.tokens(statement)[0], "menu")) menus.readMenu(statement);
+    raw_.menuStripShown = raw_.hasMenuBar();
+
+    ControlReader controls(scan_, report_, raw_, {width, height, raw_.hasMenuBar() ? kMenuBarPixels : 0});
+    for (const size_t statement : window_.setup)
+        if (!isWord(scan_.tokens(statement)[0], "menu")) controls.read(statement);
+    readCommands(controls);
+
+    // Read back the way Open reads a design file, so the imported design is
+    // exactly what opening its saved file gives.
+    Design design = start;
+    design.controls.clear();
+    design.menuTable.fill({});
+    design.popupMenuTable.fill({});
+    design.menuStripShown = false;
+    readDesignText(GenerateCode(raw_, "").DesignText, design);
+    if (design.width != raw_.width)
+        report_.add(scan_.statements()[window_.open],
+                    "the window is widened to " + integerText(*TwipsToPixels(design.width)) +
+                        " pixels so that its menu titles fit");
+    return design;
+}
+
+int WindowImport::windowSize(const std::optional<size_t>& assignment, const char* name, int fallback) {
+    const ProgramStatement& open = scan_.statements()[window_.open];
+    if (!assignment) {
+        report_.add(open, std::string(name) + " is not set before the window opens: the designer's " +
+                              integerText(fallback) + " pixels are used");
+        return fallback;
+    }
+    const ProgramStatement& source = scan_.statements()[*assignment];
+    const NumberValue number = evaluateNumber(assignedValue(scan_.tokens(*assignment)));
+    if (number.usesDisplaySize)
+        report_.add(source, "DisplayWidth and DisplayHeight are taken as " + integerText(kAssumedDisplayWidth) +
+                                " x " + integerText(kAssumedDisplayHeight));
+    if (!number.value) {
+        report_.add(source, std::string(name) + " is worked out only when the program runs: " +
+                                integerText(fallback) + " pixels are used");
+        return fallback;
+    }
+    const double whole = std::trunc(*number.value);
+    const int size = static_cast<int>(std::clamp(whole, 1.0, static_cast<double>(kMaxDesignPixels)));
+    if (size != whole)
+        report_.add(source, std::string(name) + " is taken as " + integerText(size) + ": the design holds 1 to " +
+                                integerText(kMaxDesignPixels) + " pixels");
+    return size;
+}
+
+void WindowImport::readCaption() {
+    const TokenSpan open = scan_.tokens(window_.open);
+    if (const auto caption = constantText(open.subspan(1, window_.captionEnd - 1))) {
+        raw_.caption = *caption;
+        return;
+    }
+    report_.add(scan_.statements()[window_.open],
+                "the caption is worked out only when the program runs: the window is called Untitled");
+}
+
+void WindowImport::readColors() {
+    std::int32_t* const targets[] = {&raw_.foregroundColor, &raw_.backColor,    &raw_.texteditorColor,
+                                     &raw_.textboxColor,    &raw_.comboboxColor, &raw_.listboxColor};
+    for (size_t i = 0; i < kColorVariables.size(); ++i) {
+        if (!window_.colors[i]) continue;
+        const size_t statement = *window_.colors[i];
+        const ProgramStatement& source = scan_.statements()[statement];
+        const auto name = constantText(assignedValue(scan_.tokens(statement)));
+        const auto color = name ? namedColor(*name) : std::nullopt;
+        if (color) {
+            *targets[i] = *color;
+            continue;
+        }
+        const std::string kept = colorValueToName(*targets[i]);
+        report_.add(source, name ? "\"" + *name + "\" is not a colour the designer names: " + kept + " is kept"
+                                 : "the colour is worked out only when the program runs: " + kept + " is kept");
+    }
+}
+
+void WindowImport::readCommands(ControlReader& controls) {
+    const std::string window = lowerAscii(window_.handle);
+    std::string popupBranch;
+    size_t popupCommand = 0;
+    for (const size_t statement : window_.commands) {
+        const TokenSpan tokens = scan_.tokens(statement);
+        const std::string handle = lowerAscii(commandHandle(tokens));
+        const auto command = constantText(commandTokens(tokens));
+        if (!command) continue;
+        size_t start = 0;
+        while (start <= command->size()) {
+            size_t end = command->find(';', start);
+            if (end == std::string::npos) end = command->size();
+            const std::string_view part = trimmed(std::string_view(*command).substr(start, end - start));
+            start = end + 1;
+            if (handle == window) {
+                readWindowCommand(statement, part, popupBranch, popupCommand);
+            } else if (const auto control = controls.controlFor(handle);
+                       control && raw_.controls[*control].kind == ControlKind::GraphicBox &&
+                       startsWithWord(lowerAscii(part), "fill")) {
+                readFill(statement, part.substr(4), raw_.controls[*control]);
+            }
+        }
+    }
+    if (!popupBranch.empty()) MenuReader(scan_, report_, raw_).readPopupFrom(popupCommand, popupBranch);
+}
+
+void WindowImport::readWindowCommand(size_t statement, std::string_view command, std::string& popupBranch,
+                                     size_t& popupCommand) {
+    const std::string lower = lowerAscii(command);
+    if (startsWithWord(lower, "font")) {
+        readFont(statement, command.substr(4));
+    } else if (startsWithWord(lower, "when")) {
+        const std::string_view event = trimmed(command.substr(4));
+        const size_t blank = event.find(' ');
+        if (blank == std::string_view::npos || lowerAscii(event.substr(0, blank)) != "rightbuttonup") return;
+        popupBranch = std::string(trimmed(event.substr(blank)));
+        popupCommand = statement;
+    }
+}
+
+// "font Courier_New 10 bold": the design keeps the face name only.
+void WindowImport::readFont(size_t statement, std::string_view words) {
+    std::vector<std::string_view> parts;
+    for (size_t start = 0; start < words.size();) {
+        const size_t end = std::min(words.find(' ', start), words.size());
+        if (end > start) parts.push_back(words.substr(start, end - start));
+        start = end + 1;
+    }
+    static constexpr std::string_view kStyles[] = {"bold", "italic", "strikeout", "underscore", "default"};
+    const auto isSizeOrStyle = [](std::string_view part) {
+        const std::string lower = lowerAscii(part);
+        return parseSingle(lower).has_value() || std::find(std::begin(kStyles), std::end(kStyles), lower) != std::end(kStyles);
+    };
+    const size_t given = parts.size();
+    while (!parts.empty() && isSizeOrStyle(parts.back())) parts.pop_back();
+    std::string name;
+    for (const auto part : parts) name += (name.empty() ? "" : " ") + std::string(part);
+    std::replace(name.begin(), name.end(), '_', ' ');
+    std::erase(name, '/');
+    const ProgramStatement& source = scan_.statements()[statement];
+    if (name.empty()) {
+        report_.add(source, "the font names no face: " + raw_.fontName + " is kept");
+        return;
+    }
+    raw_.fontName = name;
+    if (parts.size() < given) report_.add(source, "the font's size and style are left out: the design keeps its face, " + name);
+}
+
+void WindowImport::readFill(size_t statement, std::string_view color, PlacedControl& control) {
+    if (const auto value = namedColor(color)) {
+        control.backColor = *value;
+        return;
+    }
+    report_.add(scan_.statements()[statement], "\"" + std::string(trimmed(color)) +
+                                                   "\" is not a colour the designer names: the graphicbox keeps " +
+                                                   colorValueToName(control.backColor));
+}
+
+}  // namespace zrn
