@@ -107,12 +107,20 @@ void ControlReader::read(size_t statement) {
     Pixels height = pixels(statement, arguments, at + 3, 0, displayUsed);
     const bool sizeGiven = at + 3 < arguments.size();
     if (!width.known || !height.known) {
-        if (!sizeIsOptional(*kind) || sizeGiven)
-            report_.add(source, sizeGiven ? "its size is worked out only when the program runs: the kind's natural size is used"
-                                          : "no size is given: the kind's natural size is used");
-        if (!width.known) width.value = info.naturalWidthTwips / kTwipsPerPixel;
-        if (!height.known) height.value = info.naturalHeightTwips / kTwipsPerPixel;
+        const std::string what = !width.known && !height.known ? "size" : !width.known ? "width" : "height";
+        if (!sizeGiven && !sizeIsOptional(*kind))
+            report_.add(source, "no size is given: the kind's natural size is used");
+        else if (sizeGiven)
+            report_.add(source, "its " + what + " is worked out only when the program runs: the kind's natural " +
+                                    what + " is used");
     }
+    // A natural size stays in exact twips; pixels are for placing it.
+    const float widthTwips = width.known ? static_cast<float>(width.value * kTwipsPerPixel)
+                                         : static_cast<float>(info.naturalWidthTwips);
+    const float heightTwips = height.known ? static_cast<float>(height.value * kTwipsPerPixel)
+                                           : static_cast<float>(info.naturalHeightTwips);
+    if (!width.known) width.value = *TwipsToPixels(widthTwips);
+    if (!height.known) height.value = *TwipsToPixels(heightTwips);
 
     int left = x.value;
     int top = y.value + frame_.menuBarHeight;
@@ -141,8 +149,8 @@ void ControlReader::read(size_t statement) {
 
     control.left = static_cast<float>(clampedLeft * kTwipsPerPixel);
     control.top = static_cast<float>(clampedTop * kTwipsPerPixel);
-    control.width = static_cast<float>(width.value * kTwipsPerPixel);
-    control.height = static_cast<float>(height.value * kTwipsPerPixel);
+    control.width = widthTwips;
+    control.height = heightTwips;
     byHandle_[lowerAscii(tokens[1].text)] = design_.controls.size();
     design_.controls.push_back(std::move(control));
 }

@@ -35,7 +35,8 @@ void MenuReader::readMenu(size_t statement) {
         report_.add(source, "left out: the designer holds 10 menus");
         return;
     }
-    const std::string title = arguments.size() > 1 ? entryText(statement, source.text, arguments[1]) : "";
+    const std::string title =
+        arguments.size() > 1 ? entryText(statement, source.text, arguments[1]).value_or("") : "";
     if (title.empty()) {
         menuBarEnded_ = true;
         report_.add(source, "left out: the menu has no title, and an empty title ends the menu bar");
@@ -84,13 +85,14 @@ std::vector<std::string> MenuReader::entries(size_t statement, TokenSpan tokens,
             texts.push_back(kSeparatorItem);
             continue;
         }
-        std::string text = entryText(statement, source.text, arguments[a]);
+        auto text = entryText(statement, source.text, arguments[a]);
         if (a + 1 < arguments.size() && !isSeparator(arguments[a + 1])) ++a;  // the item's branch
-        if (text.empty()) {
+        if (!text) continue;
+        if (text->empty()) {
             report_.add(source, "an item without a text is left out: an empty item ends a menu");
             continue;
         }
-        texts.push_back(std::move(text));
+        texts.push_back(std::move(*text));
     }
     return texts;
 }
@@ -98,7 +100,7 @@ std::vector<std::string> MenuReader::entries(size_t statement, TokenSpan tokens,
 // An entry's text: a string, or the words as written when unquoted (menu
 // items need no quotes). The design file separates its fields with "/", and
 // the menu statement cannot hold a double quote, so both are taken out.
-std::string MenuReader::entryText(size_t statement, std::string_view source, TokenSpan argument) {
+std::optional<std::string> MenuReader::entryText(size_t statement, std::string_view source, TokenSpan argument) {
     const ProgramStatement& where = scan_.statements()[statement];
     const bool quoted = std::any_of(argument.begin(), argument.end(),
                                     [](const StatementToken& token) { return token.kind == Kind::String; });
@@ -109,7 +111,7 @@ std::string MenuReader::entryText(size_t statement, std::string_view source, Tok
         text = std::string(sourceOf(source, argument));
     } else {
         report_.add(where, "an entry given by an expression is left out: " + std::string(sourceOf(source, argument)));
-        return {};
+        return std::nullopt;
     }
     const auto refused = [](char c) { return c == '/' || c == '"'; };
     if (std::any_of(text.begin(), text.end(), refused)) {

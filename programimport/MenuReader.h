@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@ public:
 
 private:
     std::vector<std::string> entries(size_t statement, TokenSpan tokens, size_t firstArgument);
-    std::string entryText(size_t statement, std::string_view source, TokenSpan argument);
+    // None for an expression, which is reported.
+    std::optional<std::string> entryText(size_t statement, std::string_view source, TokenSpan argument);
 
     const ProgramScan& scan_;
     ImportReport& report_;
