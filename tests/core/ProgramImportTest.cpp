@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "TestData.h"
 #include "codegen/GenerateCode.h"
+#include "designfile/Cp1252.h"
 #include "programimport/ProgramImport.h"
 
 namespace zrn {
@@ -279,6 +282,30 @@ TEST(ProgramImport, WidensAWindowWhoseMenuTitlesDoNotFit) {
     ASSERT_EQ(result.notes.size(), 1u);
     EXPECT_EQ(result.notes[0].line, 6);
     EXPECT_NE(result.notes[0].action.find("the window is widened to"), std::string::npos);
+}
+
+// Whole programs written the way people write them: every window they open,
+// its design file and its report, against data/import/NAME.import.
+TEST(ProgramImport, WholeProgramsGiveTheirRecordedDesigns) {
+    int programs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(ZRN_TEST_DATA) + "/import")) {
+        if (entry.path().extension() != ".bas") continue;
+        ++programs;
+        const std::string name = "import/" + entry.path().stem().string();
+        SCOPED_TRACE(name);
+        const std::string program = cp1252ToUtf8(test::fixture(name + ".bas"));
+        std::string imported;
+        const auto windows = programWindows(program);
+        for (size_t i = 0; i < windows.size(); ++i) {
+            const ProgramImport result = importProgram(program, i, Design{});
+            imported += "== " + windows[i].handle + " \"" + windows[i].caption + "\" line " +
+                        std::to_string(windows[i].line) + "\r\n";
+            imported += GenerateCode(result.design, "").DesignText + "\r\n";
+            for (const auto& note : result.notes) imported += importNoteText(note) + "\r\n";
+        }
+        EXPECT_EQ(utf8ToCp1252(imported), test::fixture(name + ".import"));
+    }
+    EXPECT_EQ(programs, 4);
 }
 
 }  // namespace
