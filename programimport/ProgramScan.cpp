@@ -87,7 +87,7 @@ void ProgramScan::scan(size_t statement) {
     } else if (tokens.size() > 1 && isSymbol(tokens[1], '=')) {
         noteAssignment(statement, tokens);
     } else if (word == "wait") {
-        for (size_t w = 0; w < windows_.size(); ++w) collecting_[w] = false;
+        collecting_.clear();
     } else if (word == "open") {
         open(statement, tokens);
     } else if (word == "sub" && tokens.size() > 1 && tokens[1].kind == Kind::Word) {
@@ -135,15 +135,15 @@ void ProgramScan::open(size_t statement, TokenSpan tokens) {
         }
         pending_ = std::move(left);
         windows_.push_back(std::move(window));
-        collecting_.push_back(true);
+        collecting_.push_back(windows_.size() - 1);
         return;
     }
 }
 
 void ProgramScan::command(size_t statement, std::string_view handle) {
     const std::string lower = lowerAscii(handle);
-    for (size_t w = 0; w < windows_.size(); ++w)
-        if (collecting_[w] && belongsTo(lower, lowerAscii(windows_[w].handle))) windows_[w].commands.push_back(statement);
+    for (const size_t w : collecting_)
+        if (belongsTo(lower, lowerAscii(windows_[w].handle))) windows_[w].commands.push_back(statement);
 }
 
 }  // namespace zrn

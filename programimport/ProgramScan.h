@@ -65,7 +65,7 @@ private:
     std::vector<ProgramStatement> statements_;
     std::vector<std::vector<StatementToken>> tokens_;
     std::vector<ScannedWindow> windows_;
-    std::vector<bool> collecting_;  // per window: no wait since its open
+    std::vector<size_t> collecting_;  // the windows opened since the last wait
     std::vector<Pending> pending_;
     std::unordered_map<std::string, size_t> labels_;
     std::unordered_map<std::string, size_t> subs_;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "ConstantText.h"
 #include "ControlReader.h"
@@ -39,14 +38,19 @@ std::optional<std::int32_t> namedColor(std::string_view spec) {
     for (const auto& color : namedColors())
         if (lowerAscii(color.name) == lower) return color.value;
     if (lower == "palegray") return colorNameToValue("Lightgray");
-    int rgb[3];
-    char rest = 0;
-    if (std::sscanf(lower.c_str(), "%d %d %d %c", &rgb[0], &rgb[1], &rgb[2], &rest) == 3 &&
-        std::all_of(std::begin(rgb), std::end(rgb), [](int part) { return part >= 0 && part <= 255; })) {
-        const std::int32_t value = rgb[0] | rgb[1] << 8 | rgb[2] << 16;
-        if (!colorValueToName(value).empty()) return value;
+    std::int32_t value = 0;
+    int parts = 0;
+    for (size_t start = 0; start < lower.size();) {
+        const size_t end = std::min(lower.find(' ', start), lower.size());
+        if (end > start) {
+            const auto part = parseWholeNumber(std::string_view(lower).substr(start, end - start));
+            if (!part || *part < 0 || *part > 255 || parts == 3) return std::nullopt;
+            value |= static_cast<std::int32_t>(*part) << (8 * parts++);
+        }
+        start = end + 1;
     }
-    return std::nullopt;
+    if (parts != 3 || colorValueToName(value).empty()) return std::nullopt;
+    return value;
 }
 
 // The value side of "name = value" (or "let name = value").
