@@ -1,15 +1,19 @@
 // zrn-gen: turns a design file into the Liberty BASIC program (or the design
-// file) that the designer's Save would write for it, without a display.
+// file) that the designer's Save would write for it, without a display; and
+// reads a window of a Liberty BASIC program back into a design file.
 
 #include <clocale>
-#include <cstdio>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <BuildInfo.h>
 
+#include "ExitStatus.h"
+#include "ProgramImportRun.h"
+#include "StandardOutput.h"
 #include "codegen/GeneralDate.h"
 #include "codegen/GenerateCode.h"
 #include "designfile/DesignFileReader.h"
@@ -19,12 +23,13 @@
 
 namespace {
 
-constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
+using zrn::cli::kExitFailure;
+using zrn::cli::kExitUsage;
 
 const char* const kHelp =
     "Usage: zrn-gen [--design] FILE.zrn\n"
     "       zrn-gen -o OUT.bas [--force] FILE.zrn\n"
+    "       zrn-gen --import PROGRAM.bas [-o OUT.zrn] [--window \"#handle\"]\n"
     "\n"
     "Reads the design file FILE.zrn the way the designer's File > Open does and\n"
     "produces what File > Save would then write:\n"
@@ -39,6 +44,17 @@ const char* const kHelp =
     "  zrn-gen -o OUT.bas --force FILE.zrn\n"
     "                              also replaces an OUT.bas that has no design file\n"
     "                              beside it\n"
+    "  zrn-gen --import PROGRAM.bas\n"
+    "                              reads a window of the Liberty BASIC program\n"
+    "                              PROGRAM.bas, as File > Import Program does, and\n"
+    "                              writes its design file (.zrn) on standard output;\n"
+    "                              the program itself is never changed\n"
+    "  zrn-gen --import PROGRAM.bas -o OUT.zrn\n"
+    "                              writes the design file to OUT.zrn instead\n"
+    "  zrn-gen --import PROGRAM.bas --window \"#handle\"\n"
+    "                              reads the window opened as #handle (letter case\n"
+    "                              aside) instead of the first window the program\n"
+    "                              opens\n"
     "  zrn-gen --help              shows this text\n"
     "  zrn-gen --version           shows the version\n"
     "\n"
@@ -57,14 +73,42 @@ const char* const kHelp =
     "each such place is listed on standard error. An OUT.bas with no design file\n"
     "beside it is not replaced unless --force is given.\n"
     "\n"
-    "Exit status: 0 done, 1 a file could not be read, merged or written, 2 bad usage.\n";
+    "An import reads the open statement of the window and what sets it up before\n"
+    "it: the window's size, caption, type, font and colours, its controls, its\n"
+    "menus and its popup menu. Whatever cannot be taken over exactly is listed on\n"
+    "standard error, one line each: \"Line N: statement -> what was done\". Sizes\n"
+    "and positions computed from numbers are worked out, taking DisplayWidth and\n"
+    "DisplayHeight as 1024 x 768; others give a default place, texts held in\n"
+    "variables the kind's default text, and controls the designer does not have\n"
+    "are left out.\n"
+    "\n"
+    "Exit status: 0 done, 1 a file could not be read, merged or written, or the\n"
+    "program opens no window to import, 2 bad usage.\n";
 
 struct Options {
     enum class Output { Program, Design, Files } output = Output::Program;
     std::string input;
     std::string outPath;
     bool force = false;
+    std::string importPath;
+    std::string window;
 };
+
+// The options followed by a value of their own.
+struct ValueOption {
+    std::string_view name;
+    std::string Options::*field;
+    std::string_view needs;
+};
+
+const ValueOption* valueOption(std::string_view arg) {
+    static constexpr ValueOption kValueOptions[] = {{"-o", &Options::outPath, "an output file"},
+                                                    {"--import", &Options::importPath, "a program"},
+                                                    {"--window", &Options::window, "a window handle"}};
+    for (const auto& option : kValueOptions)
+        if (option.name == arg) return &option;
+    return nullptr;
+}
 
 int usageError(const std::string& message) {
     std::cerr << "zrn-gen: " << message << "\nTry 'zrn-gen --help'.\n";
@@ -86,10 +130,10 @@ std::optional<int> parseArguments(const std::vector<std::string>& args, Options&
             designOnly = true;
         } else if (arg == "--force") {
             options.force = true;
-        } else if (arg == "-o") {
-            if (i + 1 == args.size()) return usageError("-o needs an output file");
-            options.outPath = args[++i];
-            if (options.outPath.empty()) return usageError("-o needs an output file");
+        } else if (const ValueOption* option = valueOption(arg)) {
+            if (i + 1 == args.size() || args[i + 1].empty())
+                return usageError(arg + " needs " + std::string(option->needs));
+            options.*(option->field) = args[++i];
         } else if (arg.size() > 1 && arg[0] == '-') {
             return usageError("unknown option '" + arg + "'");
         } else if (options.input.empty()) {
@@ -98,6 +142,14 @@ std::optional<int> parseArguments(const std::vector<std::string>& args, Options&
             return usageError("only one design file can be given");
         }
     }
+    if (!options.importPath.empty()) {
+        if (!options.input.empty())
+            return usageError("--import reads a program; no design file can be given too");
+        if (designOnly) return usageError("--import and --design cannot be combined");
+        if (options.force) return usageError("--force goes with -o OUT.bas, not with --import");
+        return std::nullopt;
+    }
+    if (!options.window.empty()) return usageError("--window goes with --import");
     if (options.input.empty()) return usageError("no design file given");
     if (designOnly && !options.outPath.empty())
         return usageError("--design and -o cannot be combined");
@@ -106,11 +158,6 @@ std::optional<int> parseArguments(const std::vector<std::string>& args, Options&
                      : designOnly             ? Options::Output::Design
                                               : Options::Output::Program;
     return std::nullopt;
-}
-
-bool writeStdout(const std::string& bytes) {
-    return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
-           std::fflush(stdout) == 0;
 }
 
 int saveFiles(const Options& options, const zrn::GeneratedOutput& output) {
@@ -151,6 +198,8 @@ int main(int argc, char** argv) {
     Options options;
     if (const auto status = parseArguments(std::vector<std::string>(argv + 1, argv + argc), options))
         return *status;
+    if (!options.importPath.empty())
+        return zrn::cli::runProgramImport({options.importPath, options.outPath, options.window});
 
     zrn::Design design;
     const auto read = zrn::readDesignFile(options.input, design);
@@ -165,7 +214,7 @@ int main(int argc, char** argv) {
     case Options::Output::Design: {
         const auto& text = options.output == Options::Output::Program ? output.GeneratedCode
                                                                       : output.DesignText;
-        if (!writeStdout(zrn::fileBytesFor(text))) {
+        if (!zrn::cli::writeStandardOutput(zrn::fileBytesFor(text))) {
             std::cerr << "zrn-gen: cannot write to standard output\n";
             return kExitFailure;
         }

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "GeneratorLimits.h"
 #include "LbChecker.h"
 #include "codegen/GenerateCode.h"
 #include "designfile/Cp1252.h"
@@ -25,30 +26,6 @@ namespace {
 zrn::Design readBytes(std::string_view bytes) {
     zrn::Design design;
     zrn::readDesignText(zrn::cp1252ToUtf8(bytes), design);
-    return design;
-}
-
-// The generator writes texts into string literals as they are and the popup
-// menu's entries as they come, so three things only a hand-edited file can
-// hold give programs Liberty BASIC refuses: a carriage return inside a text
-// (the reader ends lines only at line feeds), a font name holding ";" (the font
-// command then goes on with a command of the font's making) and a popup menu
-// that starts with a separator. The checker sees the design without them.
-zrn::Design withinGeneratorLimits(zrn::Design design) {
-    const auto dropReturns = [](std::string& text) { std::erase(text, '\r'); };
-    dropReturns(design.caption);
-    dropReturns(design.fontName);
-    std::erase(design.fontName, ';');
-    std::for_each(design.menuTable.begin(), design.menuTable.end(), dropReturns);
-    std::for_each(design.popupMenuTable.begin(), design.popupMenuTable.end(), dropReturns);
-    std::for_each(design.bmpButtonPictures.begin(), design.bmpButtonPictures.end(), dropReturns);
-    for (auto& control : design.controls) dropReturns(control.text);
-
-    auto& popup = design.popupMenuTable;
-    const auto firstItem = std::find_if(popup.begin(), popup.end(), [](const std::string& entry) {
-        return entry != zrn::kSeparatorItem;
-    });
-    std::fill(std::rotate(popup.begin(), firstItem, popup.end()), popup.end(), std::string());
     return design;
 }
 
@@ -92,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const std::string program =
-        zrn::GenerateCode(withinGeneratorLimits(design), "DATE").GeneratedCode;
+        zrn::GenerateCode(zrn::fuzz::withinGeneratorLimits(design), "DATE").GeneratedCode;
     const auto problems = zrn::test::checkLibertyBasic(program);
     if (!problems.empty()) {
         for (const auto& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());

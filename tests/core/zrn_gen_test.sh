@@ -95,4 +95,46 @@ printf '\xff\xfe\x00garbage/\x01\r\n' > "$work/binary.zrn"
 "$ZRN_GEN" "$work/binary.zrn" > /dev/null; status=$?
 check "malformed content is no error" '[ $status -eq 0 ]'
 
+# Importing a program: the design file on standard output or in -o's file,
+# the report on standard error, the program never written.
+"$ZRN_GEN" --import "$DATA/fuller.bas" > "$work/imported.zrn" 2> "$work/stderr"; status=$?
+check "--import exits 0 with no report" '[ $status -eq 0 ] && [ ! -s "$work/stderr" ]'
+"$ZRN_GEN" "$work/imported.zrn" > "$work/again.bas"
+check "--import reads the generator's program back" 'cmp -s <(without_date "$work/again.bas") <(without_date "$DATA/fuller.bas")'
+"$ZRN_GEN" --import "$DATA/fuller.bas" -o "$work/out-import.zrn" > "$work/stdout"; status=$?
+check "--import -o writes the file" '[ $status -eq 0 ] && [ ! -s "$work/stdout" ] && cmp -s "$work/out-import.zrn" "$work/imported.zrn"'
+
+printf '%s\r\n' 'nomainwin' 'WindowWidth = 200 : WindowHeight = 150' \
+  'button #one.b, "One", [b], UL, 10, 10, 60, 25' 'open "First" for window as #one' \
+  'textbox #Two.t, 10, 10, 100, 25' 'statictext #two.s, name$, 10, 40, 100, 20' \
+  'open "Second" for dialog as #two' 'wait' > "$work/two.bas"
+cp "$work/two.bas" "$work/two-before.bas"
+"$ZRN_GEN" --import "$work/two.bas" > "$work/first.zrn" 2> "$work/stderr"
+check "--import takes the first window" 'grep -q "^First/window/" "$work/first.zrn" && grep -q "^button/1/" "$work/first.zrn" && [ ! -s "$work/stderr" ]'
+"$ZRN_GEN" --import "$work/two.bas" --window "#TWO" > "$work/second.zrn" 2> "$work/stderr"; status=$?
+check "--window takes the window named" '[ $status -eq 0 ] && grep -q "^Second/dialog/" "$work/second.zrn" && grep -q "^textbox/1/" "$work/second.zrn"'
+check "each note is a line of standard error" '[ "$(wc -l < "$work/stderr")" = 1 ] && grep -q "^zrn-gen: $work/two.bas: Line 6: statictext #two.s, name\$, 10, 40, 100, 20 -> " "$work/stderr"'
+"$ZRN_GEN" --import "$work/two.bas" --window two > "$work/bare.zrn" 2> /dev/null
+check "--window takes a handle without its #" 'cmp -s "$work/bare.zrn" "$work/second.zrn"'
+"$ZRN_GEN" --import "$work/two.bas" --window "#three" > "$work/stdout" 2> "$work/stderr"; status=$?
+check "--window with no such window exits 1" '[ $status -eq 1 ] && [ ! -s "$work/stdout" ] && [ "$(wc -l < "$work/stderr")" = 1 ]'
+"$ZRN_GEN" --import "$work/two.bas" -o "$work/two.bas" 2> "$work/stderr"; status=$?
+check "--import never writes over the program" '[ $status -eq 1 ] && cmp -s "$work/two.bas" "$work/two-before.bas" && grep -q "is the program being imported" "$work/stderr"'
+check "--import leaves the program as it was" 'cmp -s "$work/two.bas" "$work/two-before.bas"'
+
+printf 'input "Your name? "; n$\r\nprint "Hello "; n$\r\nend\r\n' > "$work/console.bas"
+"$ZRN_GEN" --import "$work/console.bas" -o "$work/console.zrn" > "$work/stdout" 2> "$work/stderr"; status=$?
+check "a program with no window exits 1 in one line" '[ $status -eq 1 ] && [ "$(wc -l < "$work/stderr")" = 1 ] && grep -q "^zrn-gen: $work/console.bas: ." "$work/stderr"'
+check "a program with no window writes nothing" '[ ! -e "$work/console.zrn" ] && [ ! -s "$work/stdout" ]'
+"$ZRN_GEN" --import "$work/missing.bas" 2> "$work/stderr"; status=$?
+check "a missing program exits 1" '[ $status -eq 1 ] && [ "$(cat "$work/stderr")" = "zrn-gen: $work/missing.bas: No such file or directory" ]'
+
+for usage in "--import" "--import $work/two.bas --design" "--import $work/two.bas -o x.zrn --force" \
+             "--import $work/two.bas $DATA/startup.zrn" "--window #one $DATA/startup.zrn" \
+             "--import $work/two.bas --window"; do
+  "$ZRN_GEN" $usage > /dev/null 2>&1; status=$?
+  check "usage error '$usage' exits 2" '[ $status -eq 2 ]'
+done
+check "--help tells of --import" '"$ZRN_GEN" --help | grep -q -- "--import PROGRAM.bas \[-o OUT.zrn\] \[--window"'
+
 exit $fail

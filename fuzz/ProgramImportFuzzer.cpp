@@ -1,0 +1,68 @@
+// libFuzzer target: any bytes, taken as a Liberty BASIC program on disk, are
+// listed for their windows and imported (the first window and the last)
+// without a crash, a leak, undefined behaviour or an input taking over a
+// second. Every window listed imports; a program that lists none is refused
+// with a reason of one line; every note and window points at a line of the
+// program; and the program generated from an imported design passes the
+// Liberty BASIC checker.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "GeneratorLimits.h"
+#include "LbChecker.h"
+#include "codegen/GenerateCode.h"
+#include "designfile/Cp1252.h"
+#include "programimport/ProgramImport.h"
+
+namespace {
+
+[[noreturn]] void fail(const char* what, const std::string& detail) {
+    std::fprintf(stderr, "%s\n--- detail ---\n%s\n", what, detail.c_str());
+    std::abort();
+}
+
+// However the importer counts lines (LF, CR LF or a lone CR), no more than this.
+int mostLines(std::string_view text) {
+    return 1 + static_cast<int>(std::max(std::count(text.begin(), text.end(), '\n'),
+                                         std::count(text.begin(), text.end(), '\r')));
+}
+
+void checkImport(const std::string& text, size_t windowIndex) {
+    const zrn::ProgramImport result = zrn::importProgram(text, windowIndex, zrn::Design{});
+    if (!result.imported) fail("a window the program lists was not imported", result.error);
+    for (const auto& note : result.notes)
+        if (note.line < 1 || note.line > mostLines(text)) fail("a note outside the program", zrn::importNoteText(note));
+
+    const std::string program =
+        zrn::GenerateCode(zrn::fuzz::withinGeneratorLimits(result.design), "DATE").GeneratedCode;
+    const auto problems = zrn::test::checkLibertyBasic(program);
+    if (!problems.empty()) {
+        for (const auto& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
+        fail("the imported design's program is not sound", program);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text = zrn::cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(data), size));
+    const auto windows = zrn::programWindows(text);
+    if (windows.empty()) {
+        const zrn::ProgramImport refused = zrn::importProgram(text, 0, zrn::Design{});
+        if (refused.imported) fail("a program that lists no window was imported", text);
+        if (refused.error.empty() || refused.error.find('\n') != std::string::npos)
+            fail("the refusal is not one line", refused.error);
+        return 0;
+    }
+    for (const auto& window : windows)
+        if (window.line < 1 || window.line > mostLines(text)) fail("a window outside the program", window.handle);
+    checkImport(text, 0);
+    if (windows.size() > 1) checkImport(text, windows.size() - 1);
+    return 0;
+}
