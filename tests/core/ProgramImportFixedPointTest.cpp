@@ -19,6 +19,7 @@
 #include "designfile/Cp1252.h"
 #include "designfile/DesignFileReader.h"
 #include "designfile/FileIo.h"
+#include "model/MenuStrip.h"
 #include "model/WindowTypes.h"
 #include "programimport/ProgramImport.h"
 
@@ -98,6 +99,9 @@ public:
         design.winType = std::string(pick(kWindowTypes));
         design.width = static_cast<float>(between(1500, 22500));
         design.height = static_cast<float>(between(1500, 18000));
+        for (std::int32_t* color : {&design.backColor, &design.foregroundColor, &design.texteditorColor,
+                                    &design.textboxColor, &design.comboboxColor, &design.listboxColor})
+            *color = pick(namedColors()).value;
         addMenus(design);
         addControls(design);
         return design;
@@ -148,8 +152,9 @@ private:
             design.menu(m, 0) = menuText();
             for (int r = 1, rows = between(0, kMenuRows - 1); r <= rows; ++r) design.menu(m, r) = item();
         }
-        design.menuStripShown = design.hasMenuBar();
-        if (design.menuStripShown) design.height += kMenuStripTwips;
+        // The strip takes its height and, as in the menu editor, widens a
+        // window too narrow for the titles.
+        if (design.hasMenuBar()) showMenu(design);
         if (oneIn(2)) return;
         for (int i = 0, entries = between(1, kPopupEntries); i < entries; ++i)
             design.popupMenuTable[static_cast<size_t>(i)] = i == 0 ? menuText() : item();
