@@ -3,8 +3,9 @@
 // without a crash, a leak, undefined behaviour or an input taking over a
 // second. Every window listed imports; a program that lists none is refused
 // with a reason of one line; every note and window points at a line of the
-// program; and the program generated from an imported design passes the
-// Liberty BASIC checker.
+// program; the program generated from an imported design passes the Liberty
+// BASIC checker; and that program, being the generator's own, imports without
+// notes and generates again to the same bytes.
 
 #include <algorithm>
 #include <cstddef>
@@ -18,6 +19,7 @@
 #include "LbChecker.h"
 #include "codegen/GenerateCode.h"
 #include "designfile/Cp1252.h"
+#include "model/Units.h"
 #include "programimport/ProgramImport.h"
 
 namespace {
@@ -33,6 +35,23 @@ int mostLines(std::string_view text) {
                                          std::count(text.begin(), text.end(), '\r')));
 }
 
+// Menu titles may widen an imported window beyond the 16 bits of pixels the
+// program's WindowWidth line can say; the generator then leaves the line out,
+// and the program cannot come back as the same design.
+bool windowSizeFits(const zrn::Design& design) {
+    return zrn::TwipsToPixels(design.width) && zrn::TwipsToPixels(design.height);
+}
+
+void checkFixedPoint(const std::string& program) {
+    const zrn::ProgramImport again = zrn::importProgram(program, 0, zrn::Design{});
+    if (!again.imported) fail("the generator's program does not import", program);
+    if (!again.notes.empty())
+        fail("the generator's program imports with notes", zrn::importNoteText(again.notes[0]) + "\n" + program);
+    const std::string second = zrn::GenerateCode(again.design, "DATE").GeneratedCode;
+    if (second != program)
+        fail("the generator's program imports as another design", program + "\n--- generated again ---\n" + second);
+}
+
 void checkImport(const std::string& text, size_t windowIndex) {
     const zrn::ProgramImport result = zrn::importProgram(text, windowIndex, zrn::Design{});
     if (!result.imported) fail("a window the program lists was not imported", result.error);
@@ -46,6 +65,7 @@ void checkImport(const std::string& text, size_t windowIndex) {
         for (const auto& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
         fail("the imported design's program is not sound", program);
     }
+    if (windowSizeFits(result.design)) checkFixedPoint(program);
 }
 
 }  // namespace
