@@ -131,7 +131,8 @@ std::string controlHeavyProgram() {
     while (program.size() < kProgramBytes) {
         const int number = count / 11 + 1;
         std::string statement = kStatements[count % 11];
-        for (size_t at; (at = statement.find("{}")) != std::string::npos;) statement.replace(at, 2, n(number));
+        for (size_t at; (at = statement.find("{}")) != std::string::npos;)
+            statement.replace(at, 2, n(number));
         statement.replace(statement.find("{x}"), 3, n(count * 7 % 900));
         statement.replace(statement.find("{y}"), 3, n(count * 13 % 650));
         program += statement + "\r\n";

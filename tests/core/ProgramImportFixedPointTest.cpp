@@ -184,9 +184,9 @@ private:
             // The strip's 350 twips must not carry a top out of the range.
             control.top = std::min(control.top, 32767.0f);
             if (info.kind == ControlKind::GraphicBox) control.backColor = pick(namedColors()).value;
-            if (info.kind == ControlKind::BmpButton && index < kBitmapSlots)
+            if (info.kind == ControlKind::BmpButton && index < kBitmapSlots && !oneIn(4))
                 design.bmpButtonPictures[static_cast<size_t>(index)] =
-                    oneIn(4) ? "" : "C:\\Program Files\\My App\\bmp\\pic " + std::to_string(between(1, 99)) + ".bmp";
+                    "C:\\Program Files\\My App\\bmp\\pic " + std::to_string(between(1, 99)) + ".bmp";
             design.controls.push_back(std::move(control));
         }
     }
