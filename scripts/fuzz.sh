@@ -3,11 +3,13 @@
 # (60 when not given): the design-file fuzzer from the test designs, the
 # merge fuzzer (any bytes as a program the user edited) from the test
 # programs, then the import fuzzer (any bytes as a Liberty BASIC program to
-# read a window from) from the test programs and a few hand-written ones.
+# read a window from) from the test programs, the importer's fixtures and a
+# few more programs in fuzz/import-seeds/.
 # Everything runs under AddressSanitizer and UndefinedBehaviorSanitizer. A
 # crash, a leak, undefined behaviour, one input taking over a second, a design
 # file that changes when saved again, a program the checker refuses, a merge
-# that loses the user's lines or a listed window that does not import fails
+# that loses the user's lines, a listed window that does not import or an
+# imported design whose program does not import as the same program fails
 # the run and leaves the input in build-fuzz/crashes/; replay it with
 # build-fuzz/design_file_fuzzer FILE (or program_merge_fuzzer,
 # program_import_fuzzer).
@@ -25,7 +27,7 @@ mkdir -p build-fuzz/seeds build-fuzz/corpus build-fuzz/crashes build-fuzz/merge-
          build-fuzz/import-seeds build-fuzz/import-corpus
 cp tests/core/data/*.zrn tests/gui/data/*.zrn build-fuzz/seeds/
 cp tests/core/data/*.bas build-fuzz/merge-seeds/
-cp tests/core/data/*.bas fuzz/import-seeds/*.bas build-fuzz/import-seeds/
+cp tests/core/data/*.bas tests/core/data/import/*.bas fuzz/import-seeds/*.bas build-fuzz/import-seeds/
 
 # addr2line names the frames when llvm-symbolizer is not installed.
 export ASAN_OPTIONS=detect_leaks=1:allow_addr2line=1
