@@ -63,10 +63,13 @@ void expectFixedPoint(const Design& design, const std::string& name) {
     EXPECT_TRUE(again == program) << name << ": " << firstDifference(program, again);
 }
 
+// The design files of the core and GUI tests, and the sample of the README's
+// pictures.
 std::vector<std::filesystem::path> designFixtures() {
     const std::filesystem::path core(ZRN_TEST_DATA);
-    std::vector<std::filesystem::path> files;
-    for (const auto& folder : {core, core.parent_path().parent_path() / "gui" / "data"})
+    const std::filesystem::path sources = core.parent_path().parent_path().parent_path();
+    std::vector<std::filesystem::path> files{sources / "docs" / "sample.zrn"};
+    for (const auto& folder : {core, sources / "tests" / "gui" / "data"})
         for (const auto& entry : std::filesystem::directory_iterator(folder))
             if (entry.path().extension() == ".zrn") files.push_back(entry.path());
     return files;
@@ -76,10 +79,12 @@ TEST(ProgramImportFixedPoint, TestDesigns) {
     expectFixedPoint(test::fullerDesign(), "the fuller design");
     expectFixedPoint(test::largestDesign(), "the largest design");
     const auto files = designFixtures();
-    EXPECT_GE(files.size(), 4u);
+    EXPECT_GE(files.size(), 5u);
     for (const auto& file : files) {
+        const FileReadResult read = readFileBytes(file.string());
+        ASSERT_TRUE(read.ok) << file << ": " << read.error;
         Design design;
-        readDesignText(cp1252ToUtf8(readFileBytes(file.string()).bytes), design);
+        readDesignText(cp1252ToUtf8(read.bytes), design);
         expectFixedPoint(design, file.filename().string());
     }
 }
