@@ -207,7 +207,11 @@ void WindowImport::readWindowCommand(size_t statement, std::string_view command,
 }
 
 // "font Courier_New 10 bold": the design keeps the face name only.
-void WindowImport::readFont(size_t statement, std::string_view words) {
+void WindowImport::readFont(size_t statement, std::string_view command) {
+    // An "_" stands for a blank in a face name.
+    std::string spaced(command);
+    std::replace(spaced.begin(), spaced.end(), '_', ' ');
+    const std::string_view words(spaced);
     std::vector<std::string_view> parts;
     for (size_t start = 0; start < words.size();) {
         const size_t end = std::min(words.find(' ', start), words.size());
@@ -223,7 +227,6 @@ void WindowImport::readFont(size_t statement, std::string_view words) {
     while (!parts.empty() && isSizeOrStyle(parts.back())) parts.pop_back();
     std::string name;
     for (const auto part : parts) name += (name.empty() ? "" : " ") + std::string(part);
-    std::replace(name.begin(), name.end(), '_', ' ');
     std::erase(name, '/');
     const ProgramStatement& source = scan_.statements()[statement];
     if (name.empty()) {

@@ -22,7 +22,7 @@ private:
     void readCommands(class ControlReader& controls);
     void readWindowCommand(size_t statement, std::string_view command, std::string& popupBranch,
                            size_t& popupCommand);
-    void readFont(size_t statement, std::string_view words);
+    void readFont(size_t statement, std::string_view command);
     void readFill(size_t statement, std::string_view color, PlacedControl& control);
 
     const ProgramScan& scan_;

@@ -181,6 +181,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "its face, Arial",
                     "Line 18: #w.i \"fill 1 2 3\" -> \"1 2 3\" is not a colour the designer names: the graphicbox "
                     "keeps Buttonface"}},
+        ImportCase{"FontFaceNames",
+                   "WindowWidth = 300 : WindowHeight = 200\n"
+                   "open \"Fonts\" for window as #w\n"
+                   "#w \"font Courier _New 10 bold\"\n"
+                   "#w \"font Times_New_Roman\"\n",
+                   {kDefaultColors, "4500/3000", "Fonts/window/Times New Roman/"},
+                   {"Line 3: #w \"font Courier _New 10 bold\" -> the font's size and style are left out: the design "
+                    "keeps its face, Courier New"}},
         ImportCase{"MenusPopupAndLeftOutStatements",
                    "WindowWidth = 300 : WindowHeight = 200\n"
                    "menu #w, &File, &New, [new], \"&Open...\", openSub, |, E&xit, [quit]\n"
