@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QWidget>
 
+#include "ImportedProgram.h"
 #include "KeptCode.h"
 #include "RecoveryKeeper.h"
 #include "RecoveryOffer.h"
@@ -183,6 +184,25 @@ void DocumentCommands::openDesign() {
     if (refuseInRunMode() || !offerToSave()) return;
     const QString path = platform_.dialogs.openFileName(&window_, QStringLiteral("ZRN Files (*.zrn)"));
     if (!path.isEmpty()) replaceByFile(path);
+}
+
+void DocumentCommands::importProgram() {
+    if (refuseInRunMode() || !offerToSave()) return;
+    const QString path = platform_.dialogs.openFileName(&window_, QStringLiteral("BAS Files (*.bas);;All Files (*)"));
+    if (path.isEmpty()) return;
+    auto imported = ImportedProgram::read(&window_, platform_.dialogs, path, freshDesign(document_.design()));
+    if (!imported) return;
+    SavePath.clear();
+    designPath.clear();
+    setFileName(kUntitled);
+    // The earlier design has gone; the imported one is in no file yet, so
+    // the recovery copy keeps it from the first check on.
+    recovery_->markSaved();
+    document_.load(std::move(imported->design));
+    // Modified until saved, so New, Open and Exit offer to save it.
+    document_.undoStack().resetClean();
+    emit statusMessage(QStringLiteral("\"%1\" was imported.").arg(QFileInfo(path).fileName()));
+    ImportedProgram::report(&window_, platform_.dialogs, path, imported->notes);
 }
 
 void DocumentCommands::openDesignFile(const QString& path) {

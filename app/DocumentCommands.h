@@ -11,10 +11,10 @@ class RecoveryKeeper;
 class frmDesigner;
 class QWidget;
 
-// The document commands of the File menu (New, Open, Save), the offer to
-// save before a design is replaced or the program ends, and the design's
-// file state: the name in the caption, where Save writes the program and
-// where it writes the design file.
+// The document commands of the File menu (New, Open, Import Program, Save),
+// the offer to save before a design is replaced or the program ends, and the
+// design's file state: the name in the caption, where Save writes the program
+// and where it writes the design file.
 class DocumentCommands : public QObject {
     Q_OBJECT
 public:
@@ -34,6 +34,9 @@ public:
     // Open for a file already chosen (a recent file, a dropped file): the
     // run-mode guard and the offer to save first, as Open has them.
     void openDesignFile(const QString& path);
+    // Reads a window of a Liberty BASIC program as a new Untitled design,
+    // modified until it is saved; the program itself is never written.
+    void importProgram();
     // Reads a design file into a fresh design, as Open and the command line
     // do, and makes it the file Save writes; a file that cannot be read says
     // why and leaves the design Untitled.

@@ -36,6 +36,8 @@ MainActions::MainActions(QMainWindow* window, QUndoStack& history) : QObject(win
     mnuFileNew->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
     mnuFileOpen = action(this, "mnuFileOpen", QStringLiteral("&Open..."));
     mnuFileOpen->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    mnuFileImport = action(this, "mnuFileImport", QStringLiteral("&Import Program..."));
+    mnuFileImport->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
     mnuFileSave = action(this, "mnuFileSave", QStringLiteral("&Save"));
     mnuFileSave->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     mnuFileDelete = action(this, "mnuFileDelete", QStringLiteral("&Delete Control"));
@@ -76,7 +78,7 @@ MainActions::MainActions(QMainWindow* window, QUndoStack& history) : QObject(win
     QMenuBar* bar = window->menuBar();
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    file->addActions({mnuFileNew, mnuFileOpen, mnuFileSave});
+    file->addActions({mnuFileNew, mnuFileOpen, mnuFileImport, mnuFileSave});
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileBar0"));
     file->addAction(mnuFileDelete);
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileBar1"));

@@ -19,6 +19,8 @@ public:
 
     QAction* mnuFileNew;
     QAction* mnuFileOpen;
+    // Reads a window of a Liberty BASIC program as a new design (Ctrl+I).
+    QAction* mnuFileImport;
     QAction* mnuFileSave;
     QAction* mnuFileDelete;
     QAction* mnuFileExit;

@@ -132,6 +132,7 @@ void frmMain::connectActions() {
     DocumentCommands* files = files_;
     connect(a.mnuFileNew, &QAction::triggered, files, &DocumentCommands::newDesign);
     connect(a.mnuFileOpen, &QAction::triggered, files, &DocumentCommands::openDesign);
+    connect(a.mnuFileImport, &QAction::triggered, files, &DocumentCommands::importProgram);
     connect(a.mnuFileSave, &QAction::triggered, files, &DocumentCommands::saveDesign);
     connect(a.mnuFileDelete, &QAction::triggered, this, &frmMain::deleteControl);
     connect(a.mnuFileExit, &QAction::triggered, this, &QWidget::close);

@@ -31,6 +31,15 @@ public:
     virtual QString saveFileName(QWidget* parent, const QString& filter,
                                  const QString& defaultSuffix) = 0;
     virtual QString openFileName(QWidget* parent, const QString& filter) = 0;
+    // One entry of a list, the first preselected: its index, or -1 when
+    // cancelled.
+    virtual int pickFromList(QWidget* parent, const QString& title, const QString& text,
+                             const QStringList& entries) = 0;
+    // A text too long for a message box (a report of many lines), shown
+    // read-only and scrollable below a line that says what it is, so it can
+    // be read at leisure and copied.
+    virtual void showReport(QWidget* parent, const QString& title, const QString& text,
+                            const QString& report) = 0;
     // The chosen family, or none when cancelled.
     virtual std::optional<QString> chooseFont(QWidget* parent, const QString& current) = 0;
 };

@@ -1,8 +1,17 @@
 #include "QtDialogs.h"
 
+#include <algorithm>
+
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -18,6 +27,22 @@ QMessageBox::Icon boxIcon(Dialogs::Icon icon) {
         break;
     }
     return QMessageBox::NoIcon;
+}
+
+// A dialog of a wrapped line of text above the given widget and buttons.
+QDialogButtonBox* buildTextDialog(QDialog& dialog, const QString& title, const QString& text, QWidget* body,
+                                  QDialogButtonBox::StandardButtons buttons) {
+    dialog.setWindowTitle(title);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* label = new QLabel(text, &dialog);
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    layout->addWidget(body, 1);
+    auto* box = new QDialogButtonBox(buttons, &dialog);
+    QObject::connect(box, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(box);
+    return box;
 }
 
 }  // namespace
@@ -78,4 +103,37 @@ std::optional<QString> QtDialogs::chooseFont(QWidget* parent, const QString& cur
                      });
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return familyPicked ? dialog.selectedFont().family() : current;
+}
+
+int QtDialogs::pickFromList(QWidget* parent, const QString& title, const QString& text,
+                            const QStringList& entries) {
+    QDialog dialog(parent);
+    auto* list = new QListWidget(&dialog);
+    list->setObjectName(QStringLiteral("lstEntries"));
+    list->addItems(entries);
+    list->setCurrentRow(0);
+    // Wide enough for the longest entry, high enough for a few of them.
+    int widest = 0;
+    for (const QString& entry : entries) widest = std::max(widest, list->fontMetrics().horizontalAdvance(entry));
+    const int frame = 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width() + 12;
+    const int rows = static_cast<int>(std::clamp<qsizetype>(entries.size(), 3, 10));
+    list->setMinimumSize(std::min(widest + frame, 640), rows * list->sizeHintForRow(0) + 2 * list->frameWidth());
+    buildTextDialog(dialog, title, text, list, QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QObject::connect(list, &QListWidget::itemActivated, &dialog, &QDialog::accept);
+    if (dialog.exec() != QDialog::Accepted) return -1;
+    return list->currentRow();
+}
+
+void QtDialogs::showReport(QWidget* parent, const QString& title, const QString& text, const QString& report) {
+    QDialog dialog(parent);
+    auto* view = new QPlainTextEdit(report, &dialog);
+    view->setObjectName(QStringLiteral("txtReport"));
+    view->setReadOnly(true);
+    view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Room for a report line of usual length; longer ones wrap.
+    const QFontMetrics metrics = view->fontMetrics();
+    view->setMinimumSize(metrics.averageCharWidth() * 80, metrics.lineSpacing() * 12);
+    QDialogButtonBox* buttons = buildTextDialog(dialog, title, text, view, QDialogButtonBox::Close);
+    buttons->button(QDialogButtonBox::Close)->setDefault(true);
+    dialog.exec();
 }

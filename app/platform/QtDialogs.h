@@ -2,7 +2,8 @@
 
 #include "gui/Dialogs.h"
 
-// The desktop's own message boxes, file dialogs and font chooser.
+// The desktop's own message boxes, file dialogs and font chooser, and small
+// dialogs of our own for a list to pick from and a long report.
 class QtDialogs : public Dialogs {
 public:
     void message(QWidget* parent, const QString& title, const QString& text, Icon icon) override;
@@ -13,5 +14,9 @@ public:
     QString saveFileName(QWidget* parent, const QString& filter,
                          const QString& defaultSuffix) override;
     QString openFileName(QWidget* parent, const QString& filter) override;
+    int pickFromList(QWidget* parent, const QString& title, const QString& text,
+                     const QStringList& entries) override;
+    void showReport(QWidget* parent, const QString& title, const QString& text,
+                    const QString& report) override;
     std::optional<QString> chooseFont(QWidget* parent, const QString& current) override;
 };

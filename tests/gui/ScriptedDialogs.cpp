@@ -51,6 +51,21 @@ std::optional<QString> ScriptedDialogs::chooseFont(QWidget*, const QString& curr
     return fonts.dequeue();
 }
 
+int ScriptedDialogs::pickFromList(QWidget*, const QString& title, const QString& text, const QStringList& entries) {
+    shown.append({QStringLiteral("pick"), title, text, Icon::None});
+    pickLists.append(entries);
+    if (picks.isEmpty()) {
+        unplanned.append(text);
+        return -1;
+    }
+    return static_cast<int>(entries.indexOf(picks.dequeue()));
+}
+
+void ScriptedDialogs::showReport(QWidget*, const QString& title, const QString& text, const QString& report) {
+    shown.append({QStringLiteral("report"), title, text, Icon::None});
+    reports.append(report);
+}
+
 QStringList ScriptedDialogs::texts() const {
     QStringList all;
     for (const auto& box : shown) all.append(box.text);

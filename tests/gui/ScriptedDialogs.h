@@ -12,19 +12,24 @@
 class ScriptedDialogs : public Dialogs {
 public:
     struct Shown {
-        QString kind;  // "message", "ask", "choose", "save", "open", "font"
+        QString kind;  // "message", "ask", "choose", "save", "open", "font", "pick", "report"
         QString title;
         QString text;
         Icon icon = Icon::None;
     };
 
     QList<Shown> shown;
+    // The entries of every pick list, and the text of every report, shown.
+    QList<QStringList> pickLists;
+    QStringList reports;
     QQueue<QMessageBox::StandardButton> answers;
     // Planned choices, by their text without the "&".
     QQueue<QString> choices;
     QQueue<QString> saveNames;
     QQueue<QString> openNames;
     QQueue<std::optional<QString>> fonts;
+    // Planned picks from a list, by the entry's text; an empty one cancels.
+    QQueue<QString> picks;
     QStringList unplanned;
 
     void message(QWidget*, const QString& title, const QString& text, Icon icon) override;
@@ -35,6 +40,8 @@ public:
     QString saveFileName(QWidget*, const QString& filter, const QString& defaultSuffix) override;
     QString openFileName(QWidget*, const QString& filter) override;
     std::optional<QString> chooseFont(QWidget*, const QString& current) override;
+    int pickFromList(QWidget*, const QString& title, const QString& text, const QStringList& entries) override;
+    void showReport(QWidget*, const QString& title, const QString& text, const QString& report) override;
 
     // The texts of every box shown, in order.
     QStringList texts() const;

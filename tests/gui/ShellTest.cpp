@@ -43,10 +43,10 @@ private slots:
         MainActions& a = fixture.main().actions();
         a.runForm->trigger();
         QVERIFY(!a.runForm->isEnabled());
-        for (QAction* command : {a.mnuFileNew, a.mnuFileOpen, a.mnuFileSave, a.mnuFormatSnap, a.mnuFormatLock,
-                                 a.runInLibertyBasic, a.openInNotePad, a.copyToClipboard})
+        for (QAction* command : {a.mnuFileNew, a.mnuFileOpen, a.mnuFileImport, a.mnuFileSave, a.mnuFormatSnap,
+                                 a.mnuFormatLock, a.runInLibertyBasic, a.openInNotePad, a.copyToClipboard})
             command->trigger();
-        QCOMPARE(fixture.dialogs.texts(), QStringList(8, kRunMode));
+        QCOMPARE(fixture.dialogs.texts(), QStringList(9, kRunMode));
         for (const auto& box : fixture.dialogs.shown) QCOMPARE(box.title, QStringLiteral(" ZRN"));
         QVERIFY(!a.mnuFormatSnap->isChecked());
         QVERIFY(!a.mnuFormatLock->isChecked());

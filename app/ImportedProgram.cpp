@@ -1,0 +1,77 @@
+#include "ImportedProgram.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+#include "DocumentCommands.h"
+#include "designfile/Cp1252.h"
+#include "designfile/FileIo.h"
+#include "gui/Dialogs.h"
+
+namespace ImportedProgram {
+
+namespace {
+
+const QString kImportTitle = QStringLiteral("Import Program");
+
+QString fileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
+
+// How the choice of window names one: "#main  Caption  (line 12)".
+QString windowEntry(const zrn::ProgramWindow& window) {
+    QString entry = QString::fromStdString(window.handle);
+    if (!window.caption.empty()) entry += QStringLiteral("  ") + QString::fromStdString(window.caption);
+    return entry + QStringLiteral("  (line %1)").arg(window.line);
+}
+
+// The window to import: the only one, or the one the user picks; none when
+// the user cancels.
+std::optional<size_t> chooseWindow(QWidget* parent, Dialogs& dialogs, const QString& path,
+                                   const std::string& program) {
+    const auto windows = zrn::programWindows(program);
+    if (windows.size() < 2) return 0;
+    QStringList entries;
+    for (const auto& window : windows) entries.append(windowEntry(window));
+    const int picked = dialogs.pickFromList(
+        parent, kImportTitle,
+        QStringLiteral("\"%1\" opens %2 windows. Choose the one to import:").arg(fileNameOf(path)).arg(windows.size()),
+        entries);
+    if (picked < 0) return std::nullopt;
+    return static_cast<size_t>(picked);
+}
+
+}  // namespace
+
+std::optional<zrn::ProgramImport> read(QWidget* parent, Dialogs& dialogs, const QString& path,
+                                       const zrn::Design& start) {
+    const auto file = zrn::readFileBytes(path.toStdString());
+    if (!file.ok) {
+        dialogs.message(parent, DocumentCommands::kAppTitle,
+                        QStringLiteral("Could not read \"%1\": %2").arg(path, QString::fromStdString(file.error)),
+                        Dialogs::Icon::Exclamation);
+        return std::nullopt;
+    }
+    const std::string program = zrn::cp1252ToUtf8(file.bytes);
+    const auto window = chooseWindow(parent, dialogs, path, program);
+    if (!window) return std::nullopt;
+    auto imported = zrn::importProgram(program, *window, start);
+    if (!imported.imported) {
+        dialogs.message(parent, DocumentCommands::kAppTitle,
+                        QStringLiteral("Could not import \"%1\": %2").arg(path, QString::fromStdString(imported.error)),
+                        Dialogs::Icon::Exclamation);
+        return std::nullopt;
+    }
+    return imported;
+}
+
+void report(QWidget* parent, Dialogs& dialogs, const QString& path, const std::vector<zrn::ImportNote>& notes) {
+    if (notes.empty()) return;
+    QStringList lines;
+    for (const auto& note : notes) lines.append(QString::fromStdString(zrn::importNoteText(note)));
+    dialogs.showReport(parent, QStringLiteral("Import Report"),
+                       QStringLiteral("\"%1\" was imported. What could not be taken over exactly, and what was "
+                                      "done instead:")
+                           .arg(fileNameOf(path)),
+                       lines.join(QLatin1Char('\n')));
+}
+
+}  // namespace ImportedProgram
