@@ -1,0 +1,249 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include "GuiFixture.h"
+#include "GuiTestMain.h"
+#include "app/MainActions.h"
+#include "app/RecentFiles.h"
+#include "app/platform/QtDialogs.h"
+#include "canvas/frmDesigner.h"
+
+namespace {
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+QString copyOfProgram(const QTemporaryDir& folder, const QString& name) {
+    const QString path = folder.filePath(name);
+    QFile::copy(QStringLiteral(ZRN_GUI_DATA "/") + name, path);
+    return path;
+}
+
+void importProgram(GuiFixture& fixture, const QString& path) {
+    fixture.dialogs.openNames.enqueue(path);
+    fixture.main().actions().mnuFileImport->trigger();
+}
+
+QStringList captionsOf(const zrn::Design& design) {
+    QStringList captions;
+    for (const auto& control : design.controls) captions << QString::fromStdString(control.text);
+    return captions;
+}
+
+QString title(GuiFixture& fixture) { return fixture.main().windowHandle()->title(); }
+
+// Runs act on the real dialog once its modal loop runs.
+template <typename Dialog>
+void whenShown(std::function<void(Dialog*)> act) {
+    QTimer::singleShot(50, [act] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        act(dialog);
+    });
+}
+
+}  // namespace
+
+// File > Import Program: a window of a Liberty BASIC program becomes a new,
+// unsaved design, and the program itself is never written.
+class ImportProgramTest : public QObject {
+    Q_OBJECT
+private slots:
+    void importedProgramIsAnUntitledDesignSavedUnderANewName() {
+        QTemporaryDir folder;
+        const QString program = copyOfProgram(folder, QStringLiteral("address-book.bas"));
+        const QByteArray programBytes = contentsOf(program);
+        GuiFixture fixture;
+        importProgram(fixture, program);
+
+        QCOMPARE(fixture.dialogs.shown.first().kind, QStringLiteral("open"));
+        QVERIFY(fixture.dialogs.shown.first().text.startsWith(QLatin1String("BAS Files (*.bas);;")));
+        const zrn::Design& design = fixture.document().design();
+        QCOMPARE(captionsOf(design), (QStringList{"Name:", "textbox1", "Téléphone:", "textbox2", "listbox1", "&Add",
+                                                  "Delete", "Quit"}));
+        for (const auto& control : design.controls) {
+            QWidget* shown = fixture.canvas().widgetFor(ControlId{control.kind, control.index});
+            QVERIFY(shown && shown->isVisible());
+        }
+        QVERIFY(design.hasMenuBar());
+        QCOMPARE(title(fixture), QStringLiteral("LB Brolan v1.0 - Untitled*"));
+        QVERIFY(fixture.document().isModified());
+        QVERIFY(!fixture.document().undoStack().canUndo());  // loaded as one step, like Open
+
+        QCOMPARE(fixture.dialogs.shown.last().kind, QStringLiteral("report"));
+        QCOMPARE(fixture.dialogs.shown.last().text,
+                 QStringLiteral("\"address-book.bas\" was imported. What could not be taken over exactly, and what "
+                                "was done instead:"));
+        // One line a note: the anchored button, the style bits, the caption
+        // from a variable.
+        const QStringList report = fixture.dialogs.reports.constFirst().split(QLatin1Char('\n'));
+        QCOMPARE(report.size(), 3);
+        QVERIFY(report[0].startsWith(QLatin1String("Line 19: button #book.btnQuit, \"Quit\", [quit], LR, 110, 40 ->")));
+        QVERIFY(report[1].startsWith(QLatin1String("Line 20: stylebits #book.lstNames, ")));
+        QVERIFY(report[2].startsWith(QLatin1String("Line 23: open title$ for window as #book -> ")));
+        QVERIFY(fixture.main().recentFiles().entries().isEmpty());
+
+        // Save asks where to go and writes the new files only.
+        fixture.dialogs.saveNames.enqueue(folder.filePath(QStringLiteral("book-form")));
+        fixture.main().actions().mnuFileSave->trigger();
+        QCOMPARE(fixture.dialogs.shown.last().kind, QStringLiteral("save"));
+        QStringList written = QDir(folder.path()).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(written, (QStringList{"address-book.bas", "book-form.bas", "book-form.zrn"}));
+        QCOMPARE(contentsOf(program), programBytes);
+        QVERIFY(contentsOf(folder.filePath(QStringLiteral("book-form.zrn"))).contains("Delete"));
+        QVERIFY(contentsOf(folder.filePath(QStringLiteral("book-form.bas"))).contains("\"T\xE9l\xE9phone:\""));
+        QCOMPARE(title(fixture), QStringLiteral("LB Brolan v1.0 - book-form.bas"));
+        QCOMPARE(fixture.main().recentFiles().entries().size(), 1);
+    }
+
+    void theChosenOfSeveralWindowsIsImported() {
+        QTemporaryDir folder;
+        const QString program = copyOfProgram(folder, QStringLiteral("two-windows.bas"));
+        GuiFixture fixture;
+        fixture.dialogs.picks.enqueue(QStringLiteral("#opts  Settings  (line 11)"));
+        importProgram(fixture, program);
+        QCOMPARE(fixture.dialogs.pickLists,
+                 (QList<QStringList>{{"#main  Main  (line 4)", "#opts  Settings  (line 11)"}}));
+        QCOMPARE(fixture.dialogs.shown.at(1).text,
+                 QStringLiteral("\"two-windows.bas\" opens 2 windows. Choose the one to import:"));
+        const zrn::Design& design = fixture.document().design();
+        QCOMPARE(captionsOf(design), (QStringList{"Sound", "OK"}));
+        QCOMPARE(design.winType, std::string("dialog_modal"));
+        // Nothing to report: the status bar says it was imported.
+        QCOMPARE(fixture.dialogs.shown.size(), 2);
+        QCOMPARE(fixture.main().statusBar()->currentMessage(), QStringLiteral("\"two-windows.bas\" was imported."));
+        QVERIFY(fixture.dialogs.unplanned.isEmpty());
+    }
+
+    // Whatever stops the import leaves the design, its history and its file
+    // name as they were.
+    void aStoppedImportChangesNothing_data() {
+        QTest::addColumn<QString>("file");  // written into the folder; none: missing
+        QTest::addColumn<QString>("pick");  // the answer to the choice of window
+        QTest::addColumn<QString>("said");  // the one message, %1 the program's path
+        QTest::newRow("not a GUI program")
+            << "print \"hello\" : input a$ : end\n" << QString()
+            << "Could not import \"%1\": not a Liberty BASIC GUI program: it opens no window that can hold controls";
+        QTest::newRow("missing file") << QString() << QString()
+                                      << "Could not read \"%1\": No such file or directory";
+        QTest::newRow("choice of window cancelled")
+            << "open \"A\" for window as #a\nopen \"B\" for window as #b\n" << QString() << QString();
+        QTest::newRow("file dialog cancelled") << "-" << QString() << QString();
+    }
+
+    void aStoppedImportChangesNothing() {
+        QFETCH(QString, file);
+        QFETCH(QString, pick);
+        QFETCH(QString, said);
+        QTemporaryDir folder;
+        const QString design = folder.filePath(QStringLiteral("form.zrn"));
+        QFile::copy(QStringLiteral(ZRN_TEST_DATA "/fuller.zrn"), design);
+        GuiFixture fixture(design);
+        drawControl(fixture, 5, QPoint(200, 150), QPoint(280, 180));
+        const zrn::Design before = fixture.document().design();
+        const QString titleBefore = title(fixture);
+
+        const QString program = folder.filePath(QStringLiteral("program.bas"));
+        if (!file.isEmpty() && file != QLatin1String("-")) {
+            QFile written(program);
+            QVERIFY(written.open(QIODevice::WriteOnly));
+            written.write(file.toUtf8());
+        }
+        fixture.dialogs.picks.enqueue(pick);
+        importProgram(fixture, file == QLatin1String("-") ? QString() : program);
+
+        QCOMPARE(fixture.document().design(), before);
+        QVERIFY(fixture.document().undoStack().canUndo());
+        QCOMPARE(title(fixture), titleBefore);
+        QCOMPARE(fixture.main().files().designPath, design);
+        QStringList messages;
+        for (const auto& box : fixture.dialogs.shown)
+            if (box.kind == QLatin1String("message")) messages << box.text;
+        QCOMPARE(messages, said.isEmpty() ? QStringList() : QStringList{said.arg(program)});
+    }
+
+    // An imported design is in no file yet: New offers to save it, and the
+    // import itself offers to save a changed design first, as Open does.
+    void importFollowsTheOfferToSaveAndCountsAsUnsaved() {
+        QTemporaryDir folder;
+        const QString program = copyOfProgram(folder, QStringLiteral("two-windows.bas"));
+        GuiFixture fixture;
+        fixture.main().settings.AskToSave = 1;
+        drawControl(fixture, 5, {10, 10}, {90, 40});
+        fixture.dialogs.answers.enqueue(QMessageBox::Cancel);
+        importProgram(fixture, program);  // the open dialog's answer stays unused
+        QCOMPARE(fixture.document().design().controls.size(), size_t(1));
+        QCOMPARE(fixture.dialogs.shown.size(), 1);
+
+        fixture.dialogs.openNames.clear();
+        fixture.dialogs.answers.enqueue(QMessageBox::No);
+        fixture.dialogs.picks.enqueue(QStringLiteral("#main  Main  (line 4)"));
+        importProgram(fixture, program);
+        QCOMPARE(captionsOf(fixture.document().design()), QStringList{"Settings..."});
+
+        fixture.dialogs.answers.enqueue(QMessageBox::Cancel);
+        fixture.main().actions().mnuFileNew->trigger();
+        QCOMPARE(fixture.dialogs.shown.last().kind, QStringLiteral("ask"));
+        QCOMPARE(captionsOf(fixture.document().design()), QStringList{"Settings..."});
+    }
+
+    void realListPickerAnswersWithTheChosenEntry() {
+        QtDialogs dialogs;
+        QWidget owner;
+        const QStringList entries{"#main  Main  (line 4)", "#opts  Settings  (line 11)"};
+        whenShown<QDialog>([](QDialog* dialog) {
+            auto* list = dialog->findChild<QListWidget*>(QStringLiteral("lstEntries"));
+            QVERIFY(list);
+            QCOMPARE(list->currentRow(), 0);
+            QVERIFY(list->width() >= list->fontMetrics().horizontalAdvance(list->item(1)->text()));
+            list->setCurrentRow(1);
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        QCOMPARE(dialogs.pickFromList(&owner, QStringLiteral("Import Program"), QStringLiteral("Choose:"), entries), 1);
+        whenShown<QDialog>([](QDialog* dialog) { dialog->reject(); });
+        QCOMPARE(dialogs.pickFromList(&owner, QStringLiteral("Import Program"), QStringLiteral("Choose:"), entries),
+                 -1);
+    }
+
+    // A long report scrolls in a box of sensible size, read-only but
+    // selectable so it can be copied.
+    void realReportScrollsInsteadOfGrowing() {
+        QtDialogs dialogs;
+        QWidget owner;
+        QStringList lines;
+        for (int line = 1; line <= 400; ++line)
+            lines << QStringLiteral("Line %1: textbox #w.t%1, a, b, 100, 24 -> the position is worked out only when "
+                                    "the program runs: the control is placed at 10, 10")
+                         .arg(line);
+        whenShown<QDialog>([](QDialog* dialog) {
+            auto* view = dialog->findChild<QPlainTextEdit*>(QStringLiteral("txtReport"));
+            QVERIFY(view);
+            QVERIFY(view->isReadOnly());
+            QVERIFY(view->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+            QVERIFY(view->verticalScrollBar()->isVisible());
+            const QSize screen = dialog->screen()->availableSize();
+            QVERIFY(dialog->height() < screen.height() / 2 && dialog->width() < screen.width() * 3 / 4);
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close)->click();
+        });
+        dialogs.showReport(&owner, QStringLiteral("Import Report"), QStringLiteral("What was done:"),
+                           lines.join(QLatin1Char('\n')));
+    }
+};
+
+ZRN_GUI_TEST_MAIN(ImportProgramTest)
+#include "ImportProgramTest.moc"
