@@ -112,12 +112,14 @@ int QtDialogs::pickFromList(QWidget* parent, const QString& title, const QString
     list->setObjectName(QStringLiteral("lstEntries"));
     list->addItems(entries);
     list->setCurrentRow(0);
-    // Wide enough for the longest entry, high enough for a few of them.
-    int widest = 0;
+    // Wide enough for the longest entry, as high as the entries (up to ten
+    // rows, then it scrolls).
+    int widest = 360;
     for (const QString& entry : entries) widest = std::max(widest, list->fontMetrics().horizontalAdvance(entry));
     const int frame = 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width() + 12;
-    const int rows = static_cast<int>(std::clamp<qsizetype>(entries.size(), 3, 10));
-    list->setMinimumSize(std::min(widest + frame, 640), rows * list->sizeHintForRow(0) + 2 * list->frameWidth());
+    const int rows = static_cast<int>(std::clamp<qsizetype>(entries.size(), 2, 10));
+    list->setMinimumWidth(std::min(widest + frame, 640));
+    list->setFixedHeight(rows * list->sizeHintForRow(0) + 2 * list->frameWidth());
     buildTextDialog(dialog, title, text, list, QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     QObject::connect(list, &QListWidget::itemActivated, &dialog, &QDialog::accept);
     if (dialog.exec() != QDialog::Accepted) return -1;
