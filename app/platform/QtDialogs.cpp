@@ -8,9 +8,11 @@
 #include <QFontDialog>
 #include <QLabel>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -117,9 +119,9 @@ int QtDialogs::pickFromList(QWidget* parent, const QString& title, const QString
     int widest = 360;
     for (const QString& entry : entries) widest = std::max(widest, list->fontMetrics().horizontalAdvance(entry));
     const int frame = 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width() + 12;
-    const int rows = static_cast<int>(std::clamp<qsizetype>(entries.size(), 2, 10));
+    const int rows = static_cast<int>(std::clamp<qsizetype>(entries.size(), 3, 10));
     list->setMinimumWidth(std::min(widest + frame, 640));
-    list->setFixedHeight(rows * list->sizeHintForRow(0) + 2 * list->frameWidth());
+    list->setFixedHeight(rows * list->sizeHintForRow(0) + 2 * list->frameWidth() + 4);
     buildTextDialog(dialog, title, text, list, QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     QObject::connect(list, &QListWidget::itemActivated, &dialog, &QDialog::accept);
     if (dialog.exec() != QDialog::Accepted) return -1;
@@ -128,13 +130,22 @@ int QtDialogs::pickFromList(QWidget* parent, const QString& title, const QString
 
 void QtDialogs::showReport(QWidget* parent, const QString& title, const QString& text, const QString& report) {
     QDialog dialog(parent);
-    auto* view = new QPlainTextEdit(report, &dialog);
+    // A QTextEdit rather than a plain one: only it indents wrapped lines.
+    auto* view = new QTextEdit(&dialog);
+    view->setPlainText(report);
     view->setObjectName(QStringLiteral("txtReport"));
     view->setReadOnly(true);
     view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // Room for a report line of usual length; longer ones wrap.
+    // Room for a report line of usual length; longer ones wrap, indented
+    // under their first line so that each line of the report stands out.
     const QFontMetrics metrics = view->fontMetrics();
-    view->setMinimumSize(metrics.averageCharWidth() * 80, metrics.lineSpacing() * 12);
+    view->setMinimumSize(metrics.averageCharWidth() * 100, metrics.lineSpacing() * 14);
+    QTextBlockFormat hanging;
+    hanging.setLeftMargin(metrics.averageCharWidth() * 4);
+    hanging.setTextIndent(-metrics.averageCharWidth() * 4);
+    QTextCursor all(view->document());
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(hanging);
     QDialogButtonBox* buttons = buildTextDialog(dialog, title, text, view, QDialogButtonBox::Close);
     buttons->button(QDialogButtonBox::Close)->setDefault(true);
     dialog.exec();

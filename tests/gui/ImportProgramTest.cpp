@@ -4,11 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -206,15 +206,20 @@ private slots:
         QtDialogs dialogs;
         QWidget owner;
         const QStringList entries{"#main  Main  (line 4)", "#opts  Settings  (line 11)"};
-        whenShown<QDialog>([](QDialog* dialog) {
-            auto* list = dialog->findChild<QListWidget*>(QStringLiteral("lstEntries"));
-            QVERIFY(list);
-            QCOMPARE(list->currentRow(), 0);
-            QVERIFY(list->width() >= list->fontMetrics().horizontalAdvance(list->item(1)->text()));
-            list->setCurrentRow(1);
+        // Seen while the dialog shows, checked once it has closed.
+        int firstCurrent = -1;
+        bool entriesFit = false;
+        whenShown<QDialog>([&](QDialog* dialog) {
+            if (auto* list = dialog->findChild<QListWidget*>(QStringLiteral("lstEntries"))) {
+                firstCurrent = list->currentRow();
+                entriesFit = list->width() > list->fontMetrics().horizontalAdvance(entries[1]);
+                list->setCurrentRow(1);
+            }
             dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         });
         QCOMPARE(dialogs.pickFromList(&owner, QStringLiteral("Import Program"), QStringLiteral("Choose:"), entries), 1);
+        QCOMPARE(firstCurrent, 0);
+        QVERIFY(entriesFit);
         whenShown<QDialog>([](QDialog* dialog) { dialog->reject(); });
         QCOMPARE(dialogs.pickFromList(&owner, QStringLiteral("Import Program"), QStringLiteral("Choose:"), entries),
                  -1);
@@ -230,18 +235,24 @@ private slots:
             lines << QStringLiteral("Line %1: textbox #w.t%1, a, b, 100, 24 -> the position is worked out only when "
                                     "the program runs: the control is placed at 10, 10")
                          .arg(line);
-        whenShown<QDialog>([](QDialog* dialog) {
-            auto* view = dialog->findChild<QPlainTextEdit*>(QStringLiteral("txtReport"));
-            QVERIFY(view);
-            QVERIFY(view->isReadOnly());
-            QVERIFY(view->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
-            QVERIFY(view->verticalScrollBar()->isVisible());
-            const QSize screen = dialog->screen()->availableSize();
-            QVERIFY(dialog->height() < screen.height() / 2 && dialog->width() < screen.width() * 3 / 4);
+        // Seen while the dialog shows, checked once it has closed.
+        bool readOnly = false, selectable = false, scrolls = false;
+        QSize size, screen;
+        whenShown<QDialog>([&](QDialog* dialog) {
+            if (auto* view = dialog->findChild<QTextEdit*>(QStringLiteral("txtReport"))) {
+                readOnly = view->isReadOnly();
+                selectable = view->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard);
+                scrolls = view->verticalScrollBar()->isVisible();
+            }
+            size = dialog->size();
+            screen = dialog->screen()->availableSize();
             dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close)->click();
         });
         dialogs.showReport(&owner, QStringLiteral("Import Report"), QStringLiteral("What was done:"),
                            lines.join(QLatin1Char('\n')));
+        QVERIFY(readOnly && selectable && scrolls);
+        QVERIFY2(size.height() < screen.height() * 2 / 3 && size.width() < screen.width(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
     }
 };
 
