@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <sys/stat.h>
+
 #include "GuiFixture.h"
 #include "GuiTestMain.h"
 #include "app/MainActions.h"
@@ -133,22 +135,28 @@ private slots:
     // Whatever stops the import leaves the design, its history and its file
     // name as they were.
     void aStoppedImportChangesNothing_data() {
-        QTest::addColumn<QString>("file");  // written into the folder; none: missing
-        QTest::addColumn<QString>("pick");  // the answer to the choice of window
-        QTest::addColumn<QString>("said");  // the one message, %1 the program's path
+        QTest::addColumn<QString>("file");     // what stands at the program's path
+        QTest::addColumn<QByteArray>("text");  // the program's text
+        QTest::addColumn<QString>("said");     // the one message, %1 the program's path
         QTest::newRow("not a GUI program")
-            << "print \"hello\" : input a$ : end\n" << QString()
+            << "program" << QByteArray("print \"hello\" : input a$ : end\n")
             << "Could not import \"%1\": not a Liberty BASIC GUI program: it opens no window that can hold controls";
-        QTest::newRow("missing file") << QString() << QString()
-                                      << "Could not read \"%1\": No such file or directory";
-        QTest::newRow("choice of window cancelled")
-            << "open \"A\" for window as #a\nopen \"B\" for window as #b\n" << QString() << QString();
-        QTest::newRow("file dialog cancelled") << "-" << QString() << QString();
+        QTest::newRow("missing file") << "none" << QByteArray() << "Could not read \"%1\": No such file or directory";
+        QTest::newRow("a pipe, which would never end")
+            << "pipe" << QByteArray()
+            << "Could not import \"%1\": it is not an ordinary file (a device, a pipe or a socket)";
+        QTest::newRow("far too large")
+            << "huge" << QByteArray()
+            << "Could not import \"%1\": it holds 17 MB, more than any Liberty BASIC program (16 MB at most)";
+        // The choice of window is cancelled.
+        QTest::newRow("no window chosen")
+            << "program" << QByteArray("open \"A\" for window as #a\nopen \"B\" for window as #b\n") << QString();
+        QTest::newRow("file dialog cancelled") << "cancel" << QByteArray() << QString();
     }
 
     void aStoppedImportChangesNothing() {
         QFETCH(QString, file);
-        QFETCH(QString, pick);
+        QFETCH(QByteArray, text);
         QFETCH(QString, said);
         QTemporaryDir folder;
         const QString design = folder.filePath(QStringLiteral("form.zrn"));
@@ -159,13 +167,13 @@ private slots:
         const QString titleBefore = title(fixture);
 
         const QString program = folder.filePath(QStringLiteral("program.bas"));
-        if (!file.isEmpty() && file != QLatin1String("-")) {
-            QFile written(program);
-            QVERIFY(written.open(QIODevice::WriteOnly));
-            written.write(file.toUtf8());
-        }
-        fixture.dialogs.picks.enqueue(pick);
-        importProgram(fixture, file == QLatin1String("-") ? QString() : program);
+        QFile written(program);
+        if (file == QLatin1String("program")) QVERIFY(written.open(QIODevice::WriteOnly) && written.write(text) > 0);
+        if (file == QLatin1String("huge")) QVERIFY(written.open(QIODevice::WriteOnly) && written.resize(17 << 20));
+        if (file == QLatin1String("pipe")) QCOMPARE(::mkfifo(QFile::encodeName(program).constData(), 0600), 0);
+        written.close();
+        fixture.dialogs.picks.enqueue(QString());
+        importProgram(fixture, file == QLatin1String("cancel") ? QString() : program);
 
         QCOMPARE(fixture.document().design(), before);
         QVERIFY(fixture.document().undoStack().canUndo());
