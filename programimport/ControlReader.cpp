@@ -122,17 +122,19 @@ void ControlReader::read(size_t statement) {
     if (!width.known) width.value = *TwipsToPixels(widthTwips);
     if (!height.known) height.value = *TwipsToPixels(heightTwips);
 
-    int left = x.value;
-    int top = y.value + frame_.menuBarHeight;
-    if (!x.known || !y.known) {
-        const int step = 20 * (defaultPlaced_++ % 8);
-        left = 10 + step;
-        top = 10 + step + frame_.menuBarHeight;
+    // What the program leaves to run time goes to a cascade of places that
+    // keeps each such control visible; a coordinate that is known stays.
+    const bool placed = x.known && y.known;
+    const int cascade = placed ? 0 : defaultPlaced_++;
+    const int step = 10 + 20 * (cascade % 16);
+    int left = 120 * (cascade / 16) + step;
+    int top = step + frame_.menuBarHeight;
+    if (x.known) left = corner[1] == 'r' ? frame_.width - x.value - width.value : x.value;
+    if (y.known) top = corner[0] == 'l' ? frame_.height - y.value - height.value : y.value + frame_.menuBarHeight;
+    if (!placed) {
         report_.add(source, "its position is worked out only when the program runs: placed at " +
                                 pixelsText(left, top - frame_.menuBarHeight));
     } else if (corner != "ul") {
-        if (corner[1] == 'r') left = frame_.width - x.value - width.value;
-        if (corner[0] == 'l') top = frame_.height - y.value - height.value;
         const char* name = corner == "ur" ? "upper right" : corner == "ll" ? "lower left" : "lower right";
         report_.add(source, std::string("counted from the ") + name + " corner of a " + integerText(frame_.width) +
                                 " x " + integerText(frame_.height) + " window: placed at " +

@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "groupbox #w.g, \"A\" + name$, 1, 30, a, 40\n"
                    "button #w.e, \"E\", [e], UL, 5000, -3000, 90000, 10\n"
                    "open \"Ex\" + \"pr\" for window as #w\n",
-                   {kDefaultColors, "7680/4245", "button/1/1920/45/300/105/A/", "button/2/150/150/1200/450/Button2/",
+                   {kDefaultColors, "7680/4245", "button/1/1920/45/300/105/A/", "button/2/150/300/1200/450/Button2/",
                     "statictext/1/15/30/1500/300/Say \"hi\"/", "groupbox/1/15/450/2250/600/GroupBox1/",
                     "button/3/32760/-32760/32760/150/E/", "Expr/window/MS Sans Serif/"},
                    {"Line 1: WindowWidth = DisplayWidth/2 -> DisplayWidth and DisplayHeight are taken as 1024 x 768",
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Line 3: button #w.b, label$, [b], UL, x, 20, 80, 30 -> its text is worked out only when the "
                     "program runs: the default text Button2 is used",
                     "Line 3: button #w.b, label$, [b], UL, x, 20, 80, 30 -> its position is worked out only when the "
-                    "program runs: placed at 10, 10",
+                    "program runs: placed at 10, 20",
                     "Line 5: groupbox #w.g, \"A\" + name$, 1, 30, a, 40 -> its text is worked out only when the "
                     "program runs: the default text GroupBox1 is used",
                     "Line 5: groupbox #w.g, \"A\" + name$, 1, 30, a, 40 -> its width is worked out only when the "
@@ -181,6 +181,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "its face, Arial",
                     "Line 18: #w.i \"fill 1 2 3\" -> \"1 2 3\" is not a colour the designer names: the graphicbox "
                     "keeps Buttonface"}},
+        ImportCase{"UnknownCoordinatesAloneAreReplaced",
+                   "WindowWidth = 300 : WindowHeight = 200\n"
+                   "checkbox #w.c, \"Check\", [c], [c], x, 90, 80, 20\n"
+                   "textbox #w.t1, col, row, 100, 24\n"
+                   "textbox #w.t2, 50, row, 100, 24\n"
+                   "open \"Cascade\" for window as #w\n",
+                   {kDefaultColors, "4500/3000", "checkbox/1/150/1350/1200/300/Check/", "textbox/1/450/450/1500/360/",
+                    "textbox/2/750/750/1500/360/", "Cascade/window/MS Sans Serif/"},
+                   {"Line 2: checkbox #w.c, \"Check\", [c], [c], x, 90, 80, 20 -> its position is worked out only "
+                    "when the program runs: placed at 10, 90",
+                    "Line 3: textbox #w.t1, col, row, 100, 24 -> its position is worked out only when the program "
+                    "runs: placed at 30, 30",
+                    "Line 4: textbox #w.t2, 50, row, 100, 24 -> its position is worked out only when the program "
+                    "runs: placed at 50, 50"}},
         ImportCase{"FontFaceNames",
                    "WindowWidth = 300 : WindowHeight = 200\n"
                    "open \"Fonts\" for window as #w\n"
