@@ -65,4 +65,10 @@ std::optional<ControlKind> kindFromArrayName(std::string_view arrayName) {
     return std::nullopt;
 }
 
+std::optional<ControlKind> kindFromStatement(std::string_view statement) {
+    for (const auto& info : kKinds)
+        if (info.statement == statement) return info.kind;
+    return std::nullopt;
+}
+
 }  // namespace zrn

@@ -69,5 +69,7 @@ int kindOrdinal(ControlKind kind);
 
 std::optional<ControlKind> kindFromToolName(std::string_view toolName);
 std::optional<ControlKind> kindFromArrayName(std::string_view arrayName);
+// The kind a Liberty BASIC statement word (lower case) makes.
+std::optional<ControlKind> kindFromStatement(std::string_view statement);
 
 }  // namespace zrn

@@ -9,10 +9,6 @@ namespace {
 
 using Kind = StatementToken::Kind;
 
-bool isSymbol(const StatementToken& token, char symbol) {
-    return token.kind == Kind::Symbol && token.text[0] == symbol;
-}
-
 // chr$(n) at the start of tokens: the character and how many tokens it took.
 std::optional<std::pair<std::string, size_t>> character(TokenSpan tokens) {
     if (tokens.size() < 3 || !isWord(tokens[0], "chr$") || !isSymbol(tokens[1], '(')) return std::nullopt;

@@ -37,12 +37,6 @@ int argumentsBeforePosition(ControlKind kind) {
 bool takesCorner(ControlKind kind) { return kind == K::Button || kind == K::BmpButton; }
 bool sizeIsOptional(ControlKind kind) { return takesCorner(kind); }
 
-std::optional<ControlKind> kindOfStatement(std::string_view lowerWord) {
-    for (const auto& info : controlKinds())
-        if (info.statement == lowerWord) return info.kind;
-    return std::nullopt;
-}
-
 std::string pixelsText(int x, int y) { return integerText(x) + ", " + integerText(y); }
 
 }  // namespace
@@ -60,7 +54,7 @@ void ControlReader::read(size_t statement) {
     const ProgramStatement& source = scan_.statements()[statement];
     const TokenSpan tokens = scan_.tokens(statement);
     const std::string word = lowerAscii(tokens[0].text);
-    const auto kind = kindOfStatement(word);
+    const auto kind = kindFromStatement(word);
     if (!kind) {
         report_.add(source, word == "stylebits" ? "left out: the designer keeps no style bits"
                                                 : "left out: the designer has no " + word + " controls");

@@ -11,7 +11,7 @@ namespace {
 using Kind = StatementToken::Kind;
 
 bool isSeparator(TokenSpan argument) {
-    return argument.size() == 1 && argument[0].kind == Kind::Symbol && argument[0].text == "|";
+    return argument.size() == 1 && isSymbol(argument[0], '|');
 }
 
 bool endsBranch(TokenSpan tokens) {

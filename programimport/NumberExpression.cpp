@@ -24,7 +24,7 @@ public:
 
 private:
     bool takeSymbol(char symbol) {
-        if (next_ < tokens_.size() && tokens_[next_].kind == Kind::Symbol && tokens_[next_].text[0] == symbol) {
+        if (next_ < tokens_.size() && isSymbol(tokens_[next_], symbol)) {
             ++next_;
             return true;
         }

@@ -39,11 +39,9 @@ ProgramImport failed(std::string error) {
 std::vector<ProgramWindow> programWindows(std::string_view programText) {
     const ProgramScan scan(programText);
     std::vector<ProgramWindow> windows;
-    for (const auto& window : scan.windows()) {
-        const TokenSpan open = scan.tokens(window.open);
-        windows.push_back({window.handle, constantText(open.subspan(1, window.captionEnd - 1)).value_or(""),
+    for (const auto& window : scan.windows())
+        windows.push_back({window.handle, constantText(scan.captionTokens(window)).value_or(""),
                            scan.statements()[window.open].line});
-    }
     return windows;
 }
 

@@ -11,12 +11,6 @@ namespace {
 
 using Kind = StatementToken::Kind;
 
-bool isControlWord(std::string_view lowerWord) {
-    const auto& kinds = controlKinds();
-    return std::any_of(kinds.begin(), kinds.end(),
-                       [&](const ControlKindInfo& info) { return info.statement == lowerWord; });
-}
-
 // Statements that name a control's handle without making a control.
 bool isCommandWord(std::string_view lowerWord) {
     static constexpr std::string_view kWords[] = {"print", "input", "line",  "close", "lprint",
@@ -32,10 +26,6 @@ bool belongsTo(std::string_view lowerHandle, std::string_view lowerWindow) {
     return lowerHandle == lowerWindow ||
            (lowerHandle.size() > lowerWindow.size() && lowerHandle.substr(0, lowerWindow.size()) == lowerWindow &&
             lowerHandle[lowerWindow.size()] == '.');
-}
-
-bool isSymbol(const StatementToken& token, char symbol) {
-    return token.kind == Kind::Symbol && token.text[0] == symbol;
 }
 
 }  // namespace
@@ -96,7 +86,7 @@ void ProgramScan::scan(size_t statement) {
         command(statement, tokens[1].text);
     } else if (tokens.size() > 1 && tokens[1].kind == Kind::Handle) {
         const bool controlHandle = tokens[1].text.find('.') != std::string_view::npos;
-        if (isControlWord(word) || word == "menu" || (controlHandle && !isCommandWord(word)))
+        if (kindFromStatement(word) || word == "menu" || (controlHandle && !isCommandWord(word)))
             pending_.push_back({lowerAscii(tokens[1].text), statement});
     }
 }

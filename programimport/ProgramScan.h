@@ -47,6 +47,10 @@ public:
     const std::vector<ProgramStatement>& statements() const { return statements_; }
     TokenSpan tokens(size_t statement) const { return tokens_[statement]; }
     const std::vector<ScannedWindow>& windows() const { return windows_; }
+    // The caption expression of a window's open statement.
+    TokenSpan captionTokens(const ScannedWindow& window) const {
+        return tokens(window.open).subspan(1, window.captionEnd - 1);
+    }
     // Where a branch label ("[name]", any case) or a sub is defined.
     std::optional<size_t> labelStatement(std::string_view label) const;
     std::optional<size_t> subStatement(std::string_view name) const;

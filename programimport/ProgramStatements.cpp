@@ -1,15 +1,10 @@
 #include "ProgramStatements.h"
 
+#include "StatementTokens.h"
+
 namespace zrn {
 
 namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v' || c == '\r'; }
-
-bool isWordCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '$' ||
-           c == '.' || c == '_';
-}
 
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
@@ -32,7 +27,7 @@ bool startsWithRem(std::string_view text) {
     if (text.size() < 3) return false;
     const auto lower = [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); };
     return lower(text[0]) == 'r' && lower(text[1]) == 'e' && lower(text[2]) == 'm' &&
-           (text.size() == 3 || !isWordCharacter(text[3]));
+           (text.size() == 3 || (!isNameCharacter(text[3]) && text[3] != '$'));
 }
 
 // Splits one logical line (continuations joined) into its statements.

@@ -8,15 +8,15 @@ using Kind = StatementToken::Kind;
 
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isNameCharacter(char c) { return isLetter(c) || isDigit(c) || c == '.' || c == '_'; }
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
-
 size_t skipWhile(std::string_view text, size_t p, bool (*accept)(char)) {
     while (p < text.size() && accept(text[p])) ++p;
     return p;
 }
 
 }  // namespace
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+bool isNameCharacter(char c) { return isLetter(c) || isDigit(c) || c == '.' || c == '_'; }
 
 std::vector<StatementToken> tokenize(std::string_view statement) {
     std::vector<StatementToken> tokens;
@@ -100,6 +100,10 @@ bool isWord(const StatementToken& token, std::string_view lowerWord) {
         if (c != lowerWord[i]) return false;
     }
     return true;
+}
+
+bool isSymbol(const StatementToken& token, char symbol) {
+    return token.kind == Kind::Symbol && token.text[0] == symbol;
 }
 
 }  // namespace zrn

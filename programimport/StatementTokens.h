@@ -36,7 +36,14 @@ std::vector<TokenSpan> splitArguments(TokenSpan tokens);
 // The statement text an argument was written as, blanks around it trimmed.
 std::string_view sourceOf(std::string_view statement, TokenSpan argument);
 
+// Blanks between tokens; a line feed ends a line instead.
+bool isBlank(char c);
+// What a keyword, a variable or a handle is made of after its first letter
+// (a variable may also end in "$").
+bool isNameCharacter(char c);
+
 std::string lowerAscii(std::string_view text);
 bool isWord(const StatementToken& token, std::string_view lowerWord);
+bool isSymbol(const StatementToken& token, char symbol);
 
 }  // namespace zrn
