@@ -20,10 +20,24 @@ using Kind = StatementToken::Kind;
 
 const int kMenuBarPixels = *TwipsToPixels(kMenuStripTwips);
 
-std::string_view trimmed(std::string_view text) {
+// Commands inside a string are separated by single spaces, not tabs.
+std::string_view trimmedSpaces(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     return text;
+}
+
+// The pieces of a text between separators, spaces around them trimmed and
+// empty ones left out: "down; fill red; flush", "Courier New 10".
+std::vector<std::string_view> pieces(std::string_view text, char separator) {
+    std::vector<std::string_view> found;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find(separator, start), text.size());
+        const std::string_view piece = trimmedSpaces(text.substr(start, end - start));
+        if (!piece.empty()) found.push_back(piece);
+        start = end + 1;
+    }
+    return found;
 }
 
 bool startsWithWord(std::string_view lowerText, std::string_view word) {
@@ -33,23 +47,20 @@ bool startsWithWord(std::string_view lowerText, std::string_view word) {
 
 // A colour as the program names it: a name in any case, or red, green and
 // blue numbers that make one of the named colours.
-std::optional<std::int32_t> namedColor(std::string_view spec) {
-    const std::string lower = lowerAscii(trimmed(spec));
+std::optional<std::int32_t> namedColor(std::string_view colorText) {
+    const std::string lower = lowerAscii(trimmedSpaces(colorText));
     for (const auto& color : namedColors())
         if (lowerAscii(color.name) == lower) return color.value;
     if (lower == "palegray") return colorNameToValue("Lightgray");
+    const auto parts = pieces(lower, ' ');
+    if (parts.size() != 3) return std::nullopt;
     std::int32_t value = 0;
-    int parts = 0;
-    for (size_t start = 0; start < lower.size();) {
-        const size_t end = std::min(lower.find(' ', start), lower.size());
-        if (end > start) {
-            const auto part = parseWholeNumber(std::string_view(lower).substr(start, end - start));
-            if (!part || *part < 0 || *part > 255 || parts == 3) return std::nullopt;
-            value |= static_cast<std::int32_t>(*part) << (8 * parts++);
-        }
-        start = end + 1;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const auto part = parseWholeNumber(parts[i]);
+        if (!part || *part < 0 || *part > 255) return std::nullopt;
+        value |= static_cast<std::int32_t>(*part) << (8 * i);
     }
-    if (parts != 3 || colorValueToName(value).empty()) return std::nullopt;
+    if (colorValueToName(value).empty()) return std::nullopt;
     return value;
 }
 
@@ -63,7 +74,7 @@ TokenSpan assignedValue(TokenSpan tokens) {
 // that may come after it).
 TokenSpan commandTokens(TokenSpan tokens) {
     size_t at = tokens[0].kind == Kind::Handle ? 1 : 2;
-    if (at < tokens.size() && tokens[at].kind == Kind::Symbol && tokens[at].text == ",") ++at;
+    if (at < tokens.size() && isSymbol(tokens[at], ',')) ++at;
     return at <= tokens.size() ? tokens.subspan(at) : TokenSpan{};
 }
 
@@ -137,8 +148,7 @@ int WindowImport::windowSize(const std::optional<size_t>& assignment, const char
 }
 
 void WindowImport::readCaption() {
-    const TokenSpan open = scan_.tokens(window_.open);
-    if (const auto caption = constantText(open.subspan(1, window_.captionEnd - 1))) {
+    if (const auto caption = constantText(scan_.captionTokens(window_))) {
         raw_.caption = *caption;
         return;
     }
@@ -174,12 +184,7 @@ void WindowImport::readCommands(ControlReader& controls) {
         const std::string handle = lowerAscii(commandHandle(tokens));
         const auto command = constantText(commandTokens(tokens));
         if (!command) continue;
-        size_t start = 0;
-        while (start <= command->size()) {
-            size_t end = command->find(';', start);
-            if (end == std::string::npos) end = command->size();
-            const std::string_view part = trimmed(std::string_view(*command).substr(start, end - start));
-            start = end + 1;
+        for (const std::string_view part : pieces(*command, ';')) {
             if (handle == window) {
                 readWindowCommand(statement, part, popupBranch, popupCommand);
             } else if (const auto control = controls.controlFor(handle);
@@ -198,10 +203,10 @@ void WindowImport::readWindowCommand(size_t statement, std::string_view command,
     if (startsWithWord(lower, "font")) {
         readFont(statement, command.substr(4));
     } else if (startsWithWord(lower, "when")) {
-        const std::string_view event = trimmed(command.substr(4));
+        const std::string_view event = trimmedSpaces(command.substr(4));
         const size_t blank = event.find(' ');
         if (blank == std::string_view::npos || lowerAscii(event.substr(0, blank)) != "rightbuttonup") return;
-        popupBranch = std::string(trimmed(event.substr(blank)));
+        popupBranch = std::string(trimmedSpaces(event.substr(blank)));
         popupCommand = statement;
     }
 }
@@ -211,13 +216,7 @@ void WindowImport::readFont(size_t statement, std::string_view command) {
     // An "_" stands for a blank in a face name.
     std::string spaced(command);
     std::replace(spaced.begin(), spaced.end(), '_', ' ');
-    const std::string_view words(spaced);
-    std::vector<std::string_view> parts;
-    for (size_t start = 0; start < words.size();) {
-        const size_t end = std::min(words.find(' ', start), words.size());
-        if (end > start) parts.push_back(words.substr(start, end - start));
-        start = end + 1;
-    }
+    std::vector<std::string_view> parts = pieces(spaced, ' ');
     static constexpr std::string_view kStyles[] = {"bold", "italic", "strikeout", "underscore", "default"};
     const auto isSizeOrStyle = [](std::string_view part) {
         const std::string lower = lowerAscii(part);
@@ -242,7 +241,7 @@ void WindowImport::readFill(size_t statement, std::string_view color, PlacedCont
         control.backColor = *value;
         return;
     }
-    report_.add(scan_.statements()[statement], "\"" + std::string(trimmed(color)) +
+    report_.add(scan_.statements()[statement], "\"" + std::string(trimmedSpaces(color)) +
                                                    "\" is not a colour the designer names: the graphicbox keeps " +
                                                    colorValueToName(control.backColor));
 }
