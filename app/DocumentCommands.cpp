@@ -33,7 +33,8 @@ zrn::Design freshDesign(const zrn::Design& before) {
 }  // namespace
 
 DocumentCommands::DocumentCommands(QWidget& window, DesignDocument& document, frmDesigner& canvas,
-                                   const Platform& platform, ProgramSettings& settings)
+                                   const Platform& platform, ProgramSettings& settings,
+                                   RecoveryTiming recoveryTiming)
     : QObject(&window),
       window_(window),
       document_(document),
@@ -47,7 +48,7 @@ DocumentCommands::DocumentCommands(QWidget& window, DesignDocument& document, fr
             return RecoveryCopy{m_sFileName, SavePath, designPath, QDateTime::currentDateTime(),
                                 QString::fromStdString(output.DesignText)};
         },
-        RecoveryKeeper::Timing::fromEnvironment(), this);
+        recoveryTiming, this);
     connect(recovery_, &RecoveryKeeper::writeFailed, this, [this](const QString& reason) {
         emit statusMessage(QStringLiteral("Could not write the recovery copy: %1").arg(reason));
     });

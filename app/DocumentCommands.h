@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "ProgramSettings.h"
+#include "RecoveryTiming.h"
 #include "platform/Platform.h"
 
 class DesignDocument;
@@ -21,7 +22,7 @@ public:
     static inline const QString kAppTitle = QStringLiteral(" ZRN");
 
     DocumentCommands(QWidget& window, DesignDocument& document, frmDesigner& canvas, const Platform& platform,
-                     ProgramSettings& settings);
+                     ProgramSettings& settings, RecoveryTiming recoveryTiming);
     ~DocumentCommands() override;
 
     // At start-up: a design left by an instance that ended unexpectedly, or
@@ -56,6 +57,7 @@ public:
     bool refuseInRunMode();
     // A normal end: the recovery copy goes.
     void finish();
+    RecoveryKeeper& recovery() { return *recovery_; }
 
     QString m_sFileName;
     QString SavePath;

@@ -1,21 +1,9 @@
 #include "RecoveryKeeper.h"
 
 #include <QGuiApplication>
-#include <algorithm>
-
-RecoveryKeeper::Timing RecoveryKeeper::Timing::fromEnvironment() {
-    Timing timing;
-    bool isNumber = false;
-    const int interval = qEnvironmentVariableIntValue("ZRN_RECOVERY_INTERVAL_MS", &isNumber);
-    if (isNumber && interval > 0) {
-        timing.writeMs = interval;
-        timing.checkMs = std::min(timing.checkMs, interval);
-    }
-    return timing;
-}
 
 RecoveryKeeper::RecoveryKeeper(const QString& folder, const zrn::Design& design,
-                               std::function<RecoveryCopy()> capture, Timing timing, QObject* parent)
+                               std::function<RecoveryCopy()> capture, RecoveryTiming timing, QObject* parent)
     : QObject(parent), store_(folder), design_(design), capture_(std::move(capture)), timing_(timing) {
     connect(&checks_, &QTimer::timeout, this, &RecoveryKeeper::check);
 }

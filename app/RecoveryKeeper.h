@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "RecoveryStore.h"
+#include "RecoveryTiming.h"
 #include "model/Design.h"
 
 // Keeps a recovery copy of the design while it differs from its files. A
@@ -18,17 +19,9 @@
 class RecoveryKeeper : public QObject {
     Q_OBJECT
 public:
-    struct Timing {
-        int checkMs = 1000;
-        int writeMs = 30000;
-        // The defaults, or with ZRN_RECOVERY_INTERVAL_MS set (a knob for
-        // tests) that write interval and checks at least as often.
-        static Timing fromEnvironment();
-    };
-
     // capture builds the copy of the design as it stands.
     RecoveryKeeper(const QString& folder, const zrn::Design& design, std::function<RecoveryCopy()> capture,
-                   Timing timing, QObject* parent = nullptr);
+                   RecoveryTiming timing, QObject* parent = nullptr);
 
     RecoveryStore& store() { return store_; }
 
@@ -39,17 +32,18 @@ public:
     void markSaved();
     // A normal exit: no more checks, and the copy goes.
     void finish();
+    // One check, as the timer makes them: writes the copy when the design
+    // differs from its files and the write interval allows.
+    void check();
 
 signals:
     void writeFailed(const QString& reason);
 
 private:
-    void check();
-
     RecoveryStore store_;
     const zrn::Design& design_;
     std::function<RecoveryCopy()> capture_;
-    Timing timing_;
+    RecoveryTiming timing_;
     // The design as last saved or written to the copy.
     zrn::Design lastKept_;
     // The design as its files hold it; unknown for a recovered design.

@@ -38,14 +38,14 @@
 #include "panel/PropertyPanel.h"
 #include "panel/Toolbox.h"
 
-frmMain::frmMain(const Platform& platform, QWidget* parent)
+frmMain::frmMain(const Platform& platform, RecoveryTiming recoveryTiming, QWidget* parent)
     : QMainWindow(parent), platform_(platform) {
-    buildWindow();
+    buildWindow(recoveryTiming);
 }
 
 frmMain::~frmMain() = default;
 
-void frmMain::buildWindow() {
+void frmMain::buildWindow(RecoveryTiming recoveryTiming) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/zrn.svg")));
     actions_ = new MainActions(this, document_.undoStack());
@@ -82,7 +82,7 @@ void frmMain::buildWindow() {
     toolbox_->setMenuEditors([this] { openMenuEditor(MenuEditorFlavour::menuBar()); },
                              [this] { openMenuEditor(MenuEditorFlavour::popupMenu()); });
     connect(designerFrame_, &DesignerSubWindow::sizeShown, panel_, &PropertyPanel::showCanvasSize);
-    files_ = new DocumentCommands(*this, document_, *designer_, platform_, settings);
+    files_ = new DocumentCommands(*this, document_, *designer_, platform_, settings, recoveryTiming);
     align_ = new AlignActions(this, actions_->formatMenu, document_, *designer_);
     clipboard_ = new ClipboardCommands(document_, *designer_, [this] { return files_->refuseInRunMode(); }, this);
     connect(files_, &DocumentCommands::fileNameChanged, this, &frmMain::showFileName);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ProgramSettings.h"
+#include "RecoveryTiming.h"
 #include "document/DesignDocument.h"
 #include "platform/Platform.h"
 
@@ -31,7 +32,7 @@ class frmMain : public QMainWindow {
 public:
     static inline const QString kCaptionPrefix = QStringLiteral("LB Brolan v1.0 - ");
 
-    explicit frmMain(const Platform& platform, QWidget* parent = nullptr);
+    explicit frmMain(const Platform& platform, RecoveryTiming recoveryTiming = {}, QWidget* parent = nullptr);
     ~frmMain() override;
 
     // Start-up: placement, settings, file association, lists, the empty
@@ -73,7 +74,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildWindow();
+    void buildWindow(RecoveryTiming recoveryTiming);
     void buildStatusBar();
     void connectActions();
     void buildCodeAndFiles();

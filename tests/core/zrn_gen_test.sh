@@ -58,10 +58,14 @@ fi
 if [ "$as_user" = none ]; then
   echo "skip -o refuses a read-only file (root without setpriv)"
 else
-  chmod 755 "$work"; mkdir -m 777 "$work/shared"
+  # That user may not enter the checkout or the build (a clone in a folder
+  # only root may enter), so the program and its design are copied first.
+  chmod 755 "$work"; mkdir -m 777 "$work/shared"; mkdir -m 755 "$work/public"
+  cp "$ZRN_GEN" "$DATA/startup.zrn" "$work/public/"
   printf 'old code\r\n' > "$work/shared/ro.bas"; printf 'old design\r\n' > "$work/shared/ro.zrn"
   chmod 666 "$work/shared/ro.bas"; chmod 444 "$work/shared/ro.zrn"
-  $as_user "$ZRN_GEN" -o "$work/shared/ro.bas" "$DATA/startup.zrn" 2> "$work/stderr"; status=$?
+  $as_user "$work/public/$(basename "$ZRN_GEN")" -o "$work/shared/ro.bas" "$work/public/startup.zrn" 2> "$work/stderr"
+  status=$?
   check "-o refuses a read-only file" '[ $status -eq 1 ] && [ "$(cat "$work/stderr")" = "zrn-gen: could not save \"$work/shared/ro.zrn\": Permission denied" ]'
   check "-o refusal writes neither file" 'cmp -s "$work/shared/ro.bas" <(printf "old code\r\n") && cmp -s "$work/shared/ro.zrn" <(printf "old design\r\n")'
 fi

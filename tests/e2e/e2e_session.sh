@@ -19,12 +19,7 @@ trap cleanup EXIT
 
 fail=0
 check() { if eval "$2"; then echo "ok   $1"; else echo "FAIL $1"; fail=1; fi; }
-# Waits for a condition instead of sleeping a fixed time; up to thirty
-# seconds, since CI shares its cores with parallel tests.
-eventually() {
-  for _ in $(seq 300); do eval "$1" && return 0; sleep 0.1; done
-  return 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_waits.sh"
 
 # The designer's layout, in its window's own pixels: the menu bar (18 pixels
 # in the default font), the two toolbar rows (24 each), then the left strip

@@ -11,14 +11,13 @@ source "$(dirname "$0")/e2e_session.sh"
 "$work/program/ZRN" "$work/design/form.zrn" > "$work/zrn.log" 2>&1 &
 app_pid=$!
 app_pids+=("$app_pid")
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "LB Brolan v1.0 - form.zrn" | head -n 1)
+window=$(find_window "LB Brolan v1.0 - form.zrn")
 check "the designer opens the design named on the command line" '[ -n "$window" ]'
 [ -n "$window" ] || { cat "$work/zrn.log"; exit 1; }
 
-xdotool windowfocus --sync "$window" 2> /dev/null
+focus_window "$window"
 xdotool key --clearmodifiers ctrl+s
-timeout 10 xdotool search --sync --name "LB Brolan v1.0 - form.bas" > /dev/null
-check "Ctrl+S saves and names the code file" '[ $? -eq 0 ]'
+check "Ctrl+S saves and names the code file" '[ -n "$(find_window "LB Brolan v1.0 - form.bas")" ]'
 without_date() { sed '2d' "$1"; }
 check "the saved program is the expected one" \
   'cmp -s <(without_date "$work/design/form.bas") <(without_date "$DATA/fuller.bas")'

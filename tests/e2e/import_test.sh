@@ -9,7 +9,6 @@ DATA=${2:?usage: import_test.sh path/to/ZRN data-folder}
 
 source "$(dirname "$0")/e2e_session.sh"
 recovery="$work/data/ZRN/LB Brolan/recovery"
-find_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" 2> /dev/null | head -n 1; }
 
 # A hand-written program as Liberty BASIC's own editor saves it (CRLF), with
 # one line the designer cannot take over.
@@ -32,24 +31,24 @@ app_pids+=("$app_pid")
 window=$(find_window "LB Brolan v1.0 - Untitled")
 [ -n "$window" ] || { echo "FAIL the designer did not start"; cat "$work/zrn.log"; exit 1; }
 
-xdotool windowfocus --sync "$window" 2> /dev/null
+focus_window "$window"
 xdotool key --clearmodifiers ctrl+i
 chooser=$(find_window "^Open$")
-check "Ctrl+I asks for the program" '[ -n "$chooser" ]'
+check "Ctrl+I asks for the program" 'focus_window "$chooser"'
 xdotool type --delay 10 "$program"
 xdotool key Return
 report=$(find_window "^Import Report$")
-check "the report of what was not taken over shows" '[ -n "$report" ]'
+check "the report of what was not taken over shows" 'focus_window "$report"'
 xdotool key Return
 check "the report closes with Enter" 'eventually "! xdotool search --onlyvisible --name \"^Import Report$\" > /dev/null 2>&1"'
 check "the imported design is Untitled and not saved" \
   '[ -n "$(find_window "LB Brolan v1.0 - Untitled\*")" ]'
 check "so a recovery copy keeps it" 'eventually "grep -qs \"^button/1/\" \"$recovery\"/*.recovery"'
 
-xdotool windowfocus --sync "$window" 2> /dev/null
+focus_window "$window"
 xdotool key --clearmodifiers ctrl+s
 saver=$(find_window "^Save As$")
-check "the first Ctrl+S asks where to save" '[ -n "$saver" ]'
+check "the first Ctrl+S asks where to save" 'focus_window "$saver"'
 xdotool type --delay 10 "$work/design/stock"
 xdotool key Return
 check "and names the window after the saved program" '[ -n "$(find_window "LB Brolan v1.0 - stock.bas")" ]'
@@ -63,7 +62,7 @@ check "no other file was written beside it" \
   '[ "$(ls "$work/design" | sort | tr "\n" " ")" = "form.zrn inventory.bas stock.bas stock.zrn " ]'
 check "saving took the recovery copy away" 'eventually "! ls \"$recovery\"/*.recovery > /dev/null 2>&1"'
 
-xdotool windowfocus --sync "$window" 2> /dev/null
+focus_window "$window"
 xdotool key --clearmodifiers alt+f
 xdotool key x
 check "File > Exit ends the program without a question" 'eventually "! kill -0 $app_pid 2> /dev/null"'

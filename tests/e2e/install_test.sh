@@ -15,8 +15,7 @@ data=$source/tests/core/data
 tools=(appstreamcli desktop-file-validate update-mime-database groff dpkg-deb dpkg-shlibdeps file
        cpack setpriv Xvfb xdotool)
 missing_tools() { for tool in "${tools[@]}"; do command -v "$tool" > /dev/null || echo "$tool"; done; }
-if [ -n "$(missing_tools)" ]; then bash "$source/scripts/deps.sh" > /dev/null; fi
-if [ -n "$(missing_tools)" ]; then echo "FAIL missing after scripts/deps.sh:" $(missing_tools); exit 1; fi
+if [ -n "$(missing_tools)" ]; then echo "FAIL not installed (scripts/deps.sh installs them):" $(missing_tools); exit 1; fi
 
 work=$(mktemp -d)
 chmod 755 "$work"
@@ -32,10 +31,7 @@ trap cleanup EXIT
 
 fail=0
 check() { if eval "$2"; then echo "ok   $1"; else echo "FAIL $1"; fail=1; return 1; fi; }
-eventually() {
-  for _ in $(seq 100); do eval "$1" && return 0; sleep 0.1; done
-  return 1
-}
+source "$(dirname "$0")/e2e_waits.sh"
 
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" > "$work/install.log" 2>&1
@@ -94,9 +90,9 @@ start_designer() {
   env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_RUNTIME_DIR -u QT_QPA_PLATFORM \
       HOME="$2" XDG_DATA_DIRS="$1" "${as_user[@]}" "$prefix/bin/ZRN" > "$work/zrn.log" 2>&1 &
   app_pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name "LB Brolan v1.0 - Untitled" | head -n 1)
+  window=$(find_window "LB Brolan v1.0 - Untitled")
   [ -n "$window" ] || { echo "FAIL the designer did not show its window"; cat "$work/zrn.log"; exit 1; }
-  xdotool windowfocus --sync "$window" 2> /dev/null
+  focus_window "$window"
 }
 user_data=$home/.local/share/ZRN/LB\ Brolan
 
@@ -105,8 +101,8 @@ user_data=$home/.local/share/ZRN/LB\ Brolan
 start_designer "$prefix/share:/usr/share" "$home"
 # Format > Options: the fourth menu, whose last item is Options.
 xdotool key --clearmodifiers alt+f Right Right Right Up Return
-options=$(timeout 10 xdotool search --sync --onlyvisible --name "^Options$" | head -n 1)
-check "Format > Options opens the options" '[ -n "$options" ]'
+options=$(find_window "^Options$")
+check "Format > Options opens the options" 'focus_window "$options"'
 # Untick "Ask to save work..." (at 360, 1320 twips in the dialog) and close.
 xdotool mousemove --window "$options" 34 104 click 1
 xdotool key --clearmodifiers Escape
@@ -116,13 +112,13 @@ check "the first run leaves the association to the installation" \
   '[ ! -e "$home/.local/share/applications/zrn-brolan.desktop" ]'
 
 # Help > Contents shows the installed help rather than saying it is missing.
-xdotool windowfocus --sync "$window" 2> /dev/null
+focus_window "$window"
 xdotool key --clearmodifiers alt+h Return
 check "the help comes from share/zrn" \
-  'timeout 10 xdotool search --sync --onlyvisible --name "LB Brolan v1.0 - Help" > /dev/null'
+  '[ -n "$(find_window "LB Brolan v1.0 - Help")" ]'
 check "and no message says it is missing" '! xdotool search --onlyvisible --name "Missing Help File" > /dev/null'
 
-xdotool windowfocus --sync "$window" 2> /dev/null
+focus_window "$window"
 xdotool key --clearmodifiers alt+f x
 check "File > Exit ends the designer" 'eventually "! kill -0 $app_pid 2> /dev/null"'
 app_pid=""

@@ -24,10 +24,10 @@ edited_lines=(
 "$work/program/ZRN" "$work/design/form.zrn" > "$work/zrn.log" 2>&1 &
 app_pid=$!
 app_pids+=("$app_pid")
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "LB Brolan v1.0 - form.zrn" | head -n 1)
+window=$(find_window "LB Brolan v1.0 - form.zrn")
 check "the designer opens the design" '[ -n "$window" ]'
 [ -n "$window" ] || { cat "$work/zrn.log"; exit 1; }
-xdotool windowfocus --sync "$window" 2> /dev/null
+focus_window "$window"
 
 draw_button "$window" 0
 xdotool key --clearmodifiers ctrl+s

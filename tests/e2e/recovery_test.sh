@@ -19,12 +19,10 @@ start() {
   "$work/program/ZRN" "$@" >> "$work/zrn.log" 2>&1 &
   app_pids+=("$!")
 }
-# The first visible window whose title matches, once it shows.
-find_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" 2> /dev/null | head -n 1; }
 
 # File > Exit through the keyboard.
 exit_designer() {
-  xdotool windowfocus --sync "$1" 2> /dev/null
+  focus_window "$1"
   xdotool key --clearmodifiers alt+f
   xdotool key x
 }
@@ -40,13 +38,12 @@ check "the killed designer left its copy" '[ "$(copies)" -eq 1 ]'
 
 start "$work/design/form.zrn"
 box=$(find_window "^ ZRN$")
-check "the next start offers the copy" '[ -n "$box" ]'
-xdotool windowfocus --sync "$box" 2> /dev/null
+check "the next start offers the copy" 'focus_window "$box"'
 xdotool key r
 window=$(find_window "LB Brolan v1.0 - form.zrn")
 check "Recover shows the design under its own name" '[ -n "$window" ]'
 check "the design file is untouched until a save" 'cmp -s "$work/design/form.zrn" "$DATA/fuller.zrn"'
-xdotool windowfocus --sync "$window" 2> /dev/null
+focus_window "$window"
 xdotool key --clearmodifiers ctrl+s
 check "Ctrl+S saves the recovered button into the design file" \
   'eventually "grep -q \"^button/2/\" \"$work/design/form.zrn\""'

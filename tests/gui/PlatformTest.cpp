@@ -4,7 +4,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
-#include <QThread>
 
 #include "GuiTestMain.h"
 #include "app/FileAssociation.h"
@@ -19,9 +18,10 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+// The file a started program writes, once it is there (the program writes
+// it whole under another name first).
 QByteArray waitForFile(const QString& path) {
-    for (int i = 0; i < 100 && !QFile::exists(path); ++i) QThread::msleep(20);
-    QThread::msleep(50);
+    if (!QTest::qWaitFor([&path] { return QFile::exists(path); }, 60000)) return QByteArray();
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     return file.readAll();
@@ -95,7 +95,9 @@ private slots:
         QTemporaryDir folder;
         const QString script = folder.filePath(QStringLiteral("show args"));
         const QString out = folder.filePath(QStringLiteral("args.txt"));
-        writeFile(script, QStringLiteral("#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '%1'\n").arg(out).toUtf8());
+        writeFile(script, QStringLiteral("#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '%1.part' && mv '%1.part' '%1'\n")
+                              .arg(out)
+                              .toUtf8());
         QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         DesktopLauncher launcher;
         QCOMPARE(launcher.startProgram(script, QStringLiteral("/a folder/temp $HOME; x.bas")), QString());

@@ -8,6 +8,7 @@
 
 #include "GuiFixture.h"
 #include "GuiTestMain.h"
+#include "app/RecoveryKeeper.h"
 #include "app/RecoveryStore.h"
 #include "codegen/GenerateCode.h"
 #include "designfile/DesignFileReader.h"
@@ -54,17 +55,22 @@ RecoveryCopy copyOfFormIn(const QTemporaryDir& folder) {
             QString::fromStdString(zrn::GenerateCode(design, "D").DesignText)};
 }
 
+// Checks and writes that a test can wait for.
+constexpr RecoveryTiming kQuickTiming{50, 50};
+
 // The designer as the program starts it, with choices planned before its
 // start-up offers anything; it may end as a crash does.
 class Instance {
 public:
-    explicit Instance(const QStringList& choices = {}, const QString& commandLine = {}) {
+    explicit Instance(const QStringList& choices = {}, const QString& commandLine = {},
+                      RecoveryTiming timing = kQuickTiming) {
         QFile settings(program.filePath(QStringLiteral("program.dat")));
         settings.open(QIODevice::WriteOnly);
         settings.write("\r\n 0 \r\n");
         settings.close();
         dialogs.choices.append(choices);
-        window = std::make_unique<frmMain>(Platform{dialogs, launcher, ProgramFolders::beside(program.path())});
+        window = std::make_unique<frmMain>(Platform{dialogs, launcher, ProgramFolders::beside(program.path())},
+                                           timing);
         window->startUp(commandLine);
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get())) qWarning("the main window was not shown");
@@ -103,8 +109,6 @@ public:
 class RecoveryTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { qputenv("ZRN_RECOVERY_INTERVAL_MS", "50"); }
-
     void cleanup() {
         QFile::remove(recoveryFolder());
         QDir(recoveryFolder()).removeRecursively();
@@ -232,15 +236,18 @@ private slots:
     }
 
     void heldMouseButtonPostponesTheCopy() {
-        Instance instance;
+        // The test makes the checks itself: the timer's first is an hour away.
+        Instance instance({}, {}, RecoveryTiming{3600 * 1000, 0});
+        RecoveryKeeper& keeper = instance.window->files().recovery();
         QWindow* window = instance.window->windowHandle();
         const QPoint onStatusBar = instance.window->statusBar()->geometry().center();
         QTest::mousePress(window, Qt::LeftButton, {}, onStatusBar);
         instance.setCaption("Dragged");
-        QTest::qWait(300);
+        keeper.check();
         QVERIFY(copies().isEmpty());
         QTest::mouseRelease(window, Qt::LeftButton, {}, onStatusBar);
-        QTRY_COMPARE(copiedCaptions(), QSet<QString>{"Dragged"});
+        keeper.check();
+        QCOMPARE(copiedCaptions(), QSet<QString>{"Dragged"});
     }
 
     void undoingNewAndSavingRemoveTheCopy() {

@@ -147,7 +147,9 @@ private slots:
 
     void showingADesignNeverChangesItsSize() {
         GuiFixture fixture(QStringLiteral(ZRN_GUI_DATA "/narrow.zrn"));
-        QTest::qWait(20);
+        // The layouts and resizes that showing posted run before the check.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(fixture.document().design().width, 735.0f);
         QCOMPARE(fixture.document().design().height, 1500.0f);
         QCOMPARE(fixture.canvas().frame()->size(), QSize(49, 100));

@@ -1,0 +1,25 @@
+# Sourced by the end-to-end tests: every step waits for the window or file
+# it needs, never a fixed time, up to a minute (ZRN_E2E_WAIT_LIMIT seconds):
+# a sanitized build on a machine busy with parallel tests may take that long
+# to show a window.
+wait_limit=${ZRN_E2E_WAIT_LIMIT:-60}
+
+# Waits until the command given as text succeeds.
+eventually() {
+  local deadline=$(( SECONDS + wait_limit ))
+  until eval "$1"; do
+    [ $SECONDS -ge $deadline ] && return 1
+    sleep 0.1
+  done
+}
+
+# The first visible window whose title matches, once it shows.
+find_window() { timeout "$wait_limit" xdotool search --sync --onlyvisible --name "$1" 2> /dev/null | head -n 1; }
+
+# Gives a window the keyboard focus and waits until the server says it has
+# it: keys typed before would land in whichever window had it before.
+focus_window() {
+  [ -n "$1" ] || return 1
+  timeout "$wait_limit" xdotool windowfocus --sync "$1" 2> /dev/null
+  eventually "[ \"\$(xdotool getwindowfocus 2> /dev/null)\" = \"$1\" ]"
+}
