@@ -2,9 +2,8 @@
 # Screenshots of the real designer under Xvfb: the designer with the sample
 # design (docs/sample.zrn), a control selected and the code view open, and
 # the preview of the designed window after a click on its Order button.
-# The README shows the pictures this writes to docs/; the end-to-end test
-# runs this same script into a folder of its own, so that the pictures
-# cannot drift from the program.
+# The README shows the pictures this writes to docs/. Each picture is taken
+# once the screen has changed after the step and then holds still.
 #
 #   bash scripts/screenshots.sh [OUT_DIR [ZRN_BINARY]]
 set -u
@@ -28,10 +27,16 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL $1"; [ -f "$work/zrn.log" ] && cat "$work/zrn.log"; exit 1; }
-# Waits up to ten seconds for a condition.
-eventually() {
-  for _ in $(seq 100); do eval "$1" && return 0; sleep 0.1; done
-  return 1
+source "$root/tests/e2e/e2e_waits.sh"
+# A checksum of what the screen shows, above the status bar's clock.
+screen_sum() { import -window root -crop 1280x715+0+0 rgb:- 2> /dev/null | md5sum; }
+# Waits until the screen differs from the checksum given, then until two
+# looks in a row agree: the step's repaint has ended.
+settle_after() {
+  local first=$1 last now
+  eventually '[ "$(screen_sum)" != "$first" ]' || return 1
+  last=$(screen_sum)
+  eventually 'now=$(screen_sum); [ "$now" = "$last" ] || { last=$now; false; }'
 }
 
 # A program folder of its own (settings that ask nothing), a settings store
@@ -56,34 +61,41 @@ eventually '[ -s "$work/display" ]' || fail "Xvfb did not start"
 export DISPLAY=":$(head -n 1 "$work/display")" XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 eventually 'xdotool getmouselocation > /dev/null 2>&1' || fail "no display"
 
+before=$(screen_sum)
 "$work/program/ZRN" "$work/design/sample.zrn" > "$work/zrn.log" 2>&1 &
 app_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "LB Brolan v1.0 - sample.zrn" | head -n 1)
-[ -n "$window" ] || fail "the designer did not open the sample design"
-xdotool windowfocus --sync "$window" 2> /dev/null
+window=$(find_window "LB Brolan v1.0 - sample.zrn")
+focus_window "$window" && settle_after "$before" || fail "the designer did not open the sample design"
 
 # F7 opens the code view; a click on the Order button on the canvas selects
 # it, and the code view shows its statement and handler.
+before=$(screen_sum)
 xdotool key --clearmodifiers F7
-sleep 1
+settle_after "$before" || fail "F7 did not open the code view"
 # The Order button stands at 5250, 700 twips on the canvas (350 of them the
 # menu strip); the canvas's frame lies 167 + 15 pixels right of the
-# window's edge, its client area under the menu bar, the toolbar (24) and
-# the frame's 22-pixel title.
+# window's edge, its client area under the menu bar, the two toolbar rows
+# (24 each) and the frame's 22-pixel title.
 menu_bar=${ZRN_E2E_MENU_BAR:-18}
-xdotool mousemove --window "$window" $(( 182 + 5250 / 15 + 20 )) $(( menu_bar + 24 + 22 + 700 / 15 + 10 )) click 1
-sleep 1
+before=$(screen_sum)
+xdotool mousemove --window "$window" $(( 182 + 5250 / 15 + 20 )) $(( menu_bar + 48 + 22 + 700 / 15 + 10 )) click 1
+settle_after "$before" || fail "the click did not select the Order button"
 import -window root "$out/designer.png" || fail "no screenshot of the designer"
+# The picture shows the Order button selected: two opposite corner handles
+# in the handles' blue.
+handle_at() { [ "$(convert "$out/designer.png" -format "%[pixel:p{$1}]" info:)" = "srgb(48,140,198)" ]; }
+handle_at 530,132 && handle_at 659,171 || fail "the picture does not show the Order button selected"
 
 # Ctrl+R previews the designed window; a click on its Order button shows the
 # handler it would run.
+before=$(screen_sum)
 xdotool key --clearmodifiers ctrl+r
-preview=$(timeout 10 xdotool search --sync --onlyvisible --name "^Order form$" | head -n 1)
-[ -n "$preview" ] || fail "the preview did not open"
-sleep 0.5
+preview=$(find_window "^Order form$")
+[ -n "$preview" ] && settle_after "$before" || fail "the preview did not open"
 # There the button stands below the menu bar, without the strip's 23 pixels.
+before=$(screen_sum)
 xdotool mousemove --window "$preview" $(( 5250 / 15 + 20 )) $(( menu_bar + 700 / 15 - 23 + 10 )) click 1
-sleep 0.5
+settle_after "$before" || fail "the click in the preview showed no handler"
 import -window "$preview" "$out/preview.png" || fail "no screenshot of the preview"
 xdotool key --clearmodifiers Escape
 eventually '! xdotool search --onlyvisible --name "^Order form$" > /dev/null 2>&1' || fail "Escape did not close the preview"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End to end: the real designer under Xvfb, driven with xdotool. It opens a
 # design from the command line, saves it with Ctrl+S, draws a button with
-# the mouse, saves again and quits through File > Exit.
+# the mouse, saves again, previews the window and quits through File > Exit.
 set -u
 ZRN_BINARY=${1:?usage: e2e_test.sh path/to/ZRN data-folder}
 DATA=${2:?usage: e2e_test.sh path/to/ZRN data-folder}
@@ -35,6 +35,15 @@ xdotool key --clearmodifiers ctrl+s
 check "Shift+Del deletes the selected control" \
   'eventually "! grep -q \"^button/2/\" \"$work/design/form.zrn\""'
 check "and nothing else" 'grep -q "^button/1/" "$work/design/form.zrn"'
+
+# Ctrl+R previews the designed window (its caption is the design's); Escape
+# ends the preview.
+xdotool key --clearmodifiers ctrl+r
+preview=$(find_window "^Untitled$")
+check "Ctrl+R previews the designed window" 'focus_window "$preview"'
+xdotool key --clearmodifiers Escape
+check "Escape ends the preview" 'eventually "! xdotool search --onlyvisible --name \"^Untitled$\" > /dev/null 2>&1"'
+focus_window "$window"
 
 # File > Exit through the keyboard: Alt+F opens the File menu, X is Exit.
 xdotool key --clearmodifiers alt+f

@@ -13,8 +13,14 @@ eventually() {
   done
 }
 
-# The first visible window whose title matches, once it shows.
-find_window() { timeout "$wait_limit" xdotool search --sync --onlyvisible --name "$1" 2> /dev/null | head -n 1; }
+# The first visible window whose title matches, once it shows. A search
+# fails when a window closes while it runs (a dialog just answered), so it
+# is tried again rather than kept waiting with --sync.
+find_window() {
+  local title=$1 found=""
+  eventually 'found=$(xdotool search --onlyvisible --name "$title" 2> /dev/null | head -n 1); [ -n "$found" ]'
+  echo "$found"
+}
 
 # Gives a window the keyboard focus and waits until the server says it has
 # it: keys typed before would land in whichever window had it before.
