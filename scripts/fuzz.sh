@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Builds the fuzzers with clang into build-fuzz/ and runs each for SECONDS
-# (60 when not given): the design-file fuzzer from the test designs, the
-# merge fuzzer (any bytes as a program the user edited) from the test
-# programs, then the import fuzzer (any bytes as a Liberty BASIC program to
-# read a window from) from the test programs, the importer's fixtures and a
-# few more programs in fuzz/import-seeds/.
+# Builds the fuzzers with clang into build-fuzz/ and runs the three side by
+# side for SECONDS (60 when not given): the design-file fuzzer from the test
+# designs, the merge fuzzer (any bytes as a program the user edited) from
+# the test programs, and the import fuzzer (any bytes as a Liberty BASIC
+# program to read a window from) from the test programs, the importer's
+# fixtures and a few more programs in fuzz/import-seeds/.
 # Everything runs under AddressSanitizer and UndefinedBehaviorSanitizer. A
 # crash, a leak, undefined behaviour, one input taking over a second, a design
 # file that changes when saved again, a program the checker refuses, a merge
@@ -32,14 +32,25 @@ cp tests/core/data/*.bas tests/core/data/import/*.bas fuzz/import-seeds/*.bas bu
 # addr2line names the frames when llvm-symbolizer is not installed.
 export ASAN_OPTIONS=detect_leaks=1:allow_addr2line=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:allow_addr2line=1
+# Each fuzzer writes to a log of its own; a failing one's log is shown.
 run() {
   local fuzzer=$1; shift
-  if ! "build-fuzz/$fuzzer" -max_total_time="$seconds" -timeout=1 -artifact_prefix=build-fuzz/crashes/ "$@"; then
-    echo "FUZZING FAILED: the input is in $(pwd)/build-fuzz/crashes/:" >&2
-    ls -t build-fuzz/crashes/ >&2
-    exit 1
-  fi
+  "build-fuzz/$fuzzer" -max_total_time="$seconds" -timeout=1 -artifact_prefix=build-fuzz/crashes/ "$@" \
+    > "build-fuzz/$fuzzer.log" 2>&1
 }
-run design_file_fuzzer -dict=fuzz/design-file.dict build-fuzz/corpus build-fuzz/seeds
-run program_merge_fuzzer build-fuzz/merge-corpus build-fuzz/merge-seeds
-run program_import_fuzzer -dict=fuzz/liberty-basic.dict build-fuzz/import-corpus build-fuzz/import-seeds
+declare -A runs
+run design_file_fuzzer -dict=fuzz/design-file.dict build-fuzz/corpus build-fuzz/seeds & runs[design_file_fuzzer]=$!
+run program_merge_fuzzer build-fuzz/merge-corpus build-fuzz/merge-seeds & runs[program_merge_fuzzer]=$!
+run program_import_fuzzer -dict=fuzz/liberty-basic.dict build-fuzz/import-corpus build-fuzz/import-seeds &
+runs[program_import_fuzzer]=$!
+failed=0
+for fuzzer in "${!runs[@]}"; do
+  if wait "${runs[$fuzzer]}"; then
+    echo "ok   $fuzzer: $(grep -E "^Done [0-9]+ runs" "build-fuzz/$fuzzer.log")"
+  else
+    echo "FUZZING FAILED: $fuzzer; the input is in $(pwd)/build-fuzz/crashes/:" >&2
+    tail -n 60 "build-fuzz/$fuzzer.log" >&2
+    failed=1
+  fi
+done
+if [ $failed -ne 0 ]; then ls -t build-fuzz/crashes/ >&2; exit 1; fi

@@ -1,8 +1,36 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test suite headless.
+# Installs what is missing, builds, and runs every test suite headless:
+#   build-asan/  the core and GUI tests, built with AddressSanitizer and
+#                UndefinedBehaviorSanitizer (any report fails its test);
+#   build/       the release programs: the end-to-end tests of the real
+#                designer under Xvfb, the install and package test, and one
+#                brief run of each benchmark so that none can rot.
+# The two trees build side by side, so both cores stay busy.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-bash scripts/build.sh
-cd build
-ctest --output-on-failure -j2
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DZRN_BUILD_TESTS=OFF > /dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZRN_SANITIZE=ON -DZRN_BUILD_BENCHMARKS=OFF \
+      -DZRN_END_TO_END_TESTS=OFF > /dev/null
+
+build() {  # tree
+  if ! cmake --build "$1" -j2 > "$1/build.log" 2>&1; then
+    echo "Building $1 failed:"; grep -B2 -A12 -m5 -E "error|Error" "$1/build.log" || tail -40 "$1/build.log"
+    return 1
+  fi
+}
+build build & release=$!
+build build-asan & sanitized=$!
+status=0
+wait $release || status=1
+wait $sanitized || status=1
+[ $status -eq 0 ] || exit 1
+grep -h -E "warning:" build/build.log build-asan/build.log | sort -u || true
+
+export ASAN_OPTIONS=detect_leaks=1:strict_init_order=1:check_initialization_order=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
+status=0
+(cd build-asan && ctest --output-on-failure -j2) || status=1
+(cd build && ctest --output-on-failure -j2) || status=1
+exit $status
