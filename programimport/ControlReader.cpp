@@ -67,7 +67,7 @@ void ControlReader::read(size_t statement) {
         return;
     }
     const int index = ++count;
-    const auto arguments = splitArguments(tokens.subspan(1));
+    auto arguments = splitHandleArguments(tokens.subspan(1));
 
     PlacedControl control;
     control.kind = *kind;

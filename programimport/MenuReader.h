@@ -23,7 +23,8 @@ public:
     void readPopupFrom(size_t command, std::string_view branch);
 
 private:
-    std::vector<std::string> entries(size_t statement, TokenSpan tokens, size_t firstArgument);
+    std::vector<std::string> entries(size_t statement, const std::vector<TokenSpan>& arguments,
+                                     size_t firstArgument);
     // None for an expression, which is reported.
     std::optional<std::string> entryText(size_t statement, std::string_view source, TokenSpan argument);
 
