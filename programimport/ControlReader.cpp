@@ -85,9 +85,14 @@ void ControlReader::read(size_t statement) {
     if (takesCorner(*kind)) {
         const size_t cornerAt = at - 1;
         const TokenSpan given = cornerAt < arguments.size() ? arguments[cornerAt] : TokenSpan{};
-        const std::string named = given.size() == 1 ? lowerAscii(given[0].text) : "";
+        const std::string named = given.empty() || given[0].kind != Kind::Word ? "" : lowerAscii(given[0].text);
         if (named == "ul" || named == "ur" || named == "ll" || named == "lr") {
             corner = named;
+            // "UL 100, 60": the corner and x without a comma between them.
+            if (given.size() > 1) {
+                arguments[cornerAt] = given.first(1);
+                arguments.insert(arguments.begin() + static_cast<std::ptrdiff_t>(at), given.subspan(1));
+            }
         } else {
             at = cornerAt;
             report_.add(source, "no corner is given: the position counts from the upper left");
