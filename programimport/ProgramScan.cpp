@@ -18,8 +18,27 @@ bool isCommandWord(std::string_view lowerWord) {
     return std::find(std::begin(kWords), std::end(kWords), lowerWord) != std::end(kWords);
 }
 
-bool isWindowType(std::string_view lowerType) {
-    return std::find(kWindowTypes.begin(), kWindowTypes.end(), lowerType) != kWindowTypes.end();
+// A type's base word and its suffixes in order, "graphics_nsb_nf" as
+// {"graphics", "nf", "nsb"}.
+std::vector<std::string_view> typeParts(std::string_view type) {
+    std::vector<std::string_view> parts;
+    for (size_t start = 0;;) {
+        const size_t end = type.find('_', start);
+        parts.push_back(type.substr(start, end - start));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    std::sort(parts.begin() + 1, parts.end());
+    return parts;
+}
+
+// Liberty BASIC takes a type's suffixes in any order: graphics_nsb_nf is
+// graphics_nf_nsb.
+std::optional<std::string_view> windowType(std::string_view lowerType) {
+    const auto parts = typeParts(lowerType);
+    for (const std::string_view type : kWindowTypes)
+        if (typeParts(type) == parts) return type;
+    return std::nullopt;
 }
 
 bool belongsTo(std::string_view lowerHandle, std::string_view lowerWindow) {
@@ -105,12 +124,12 @@ void ProgramScan::open(size_t statement, TokenSpan tokens) {
     for (size_t f = 1; f + 3 < tokens.size(); ++f) {
         if (!isWord(tokens[f], "for") || !isWord(tokens[f + 2], "as") || tokens[f + 3].kind != Kind::Handle)
             continue;
-        const std::string type = lowerAscii(tokens[f + 1].text);
-        if (tokens[f + 1].kind != Kind::Word || !isWindowType(type)) return;
+        const auto type = windowType(lowerAscii(tokens[f + 1].text));
+        if (tokens[f + 1].kind != Kind::Word || !type) return;
         ScannedWindow window;
         window.open = statement;
         window.handle = std::string(tokens[f + 3].text);
-        window.type = type;
+        window.type = std::string(*type);
         window.captionEnd = f;
         window.width = width_;
         window.height = height_;

@@ -22,7 +22,7 @@ inline constexpr std::array<std::string_view, 6> kColorVariables{
 struct ScannedWindow {
     size_t open = 0;
     std::string handle;  // as written
-    std::string type;    // lower case
+    std::string type;    // lower case, spelled as the design spells it
     size_t captionEnd = 1;  // the caption is tokens 1 up to this one of the open
     // Its control, menu and other set-up statements, in program order.
     std::vector<size_t> setup;
