@@ -171,7 +171,7 @@ std::string ControlReader::text(size_t statement, TokenSpan argument, ControlKin
 ControlReader::Pixels ControlReader::pixels(size_t statement, const std::vector<TokenSpan>& arguments, size_t at,
                                             int low, bool& displayUsed) {
     if (at >= arguments.size()) return {};
-    const NumberValue number = evaluateNumber(arguments[at]);
+    const NumberValue number = evaluateNumber(arguments[at], scan_.numbersAt(statement));
     displayUsed = displayUsed || number.usesDisplaySize;
     if (!number.value) return {};
     const double whole = std::trunc(*number.value);

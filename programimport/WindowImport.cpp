@@ -130,7 +130,7 @@ int WindowImport::windowSize(const std::optional<size_t>& assignment, const char
         return fallback;
     }
     const ProgramStatement& source = scan_.statements()[*assignment];
-    const NumberValue number = evaluateNumber(assignedValue(scan_.tokens(*assignment)));
+    const NumberValue number = evaluateNumber(assignedValue(scan_.tokens(*assignment)), scan_.numbersAt(*assignment));
     if (number.usesDisplaySize)
         report_.add(source, "DisplayWidth and DisplayHeight are taken as " + integerText(kAssumedDisplayWidth) +
                                 " x " + integerText(kAssumedDisplayHeight));
