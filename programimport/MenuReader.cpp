@@ -50,14 +50,14 @@ void MenuReader::readMenu(size_t statement) {
         report_.add(source, "the items after the tenth are left out: a menu holds 10 items");
 }
 
-void MenuReader::readPopupFrom(size_t command, std::string_view branch) {
+bool MenuReader::readPopupFrom(size_t command, std::string_view branch) {
     const ProgramStatement& source = scan_.statements()[command];
     const bool label = !branch.empty() && branch.front() == '[';
     const auto start = label ? scan_.labelStatement(branch) : scan_.subStatement(branch);
     if (!start) {
         report_.add(source, "no popup menu: the program has no " + std::string(label ? "branch label " : "sub ") +
                                 std::string(branch));
-        return;
+        return false;
     }
     const auto& statements = scan_.statements();
     for (size_t i = *start + 1; i < statements.size(); ++i) {
@@ -69,9 +69,10 @@ void MenuReader::readPopupFrom(size_t command, std::string_view branch) {
         for (size_t e = 0; e < items.size() && e < kPopupEntries; ++e) design_.popupMenuTable[e] = items[e];
         if (items.size() > kPopupEntries)
             report_.add(statements[i], "the entries after the tenth are left out: a popup menu holds 10");
-        return;
+        return true;
     }
     report_.add(source, "no popup menu: " + std::string(branch) + " shows none before its wait");
+    return false;
 }
 
 std::vector<std::string> MenuReader::entries(size_t statement, const std::vector<TokenSpan>& arguments,

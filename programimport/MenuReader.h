@@ -17,10 +17,10 @@ public:
 
     // menu #h, "title", "item", [branch], |, item, [branch]...
     void readMenu(size_t statement);
-    // The popup menu shown by the branch the window's right button goes to:
-    // the first popupmenu statement from where the label or sub starts up to
-    // the next wait or end.
-    void readPopupFrom(size_t command, std::string_view branch);
+    // The popup menu shown by the branch the right button goes to: the first
+    // popupmenu statement from where the label or sub starts up to the next
+    // wait or end. False, and reported, when the branch shows none.
+    bool readPopupFrom(size_t command, std::string_view branch);
 
 private:
     std::vector<std::string> entries(size_t statement, const std::vector<TokenSpan>& arguments,
