@@ -109,6 +109,14 @@ std::optional<std::string> MenuReader::entryText(size_t statement, std::string_v
         text = *constant;
     } else if (!quoted) {
         text = std::string(sourceOf(source, argument));
+        // Unquoted words are an item's text; a stray symbol is not.
+        const auto wordCharacter = [](char c) {
+            return (isNameCharacter(c) && c != '_' && c != '.') || static_cast<unsigned char>(c) >= 0x80;
+        };
+        if (std::none_of(text.begin(), text.end(), wordCharacter)) {
+            report_.add(where, "an entry that is not a text is left out: " + text);
+            return std::nullopt;
+        }
     } else {
         report_.add(where, "an entry given by an expression is left out: " + std::string(sourceOf(source, argument)));
         return std::nullopt;
