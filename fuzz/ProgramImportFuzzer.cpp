@@ -5,18 +5,21 @@
 // with a reason of one line; every note and window points at a line of the
 // program; the program generated from an imported design passes the Liberty
 // BASIC checker; and that program, being the generator's own, imports without
-// notes and generates again to the same bytes.
+// notes and generates again to the same bytes, as it does rewritten the loose
+// way people write Liberty BASIC.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "GeneratorLimits.h"
 #include "LbChecker.h"
+#include "LooseProgram.h"
 #include "codegen/GenerateCode.h"
 #include "designfile/Cp1252.h"
 #include "model/Units.h"
@@ -54,6 +57,16 @@ void checkFixedPoint(zrn::Design design) {
     if (second != program)
         fail("the generator's program imports as another design",
              program + "\n--- generated again ---\n" + second);
+
+    const std::string loose =
+        zrn::test::loosenProgram(program, static_cast<unsigned>(std::hash<std::string>{}(program)));
+    const zrn::ProgramImport looseAgain = zrn::importProgram(loose, 0, zrn::Design{});
+    if (!looseAgain.imported) fail("the loosened program does not import", loose);
+    if (!looseAgain.notes.empty())
+        fail("the loosened program imports with notes", zrn::importNoteText(looseAgain.notes[0]) + "\n" + loose);
+    const std::string fromLoose = zrn::GenerateCode(looseAgain.design, "DATE").GeneratedCode;
+    if (fromLoose != program)
+        fail("the loosened program imports as another design", loose + "\n--- generated again ---\n" + fromLoose);
 }
 
 void checkImport(const std::string& text, size_t windowIndex) {

@@ -67,7 +67,7 @@ void ControlReader::read(size_t statement) {
         return;
     }
     const int index = ++count;
-    const auto arguments = splitArguments(tokens.subspan(1));
+    auto arguments = splitHandleArguments(tokens.subspan(1));
 
     PlacedControl control;
     control.kind = *kind;
@@ -85,9 +85,14 @@ void ControlReader::read(size_t statement) {
     if (takesCorner(*kind)) {
         const size_t cornerAt = at - 1;
         const TokenSpan given = cornerAt < arguments.size() ? arguments[cornerAt] : TokenSpan{};
-        const std::string named = given.size() == 1 ? lowerAscii(given[0].text) : "";
+        const std::string named = given.empty() || given[0].kind != Kind::Word ? "" : lowerAscii(given[0].text);
         if (named == "ul" || named == "ur" || named == "ll" || named == "lr") {
             corner = named;
+            // "UL 100, 60": the corner and x without a comma between them.
+            if (given.size() > 1) {
+                arguments[cornerAt] = given.first(1);
+                arguments.insert(arguments.begin() + static_cast<std::ptrdiff_t>(at), given.subspan(1));
+            }
         } else {
             at = cornerAt;
             report_.add(source, "no corner is given: the position counts from the upper left");
@@ -166,7 +171,7 @@ std::string ControlReader::text(size_t statement, TokenSpan argument, ControlKin
 ControlReader::Pixels ControlReader::pixels(size_t statement, const std::vector<TokenSpan>& arguments, size_t at,
                                             int low, bool& displayUsed) {
     if (at >= arguments.size()) return {};
-    const NumberValue number = evaluateNumber(arguments[at]);
+    const NumberValue number = evaluateNumber(arguments[at], scan_.numbersAt(statement));
     displayUsed = displayUsed || number.usesDisplaySize;
     if (!number.value) return {};
     const double whole = std::trunc(*number.value);

@@ -25,8 +25,7 @@ MenuReader::MenuReader(const ProgramScan& scan, ImportReport& report, Design& de
 
 void MenuReader::readMenu(size_t statement) {
     const ProgramStatement& source = scan_.statements()[statement];
-    const TokenSpan tokens = scan_.tokens(statement);
-    const auto arguments = splitArguments(tokens.subspan(1));
+    const auto arguments = splitHandleArguments(scan_.tokens(statement).subspan(1));
     if (menuBarEnded_) {
         report_.add(source, "left out: a menu with an empty title ends the menu bar before it");
         return;
@@ -44,21 +43,21 @@ void MenuReader::readMenu(size_t statement) {
     }
     const int menu = menus_++;
     design_.menu(menu, 0) = title;
-    const auto rows = entries(statement, tokens, 2);
+    const auto rows = entries(statement, arguments, 2);
     for (size_t r = 0; r < rows.size() && r + 1 < kMenuRows; ++r)
         design_.menu(menu, static_cast<int>(r + 1)) = rows[r];
     if (rows.size() >= kMenuRows)
         report_.add(source, "the items after the tenth are left out: a menu holds 10 items");
 }
 
-void MenuReader::readPopupFrom(size_t command, std::string_view branch) {
+bool MenuReader::readPopupFrom(size_t command, std::string_view branch) {
     const ProgramStatement& source = scan_.statements()[command];
     const bool label = !branch.empty() && branch.front() == '[';
     const auto start = label ? scan_.labelStatement(branch) : scan_.subStatement(branch);
     if (!start) {
         report_.add(source, "no popup menu: the program has no " + std::string(label ? "branch label " : "sub ") +
                                 std::string(branch));
-        return;
+        return false;
     }
     const auto& statements = scan_.statements();
     for (size_t i = *start + 1; i < statements.size(); ++i) {
@@ -66,18 +65,19 @@ void MenuReader::readPopupFrom(size_t command, std::string_view branch) {
         if (statements[i].comment || tokens.empty()) continue;
         if (endsBranch(tokens)) break;
         if (!isWord(tokens[0], "popupmenu")) continue;
-        const auto items = entries(i, tokens, 0);
+        const auto items = entries(i, splitArguments(tokens.subspan(1)), 0);
         for (size_t e = 0; e < items.size() && e < kPopupEntries; ++e) design_.popupMenuTable[e] = items[e];
         if (items.size() > kPopupEntries)
             report_.add(statements[i], "the entries after the tenth are left out: a popup menu holds 10");
-        return;
+        return true;
     }
     report_.add(source, "no popup menu: " + std::string(branch) + " shows none before its wait");
+    return false;
 }
 
-std::vector<std::string> MenuReader::entries(size_t statement, TokenSpan tokens, size_t firstArgument) {
+std::vector<std::string> MenuReader::entries(size_t statement, const std::vector<TokenSpan>& arguments,
+                                             size_t firstArgument) {
     const ProgramStatement& source = scan_.statements()[statement];
-    const auto arguments = splitArguments(tokens.subspan(1));
     std::vector<std::string> texts;
     for (size_t a = firstArgument; a < arguments.size(); ++a) {
         if (arguments[a].empty()) continue;
@@ -109,6 +109,14 @@ std::optional<std::string> MenuReader::entryText(size_t statement, std::string_v
         text = *constant;
     } else if (!quoted) {
         text = std::string(sourceOf(source, argument));
+        // Unquoted words are an item's text; a stray symbol is not.
+        const auto wordCharacter = [](char c) {
+            return (isNameCharacter(c) && c != '_' && c != '.') || static_cast<unsigned char>(c) >= 0x80;
+        };
+        if (std::none_of(text.begin(), text.end(), wordCharacter)) {
+            report_.add(where, "an entry that is not a text is left out: " + text);
+            return std::nullopt;
+        }
     } else {
         report_.add(where, "an entry given by an expression is left out: " + std::string(sourceOf(source, argument)));
         return std::nullopt;

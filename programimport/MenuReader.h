@@ -17,13 +17,14 @@ public:
 
     // menu #h, "title", "item", [branch], |, item, [branch]...
     void readMenu(size_t statement);
-    // The popup menu shown by the branch the window's right button goes to:
-    // the first popupmenu statement from where the label or sub starts up to
-    // the next wait or end.
-    void readPopupFrom(size_t command, std::string_view branch);
+    // The popup menu shown by the branch the right button goes to: the first
+    // popupmenu statement from where the label or sub starts up to the next
+    // wait or end. False, and reported, when the branch shows none.
+    bool readPopupFrom(size_t command, std::string_view branch);
 
 private:
-    std::vector<std::string> entries(size_t statement, TokenSpan tokens, size_t firstArgument);
+    std::vector<std::string> entries(size_t statement, const std::vector<TokenSpan>& arguments,
+                                     size_t firstArgument);
     // None for an expression, which is reported.
     std::optional<std::string> entryText(size_t statement, std::string_view source, TokenSpan argument);
 

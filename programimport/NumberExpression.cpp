@@ -14,7 +14,7 @@ constexpr int kMaxDepth = 64;
 
 class ExpressionReader {
 public:
-    explicit ExpressionReader(TokenSpan tokens) : tokens_(tokens) {}
+    ExpressionReader(TokenSpan tokens, const NumberBindings& variables) : tokens_(tokens), variables_(variables) {}
 
     NumberValue read() {
         const auto value = sum(0);
@@ -88,6 +88,11 @@ private:
             usesDisplay_ = true;
             return isWord(token, "displaywidth") ? kAssumedDisplayWidth : kAssumedDisplayHeight;
         }
+        if (const auto bound = variable(token)) {
+            ++next_;
+            usesDisplay_ = usesDisplay_ || bound->usesDisplaySize;
+            return bound->value;
+        }
         const bool whole = isWord(token, "int");
         if (whole) ++next_;
         if (!takeSymbol('(')) return std::nullopt;
@@ -96,13 +101,29 @@ private:
         return whole ? std::floor(*inside) : *inside;
     }
 
+    // A bound variable, not an array or a function of the same name.
+    const NumberValue* variable(const StatementToken& token) const {
+        if (token.kind != Kind::Word || variables_.empty()) return nullptr;
+        if (next_ + 1 < tokens_.size() && isSymbol(tokens_[next_ + 1], '(')) return nullptr;
+        const auto found = variables_.find(numberVariable(token.text));
+        return found == variables_.end() ? nullptr : &found->second;
+    }
+
     TokenSpan tokens_;
+    const NumberBindings& variables_;
     size_t next_ = 0;
     bool usesDisplay_ = false;
 };
 
 }  // namespace
 
-NumberValue evaluateNumber(TokenSpan expression) { return ExpressionReader(expression).read(); }
+std::string numberVariable(std::string_view word) {
+    const std::string lower = lowerAscii(word);
+    return lower == "windowwidth" || lower == "windowheight" ? lower : std::string(word);
+}
+
+NumberValue evaluateNumber(TokenSpan expression, const NumberBindings& variables) {
+    return ExpressionReader(expression, variables).read();
+}
 
 }  // namespace zrn

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "NumberVariables.h"
 #include "model/ControlKind.h"
 #include "model/WindowTypes.h"
 
@@ -18,8 +19,27 @@ bool isCommandWord(std::string_view lowerWord) {
     return std::find(std::begin(kWords), std::end(kWords), lowerWord) != std::end(kWords);
 }
 
-bool isWindowType(std::string_view lowerType) {
-    return std::find(kWindowTypes.begin(), kWindowTypes.end(), lowerType) != kWindowTypes.end();
+// A type's base word and its suffixes in order, "graphics_nsb_nf" as
+// {"graphics", "nf", "nsb"}.
+std::vector<std::string_view> typeParts(std::string_view type) {
+    std::vector<std::string_view> parts;
+    for (size_t start = 0;;) {
+        const size_t end = type.find('_', start);
+        parts.push_back(type.substr(start, end - start));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    std::sort(parts.begin() + 1, parts.end());
+    return parts;
+}
+
+// Liberty BASIC takes a type's suffixes in any order: graphics_nsb_nf is
+// graphics_nf_nsb.
+std::optional<std::string_view> windowType(std::string_view lowerType) {
+    const auto parts = typeParts(lowerType);
+    for (const std::string_view type : kWindowTypes)
+        if (typeParts(type) == parts) return type;
+    return std::nullopt;
 }
 
 bool belongsTo(std::string_view lowerHandle, std::string_view lowerWindow) {
@@ -32,12 +52,25 @@ bool belongsTo(std::string_view lowerHandle, std::string_view lowerWindow) {
 
 ProgramScan::ProgramScan(std::string_view program) : statements_(splitStatements(program)) {
     tokens_.resize(statements_.size());
+    for (size_t i = 0; i < statements_.size(); ++i)
+        if (!statements_[i].comment) tokens_[i] = tokenize(statements_[i].text);
+    NumberVariables numbers(statements_, tokens_);
     for (size_t i = 0; i < statements_.size(); ++i) {
+        if (!statements_[i].comment) {
+            scan(i, numbers.read(statements_[i], tokens_[i]));
+            continue;
+        }
         // Comments only matter in the colour section, where the program
         // records colours it does not set.
-        if (!statements_[i].comment || inColorSection_) tokens_[i] = tokenize(statements_[i].text);
-        scan(i);
+        if (inColorSection_) tokens_[i] = tokenize(statements_[i].text);
+        scan(i, {});
     }
+}
+
+const NumberBindings& ProgramScan::numbersAt(size_t statement) const {
+    static const NumberBindings kNone;
+    const auto found = numbers_.find(statement);
+    return found == numbers_.end() ? kNone : found->second;
 }
 
 std::optional<size_t> ProgramScan::labelStatement(std::string_view label) const {
@@ -52,11 +85,11 @@ std::optional<size_t> ProgramScan::subStatement(std::string_view name) const {
     return found->second;
 }
 
-void ProgramScan::scan(size_t statement) {
+void ProgramScan::scan(size_t statement, NumberBindings numbers) {
     const TokenSpan tokens = tokens_[statement];
     if (tokens.empty()) return;
     if (statements_[statement].comment) {
-        if (tokens.size() > 1 && isSymbol(tokens[1], '=')) noteAssignment(statement, tokens);
+        if (tokens.size() > 1 && isSymbol(tokens[1], '=')) noteAssignment(statement, tokens, numbers);
         return;
     }
     const StatementToken& first = tokens.front();
@@ -73,9 +106,9 @@ void ProgramScan::scan(size_t statement) {
     if (first.kind != Kind::Word) return;
     const std::string word = lowerAscii(first.text);
     if (word == "let") {
-        noteAssignment(statement, tokens.subspan(1));
+        noteAssignment(statement, tokens.subspan(1), numbers);
     } else if (tokens.size() > 1 && isSymbol(tokens[1], '=')) {
-        noteAssignment(statement, tokens);
+        noteAssignment(statement, tokens, numbers);
     } else if (word == "wait") {
         collecting_.clear();
     } else if (word == "open") {
@@ -86,17 +119,21 @@ void ProgramScan::scan(size_t statement) {
         command(statement, tokens[1].text);
     } else if (tokens.size() > 1 && tokens[1].kind == Kind::Handle) {
         const bool controlHandle = tokens[1].text.find('.') != std::string_view::npos;
-        if (kindFromStatement(word) || word == "menu" || (controlHandle && !isCommandWord(word)))
+        if (kindFromStatement(word) || word == "menu" || (controlHandle && !isCommandWord(word))) {
             pending_.push_back({lowerAscii(tokens[1].text), statement});
+            if (!numbers.empty()) numbers_[statement] = std::move(numbers);
+        }
     }
 }
 
-void ProgramScan::noteAssignment(size_t statement, TokenSpan tokens) {
+void ProgramScan::noteAssignment(size_t statement, TokenSpan tokens, NumberBindings& numbers) {
     if (tokens.size() < 2 || tokens[0].kind != Kind::Word || !isSymbol(tokens[1], '=')) return;
     const std::string name = lowerAscii(tokens[0].text);
     const bool comment = statements_[statement].comment;
-    if (!comment && name == "windowwidth") width_ = statement;
-    if (!comment && name == "windowheight") height_ = statement;
+    if (!comment && (name == "windowwidth" || name == "windowheight")) {
+        (name == "windowwidth" ? width_ : height_) = statement;
+        if (!numbers.empty()) numbers_[statement] = std::move(numbers);
+    }
     const auto color = std::find(kColorVariables.begin(), kColorVariables.end(), name);
     if (color != kColorVariables.end()) colors_[static_cast<size_t>(color - kColorVariables.begin())] = statement;
 }
@@ -105,12 +142,12 @@ void ProgramScan::open(size_t statement, TokenSpan tokens) {
     for (size_t f = 1; f + 3 < tokens.size(); ++f) {
         if (!isWord(tokens[f], "for") || !isWord(tokens[f + 2], "as") || tokens[f + 3].kind != Kind::Handle)
             continue;
-        const std::string type = lowerAscii(tokens[f + 1].text);
-        if (tokens[f + 1].kind != Kind::Word || !isWindowType(type)) return;
+        const auto type = windowType(lowerAscii(tokens[f + 1].text));
+        if (tokens[f + 1].kind != Kind::Word || !type) return;
         ScannedWindow window;
         window.open = statement;
         window.handle = std::string(tokens[f + 3].text);
-        window.type = type;
+        window.type = std::string(*type);
         window.captionEnd = f;
         window.width = width_;
         window.height = height_;

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "NumberExpression.h"
 #include "ProgramStatements.h"
 #include "StatementTokens.h"
 
@@ -22,7 +23,7 @@ inline constexpr std::array<std::string_view, 6> kColorVariables{
 struct ScannedWindow {
     size_t open = 0;
     std::string handle;  // as written
-    std::string type;    // lower case
+    std::string type;    // lower case, spelled as the design spells it
     size_t captionEnd = 1;  // the caption is tokens 1 up to this one of the open
     // Its control, menu and other set-up statements, in program order.
     std::vector<size_t> setup;
@@ -51,6 +52,9 @@ public:
     TokenSpan captionTokens(const ScannedWindow& window) const {
         return tokens(window.open).subspan(1, window.captionEnd - 1);
     }
+    // The numeric variables a control statement or a window size assignment
+    // uses that hold a certain value before it runs.
+    const NumberBindings& numbersAt(size_t statement) const;
     // Where a branch label ("[name]", any case) or a sub is defined.
     std::optional<size_t> labelStatement(std::string_view label) const;
     std::optional<size_t> subStatement(std::string_view name) const;
@@ -61,8 +65,8 @@ private:
         size_t statement;
     };
 
-    void scan(size_t statement);
-    void noteAssignment(size_t statement, TokenSpan tokens);
+    void scan(size_t statement, NumberBindings numbers);
+    void noteAssignment(size_t statement, TokenSpan tokens, NumberBindings& numbers);
     void open(size_t statement, TokenSpan tokens);
     void command(size_t statement, std::string_view handle);
 
@@ -73,6 +77,7 @@ private:
     std::vector<Pending> pending_;
     std::unordered_map<std::string, size_t> labels_;
     std::unordered_map<std::string, size_t> subs_;
+    std::unordered_map<size_t, NumberBindings> numbers_;
     std::optional<size_t> width_;
     std::optional<size_t> height_;
     std::array<std::optional<size_t>, kColorVariables.size()> colors_;

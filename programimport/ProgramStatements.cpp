@@ -98,9 +98,9 @@ std::vector<ProgramStatement> splitStatements(std::string_view program) {
         ++lineNumber;
 
         if (logical.empty()) logicalStart = lineNumber;
-        const size_t comment = commentStart(line);
-        const std::string_view code = trimmed(line.substr(0, comment));
-        if (comment == line.size() && !code.empty() && code.back() == '_') {
+        // A comment may follow the "_" that continues a line.
+        const std::string_view code = trimmed(line.substr(0, commentStart(line)));
+        if (!code.empty() && code.back() == '_') {
             logical.append(code.substr(0, code.size() - 1));
             logical += ' ';
             continue;

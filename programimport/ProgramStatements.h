@@ -15,8 +15,8 @@ struct ProgramStatement {
     bool comment = false;
 };
 
-// Splits a program into statements: a line ending in "_" goes on with the
-// next one, ":" separates statements, "'" and a leading "rem" start a
+// Splits a program into statements: a line ending in "_" (a comment may
+// follow it) goes on with the next one, ":" separates statements, "'" and a leading "rem" start a
 // comment, and a branch label opening a line is a statement of its own.
 // Nothing inside a string literal counts.
 std::vector<ProgramStatement> splitStatements(std::string_view program);

@@ -63,13 +63,25 @@ std::vector<StatementToken> tokenize(std::string_view statement) {
 }
 
 std::vector<TokenSpan> splitArguments(TokenSpan tokens) {
+    // The parentheses that are closed later, found first so that one left
+    // open cannot hide the commas after it.
+    std::vector<bool> closed(tokens.size(), false);
+    std::vector<size_t> open;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        if (isSymbol(tokens[i], '(')) {
+            open.push_back(i);
+        } else if (isSymbol(tokens[i], ')') && !open.empty()) {
+            closed[open.back()] = true;
+            open.pop_back();
+        }
+    }
     std::vector<TokenSpan> arguments;
     int depth = 0;
     size_t start = 0;
     for (size_t i = 0; i < tokens.size(); ++i) {
         const auto& token = tokens[i];
         if (token.kind != Kind::Symbol) continue;
-        if (token.text == "(") ++depth;
+        if (token.text == "(" && closed[i]) ++depth;
         else if (token.text == ")" && depth > 0) --depth;
         else if (token.text == "," && depth == 0) {
             arguments.push_back(tokens.subspan(start, i - start));
@@ -77,6 +89,16 @@ std::vector<TokenSpan> splitArguments(TokenSpan tokens) {
         }
     }
     arguments.push_back(tokens.subspan(start));
+    return arguments;
+}
+
+std::vector<TokenSpan> splitHandleArguments(TokenSpan tokens) {
+    auto arguments = splitArguments(tokens);
+    const TokenSpan first = arguments.front();
+    if (first.size() > 1 && first[0].kind == Kind::Handle) {
+        arguments.front() = first.first(1);
+        arguments.insert(arguments.begin() + 1, first.subspan(1));
+    }
     return arguments;
 }
 

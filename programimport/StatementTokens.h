@@ -30,8 +30,14 @@ using TokenSpan = std::span<const StatementToken>;
 std::vector<StatementToken> tokenize(std::string_view statement);
 
 // The comma-separated arguments of a token list; commas inside parentheses
-// do not separate. An empty argument is an empty span.
+// do not separate, but a "(" that is never closed does not open anything (the
+// array shorthand "names$(, [pick], 10, ..."). An empty argument is an empty
+// span.
 std::vector<TokenSpan> splitArguments(TokenSpan tokens);
+// The same for what follows a statement's word when it starts with a handle:
+// the handle is an argument of its own even when no comma follows it
+// (button #w.ok "OK", [ok], ...).
+std::vector<TokenSpan> splitHandleArguments(TokenSpan tokens);
 
 // The statement text an argument was written as, blanks around it trimmed.
 std::string_view sourceOf(std::string_view statement, TokenSpan argument);

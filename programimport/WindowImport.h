@@ -19,11 +19,6 @@ private:
     int windowSize(const std::optional<size_t>& assignment, const char* name, int fallback);
     void readColors();
     void readCaption();
-    void readCommands(class ControlReader& controls);
-    void readWindowCommand(size_t statement, std::string_view command, std::string& popupBranch,
-                           size_t& popupCommand);
-    void readFont(size_t statement, std::string_view command);
-    void readFill(size_t statement, std::string_view color, PlacedControl& control);
 
     const ProgramScan& scan_;
     const ScannedWindow& window_;

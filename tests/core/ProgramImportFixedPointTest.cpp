@@ -1,7 +1,8 @@
 // The generator's own programs read back as the designs they came from: for
 // the test designs and for random ones, generating the program, importing it
 // and generating again gives the same program, and the import has nothing to
-// report. Both programs carry the same banner date, so they compare byte for
+// report. So does the same program written the loose way people write
+// Liberty BASIC. Both programs carry the same banner date, so they compare byte for
 // byte; pixels come back as twips times 15, so programs are compared, not
 // designs.
 
@@ -14,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "LooseProgram.h"
 #include "TestData.h"
 #include "codegen/GenerateCode.h"
 #include "designfile/Cp1252.h"
@@ -52,15 +54,24 @@ std::string firstDifference(std::string_view expected, std::string_view actual) 
     return "the same lines";
 }
 
-// Fails the running test, naming what was imported, unless the design's
-// program imports without notes and generates again to the same bytes.
-void expectFixedPoint(const Design& design, const std::string& name) {
-    const std::string program = GenerateCode(design, kDate).GeneratedCode;
-    const ProgramImport imported = importProgram(program, 0, Design{});
+// Fails the running test, naming what was imported, unless text imports
+// without notes and generates program again, byte for byte.
+void expectImportsAs(const std::string& text, const std::string& program, const std::string& name) {
+    const ProgramImport imported = importProgram(text, 0, Design{});
     ASSERT_TRUE(imported.imported) << name << ": " << imported.error;
     for (const auto& note : imported.notes) ADD_FAILURE() << name << ": " << importNoteText(note);
     const std::string again = GenerateCode(imported.design, kDate).GeneratedCode;
     EXPECT_TRUE(again == program) << name << ": " << firstDifference(program, again);
+}
+
+// The design's program, and three loose rewritings of it, import as itself.
+void expectFixedPoint(const Design& design, const std::string& name) {
+    const std::string program = GenerateCode(design, kDate).GeneratedCode;
+    expectImportsAs(program, program, name);
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+        const std::string loose = test::loosenProgram(program, seed);
+        expectImportsAs(loose, program, name + ", loosened with seed " + std::to_string(seed) + ":\n" + loose);
+    }
 }
 
 // The design files of the core and GUI tests, and the sample of the README's

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ImportCase.h"
 #include "TestData.h"
 #include "codegen/GenerateCode.h"
 #include "designfile/Cp1252.h"
@@ -16,39 +17,12 @@
 namespace zrn {
 namespace {
 
-const std::string kDefaultColors = "0/-2147483633/16777215/16777215/16777215/16777215/";
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> result;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) end = text.size();
-        result.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return result;
-}
-
-struct ImportCase {
-    const char* name;
-    std::string program;
-    std::vector<std::string> design;  // the design file of the result
-    std::vector<std::string> report;
-};
-
-void PrintTo(const ImportCase& c, std::ostream* out) { *out << c.name; }
-
-class ProgramImportCases : public testing::TestWithParam<ImportCase> {};
-
 TEST_P(ProgramImportCases, GiveTheDesignAndTheReport) {
     const ImportCase& c = GetParam();
     const ProgramImport result = importProgram(c.program, "", Design{});
     ASSERT_TRUE(result.imported) << result.error;
-    EXPECT_EQ(lines(GenerateCode(result.design, "").DesignText), c.design);
-    std::vector<std::string> report;
-    for (const auto& note : result.notes) report.push_back(importNoteText(note));
-    EXPECT_EQ(report, c.report);
+    EXPECT_EQ(designLines(result.design), c.design);
+    EXPECT_EQ(reportLines(result), c.report);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -233,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Line 5: menu #w -> left out: the menu has no title, and an empty title ends the menu bar",
                     "Line 7: stylebits #w.frame.ok, 0, 0, 0, 0 -> left out: the designer keeps no style bits",
                     "Line 8: spinner #w.spin, 1, 2, 3, 4 -> left out: the designer has no spinner controls"}}),
-    [](const testing::TestParamInfo<ImportCase>& info) { return std::string(info.param.name); });
+    caseName);
 
 const char* const kTwoWindows =
     "WindowWidth = 200 : WindowHeight = 100\n"
@@ -264,12 +238,10 @@ TEST(ProgramImport, ListsTheWindowsAndImportsTheChosenOne) {
     for (const auto& second : {importProgram(kTwoWindows, size_t{1}, Design{}),
                                importProgram(kTwoWindows, std::string_view("#SECOND"), Design{})}) {
         ASSERT_TRUE(second.imported);
-        EXPECT_EQ(lines(GenerateCode(second.design, "").DesignText),
+        EXPECT_EQ(designLines(second.design),
                   (std::vector<std::string>{kDefaultColors, "3000/1500", "button/1/30/30/1125/375/Two/",
                                             "Untitled/dialog/MS Sans Serif/"}));
-        std::vector<std::string> report;
-        for (const auto& note : second.notes) report.push_back(importNoteText(note));
-        EXPECT_EQ(report, (std::vector<std::string>{
+        EXPECT_EQ(reportLines(second), (std::vector<std::string>{
                               "Line 8: open str$(3) for dialog as #second -> the caption is worked out only when the "
                               "program runs: the window is called Untitled",
                               "Line 9: #second \"when rightButtonUp [pop]\" -> no popup menu: [pop] shows none before "
@@ -327,7 +299,7 @@ TEST(ProgramImport, WholeProgramsGiveTheirRecordedDesigns) {
         }
         EXPECT_EQ(utf8ToCp1252(imported), test::fixture(name + ".import"));
     }
-    EXPECT_EQ(programs, 4);
+    EXPECT_EQ(programs, 5);
 }
 
 }  // namespace
