@@ -105,9 +105,7 @@ std::optional<RecoveryCopy> RecoveryStore::read(const QString& path, QString& wh
         why = QString::fromStdString(file.error);
         return std::nullopt;
     }
-    auto copy = RecoveryCopy::fromBytes(QByteArray::fromStdString(file.bytes));
-    if (!copy) why = QStringLiteral("it is not a recovery copy this version can read");
-    return copy;
+    return RecoveryCopy::fromBytes(QByteArray::fromStdString(file.bytes), why);
 }
 
 void RecoveryStore::release(const QString& path) { claimed_.erase(path); }

@@ -1,6 +1,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 #include <QStatusBar>
 #include <QTest>
@@ -30,7 +32,8 @@ QByteArray contentsOf(const QString& path) {
 QSet<QString> copiedCaptions() {
     QSet<QString> captions;
     for (const QString& name : copies()) {
-        const auto copy = RecoveryCopy::fromBytes(contentsOf(QDir(recoveryFolder()).filePath(name)));
+        QString why;
+        const auto copy = RecoveryCopy::fromBytes(contentsOf(QDir(recoveryFolder()).filePath(name)), why);
         if (!copy) return {QStringLiteral("unreadable ") + name};
         zrn::Design design;
         zrn::readDesignText(copy->designText.toStdString(), design);
@@ -46,13 +49,41 @@ void leaveCopy(const RecoveryCopy& copy) {
     QCOMPARE(ended.write(copy), QString());
 }
 
-RecoveryCopy copyOfFormIn(const QTemporaryDir& folder) {
+// A file in the recovery folder as something other than an instance left it.
+void placeInFolder(const QString& name, const QByteArray& bytes) {
+    QDir().mkpath(recoveryFolder());
+    QFile file(QDir(recoveryFolder()).filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A copy of a design named form in folder, saved there as form.bas and form.zrn.
+RecoveryCopy copyOfForm(const QString& folder, const std::string& caption = "Recovered",
+                        const QString& form = QStringLiteral("form")) {
     zrn::Design design;
-    design.caption = "Recovered";
+    design.caption = caption;
     design.controls.push_back({zrn::ControlKind::Button, 1, 600, 600, 1200, 400, "Kept"});
-    return {QStringLiteral("form.zrn"), folder.filePath(QStringLiteral("form.bas")),
-            folder.filePath(QStringLiteral("form.zrn")), QDateTime::currentDateTime(),
+    return {form + QStringLiteral(".zrn"), QDir(folder).filePath(form + QStringLiteral(".bas")),
+            QDir(folder).filePath(form + QStringLiteral(".zrn")), QDateTime::currentDateTime(),
             QString::fromStdString(zrn::GenerateCode(design, "D").DesignText)};
+}
+
+RecoveryCopy copyOfFormIn(const QTemporaryDir& folder) { return copyOfForm(folder.path()); }
+
+// A copy as the previous version wrote it: the names and the time, with no
+// length and no checksum.
+QByteArray previousVersionBytes(const RecoveryCopy& copy) {
+    const QJsonObject header{{QStringLiteral("format"), QStringLiteral("ZRN recovery copy 1")},
+                             {QStringLiteral("fileName"), copy.fileName},
+                             {QStringLiteral("savePath"), copy.savePath},
+                             {QStringLiteral("designPath"), copy.designPath},
+                             {QStringLiteral("writtenAt"), copy.writtenAt.toUTC().toString(Qt::ISODateWithMs)}};
+    return QJsonDocument(header).toJson(QJsonDocument::Compact) + '\n' + copy.designText.toUtf8();
+}
+
+// The bytes cut a little way into the design text, with garbage after them.
+QByteArray cutWithGarbage(const QByteArray& bytes) {
+    return bytes.left(bytes.indexOf('\n') + 40) + QByteArray("popupMenu/\xff\x01/garbage\r\n");
 }
 
 // Checks and writes that a test can wait for.
@@ -188,37 +219,93 @@ private slots:
         QVERIFY(copies().isEmpty());
     }
 
+    void unreadableCopyIsSetAsideWithAMessage_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("another format") << QByteArray("{\"format\": \"something else\"}\nwindow/x")
+                                        << "it is not a recovery copy this version can read";
+        // As a disk that filled, or a tool that wrote into the folder, leaves it.
+        const RecoveryCopy copy = copyOfForm(QDir::tempPath());
+        const QByteArray damaged = cutWithGarbage(copy.toBytes());
+        QTest::newRow("cut, with garbage after it")
+            << damaged
+            << QStringLiteral("it holds %1 bytes of design where %2 were written")
+                   .arg(damaged.size() - damaged.indexOf('\n') - 1)
+                   .arg(copy.designText.toUtf8().size());
+        QTest::newRow("the previous version's, cut") << cutWithGarbage(previousVersionBytes(copy))
+            << "it was written by an earlier version and its design is not whole";
+    }
+
     void unreadableCopyIsSetAsideWithAMessage() {
-        QDir().mkpath(recoveryFolder());
-        QFile junk(QDir(recoveryFolder()).filePath(QStringLiteral("junk.recovery")));
-        QVERIFY(junk.open(QIODevice::WriteOnly));
-        junk.write("{\"format\": \"something else\"}\nwindow/x");
-        junk.close();
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, why);
+        placeInFolder(QStringLiteral("junk.recovery"), bytes);
 
         Instance instance;
         const QString aside = QDir(recoveryFolder()).filePath(QStringLiteral("junk.unreadable"));
         QCOMPARE(instance.dialogs.texts(),
-                 QStringList{QStringLiteral("A recovery copy could not be read: it is not a recovery copy this "
-                                            "version can read. It is kept as \"%1\".").arg(aside)});
+                 QStringList{QStringLiteral("A recovery copy could not be read: %1. It is kept as \"%2\".")
+                                 .arg(why, aside)});
         QVERIFY(instance.offers().isEmpty());
-        QVERIFY(QFile::exists(aside));
+        QCOMPARE(contentsOf(aside), bytes);
         QVERIFY(copies().isEmpty());
+        // Nothing recovered: Save asks where to go rather than writing over
+        // the files the copy names.
+        QCOMPARE(instance.window->files().SavePath, QString());
+    }
+
+    void previousVersionsCopyIsOfferedWhenWhole() {
+        QTemporaryDir folder;
+        const RecoveryCopy copy = copyOfFormIn(folder);
+        placeInFolder(QStringLiteral("previous.recovery"), previousVersionBytes(copy));
+
+        Instance instance({QStringLiteral("Recover")});
+        QCOMPARE(instance.offers().size(), 1);
+        QCOMPARE(instance.design().caption, "Recovered");
+        QCOMPARE(instance.design().controls.size(), size_t(1));
+        QCOMPARE(instance.window->files().SavePath, copy.savePath);
     }
 
     void copyFormatRefusesWhatItDidNotWrite_data() {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("why");
+        const QString notACopy = QStringLiteral("it is not a recovery copy this version can read");
+        const QString damaged = QStringLiteral("its checksum does not match what it holds");
+        const QString notWhole = QStringLiteral("it was written by an earlier version and its design is not whole");
         const QByteArray header = RecoveryCopy{"a.zrn", "", "", QDateTime::currentDateTime(), ""}.toBytes();
-        QTest::newRow("no header line") << QByteArray("window/x");
-        QTest::newRow("not JSON") << QByteArray("recovery\nwindow/x");
-        QTest::newRow("another format") << QByteArray(header).replace("copy 1", "copy 2");
-        QTest::newRow("a name missing") << QByteArray(header).replace("fileName", "name");
-        QTest::newRow("no name") << QByteArray(header).replace("a.zrn", "");
-        QTest::newRow("no time") << QByteArray(header).replace("writtenAt\":\"2", "writtenAt\":\"x");
+        const RecoveryCopy copy = copyOfForm(QStringLiteral("/home/me"));
+        const QByteArray bytes = copy.toBytes();
+        const qsizetype length = copy.designText.toUtf8().size();
+        const QByteArray previous = previousVersionBytes(copy);
+
+        QTest::newRow("no header line") << QByteArray("window/x") << notACopy;
+        QTest::newRow("not JSON") << QByteArray("recovery\nwindow/x") << notACopy;
+        QTest::newRow("another format") << QByteArray(header).replace("copy 2", "copy 3") << notACopy;
+        QTest::newRow("a name missing") << QByteArray(header).replace("fileName", "name") << notACopy;
+        QTest::newRow("no name") << QByteArray(header).replace("a.zrn", "") << notACopy;
+        QTest::newRow("no time") << QByteArray(header).replace("writtenAt\":\"2", "writtenAt\":\"x") << notACopy;
+        QTest::newRow("no length") << QByteArray(header).replace("length", "size") << notACopy;
+        QTest::newRow("no checksum") << QByteArray(header).replace("checksum", "hash") << notACopy;
+        QTest::newRow("cut short") << bytes.chopped(1)
+            << QStringLiteral("it holds %1 bytes of design where %2 were written").arg(length - 1).arg(length);
+        QTest::newRow("added to") << bytes + "\r\n"
+            << QStringLiteral("it holds %1 bytes of design where %2 were written").arg(length + 2).arg(length);
+        QTest::newRow("a byte of the design changed") << QByteArray(bytes).replace("Kept", "Kepu") << damaged;
+        QTest::newRow("the place it saves to changed") << QByteArray(bytes).replace("/home/me", "/home/mf")
+                                                       << damaged;
+        QTest::newRow("the time changed") << QByteArray(bytes).replace("Z\"", "+01:00\"") << damaged;
+        QTest::newRow("the previous version's, cut short") << previous.chopped(3) << notWhole;
+        QTest::newRow("the previous version's, added to") << previous + "button/1/0/0/1/1/x/\r\n" << notWhole;
+        QTest::newRow("the previous version's, no design") << previous.left(previous.indexOf('\n') + 1)
+                                                           << notWhole;
     }
 
     void copyFormatRefusesWhatItDidNotWrite() {
         QFETCH(QByteArray, bytes);
-        QVERIFY(!RecoveryCopy::fromBytes(bytes));
+        QFETCH(QString, why);
+        QString said;
+        QVERIFY(!RecoveryCopy::fromBytes(bytes, said));
+        QCOMPARE(said, why);
     }
 
     void copyFormatKeepsAnyNameAndText() {
@@ -226,13 +313,19 @@ private slots:
                                 QStringLiteral("/a\\b/\u00E9.zrn"),
                                 QDateTime(QDate(2026, 12, 15), QTime(2, 0, 0, 5)),
                                 QStringLiteral("window/x\r\n\n\u4E2D\r\n")};
-        const auto back = RecoveryCopy::fromBytes(copy.toBytes());
-        QVERIFY(back);
-        QCOMPARE(back->fileName, copy.fileName);
-        QCOMPARE(back->savePath, copy.savePath);
-        QCOMPARE(back->designPath, copy.designPath);
-        QCOMPARE(back->writtenAt, copy.writtenAt);
-        QCOMPARE(back->designText, copy.designText);
+        const RecoveryCopy whole = copyOfForm(QStringLiteral("/a\\b/\u00E9"));
+        for (const QByteArray& bytes : {copy.toBytes(), previousVersionBytes(whole)}) {
+            const RecoveryCopy& written = bytes.contains("copy 1") ? whole : copy;
+            QString why;
+            const auto back = RecoveryCopy::fromBytes(bytes, why);
+            QVERIFY2(back, qPrintable(why));
+            QCOMPARE(why, QString());
+            QCOMPARE(back->fileName, written.fileName);
+            QCOMPARE(back->savePath, written.savePath);
+            QCOMPARE(back->designPath, written.designPath);
+            QCOMPARE(back->writtenAt, written.writtenAt);
+            QCOMPARE(back->designText, written.designText);
+        }
     }
 
     void heldMouseButtonPostponesTheCopy() {
