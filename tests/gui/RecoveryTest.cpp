@@ -219,6 +219,64 @@ private slots:
         QVERIFY(copies().isEmpty());
     }
 
+    void copiesAreOfferedInTurn_data() {
+        QTest::addColumn<bool>("byNew");
+        QTest::addColumn<QString>("secondChoice");
+        QTest::newRow("after Save, recover") << false << "Recover";
+        QTest::newRow("after New, recover") << true << "Recover";
+        QTest::newRow("after Save, later") << false << "Later";
+    }
+
+    void copiesAreOfferedInTurn() {
+        QFETCH(bool, byNew);
+        QFETCH(QString, secondChoice);
+        QTemporaryDir folder;
+        const RecoveryCopy older = copyOfForm(folder.path(), "Older", QStringLiteral("older"));
+        const RecoveryCopy newer = copyOfForm(folder.path(), "Newer", QStringLiteral("newer"));
+        leaveCopy(older);
+        QFile olderFile(QDir(recoveryFolder()).filePath(copies().constFirst()));
+        QVERIFY(olderFile.open(QIODevice::ReadWrite));
+        QVERIFY(olderFile.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+        olderFile.close();
+        leaveCopy(newer);
+
+        auto instance = std::make_unique<Instance>(QStringList{QStringLiteral("Recover"), secondChoice});
+        frmMain& window = *instance->window;
+        QCOMPARE(instance->offers().size(), 1);
+        QCOMPARE(instance->design().caption, "Newer");
+        QCOMPARE(window.statusBar()->currentMessage(),
+                 QStringLiteral("The design was recovered: save it to keep it. Another recovery copy waits: it is "
+                                "offered after Save or New."));
+
+        if (byNew)
+            window.files().newDesign();
+        else
+            window.files().saveDesign();
+        QCOMPARE(instance->offers().size(), 2);
+        QVERIFY(instance->offers()[1].text.startsWith(
+            QStringLiteral("ZRN closed unexpectedly. Recover the design older.zrn from ")));
+        QCOMPARE(QFile::exists(newer.designPath), !byNew);
+        QCOMPARE(instance->dialogs.unplanned, QStringList());
+        if (secondChoice == QLatin1String("Recover")) {
+            QCOMPARE(instance->design().caption, "Older");
+            QCOMPARE(window.files().SavePath, older.savePath);
+            QCOMPARE(window.windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - older.zrn*"));
+            QCOMPARE(window.statusBar()->currentMessage(),
+                     QStringLiteral("The design was recovered: save it to keep it."));
+            QCOMPARE(copiedCaptions(), QSet<QString>{"Older"});  // now this instance's
+            // Kept by this instance from its first change on.
+            instance->setCaption("Older, changed");
+            QTRY_COMPARE(copiedCaptions(), QSet<QString>{"Older, changed"});
+        } else {
+            // The saved design stays; the copy waits for the next start.
+            QCOMPARE(window.windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - newer.bas"));
+            instance.reset();
+            Instance next({QStringLiteral("Recover")});
+            QCOMPARE(next.offers().size(), 1);
+            QCOMPARE(next.design().caption, "Older");
+        }
+    }
+
     void unreadableCopyIsSetAsideWithAMessage_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("why");
