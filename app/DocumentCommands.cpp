@@ -50,7 +50,16 @@ DocumentCommands::DocumentCommands(QWidget& window, DesignDocument& document, fr
         },
         recoveryTiming, this);
     connect(recovery_, &RecoveryKeeper::writeFailed, this, [this](const QString& reason) {
-        emit statusMessage(QStringLiteral("Could not write the recovery copy: %1").arg(reason));
+        const QString failure = QStringLiteral("Could not write the recovery copy: %1").arg(reason);
+        emit statusMessage(failure);
+        // Every try says it in the status bar; a box says it once, so the
+        // checks of a folder that stays unwritable do not stop the work.
+        if (recoveryFailureShown_) return;
+        recoveryFailureShown_ = true;
+        platform_.dialogs.message(&window_, kAppTitle,
+                                  failure + QStringLiteral(".\n\nUntil it can be written, changes that are not "
+                                                           "saved are lost if ZRN ends unexpectedly."),
+                                  Dialogs::Icon::Exclamation);
     });
 }
 

@@ -89,4 +89,5 @@ private:
     Platform platform_;
     ProgramSettings& settings_;
     RecoveryKeeper* recovery_;
+    bool recoveryFailureShown_ = false;
 };

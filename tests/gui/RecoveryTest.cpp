@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 #include <QWindow>
@@ -430,10 +431,20 @@ private slots:
         blocker.close();
 
         Instance instance;
+        QSignalSpy failures(&instance.window->files().recovery(), &RecoveryKeeper::writeFailed);
         instance.setCaption("Changed");
         QTRY_VERIFY(instance.window->statusBar()->currentMessage().startsWith(
             QStringLiteral("Could not write the recovery copy: the recovery folder %1 cannot be used").arg(recoveryFolder())));
-        QCOMPARE(instance.design().caption, "Changed");
+        const QString failure = instance.window->statusBar()->currentMessage();
+        // Said in a box once, however often the checks try again.
+        instance.setCaption("Changed again");
+        QTRY_VERIFY(failures.size() >= 3);
+        QCOMPARE(instance.window->statusBar()->currentMessage(), failure);
+        QCOMPARE(instance.dialogs.texts(),
+                 QStringList{failure + QStringLiteral(".\n\nUntil it can be written, changes that are not saved "
+                                                      "are lost if ZRN ends unexpectedly.")});
+        QCOMPARE(instance.dialogs.shown[0].icon, Dialogs::Icon::Exclamation);
+        QCOMPARE(instance.design().caption, "Changed again");
     }
 };
 
