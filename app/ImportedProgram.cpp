@@ -2,8 +2,6 @@
 
 #include <QFileInfo>
 #include <QStringList>
-#include <cstdint>
-#include <filesystem>
 
 #include "DocumentCommands.h"
 #include "designfile/Cp1252.h"
@@ -16,30 +14,7 @@ namespace {
 
 const QString kImportTitle = QStringLiteral("Import Program");
 
-// Far beyond any program written by hand, and still read and scanned in a
-// few seconds: a larger file was chosen by mistake.
-constexpr std::uintmax_t kLargestProgramBytes = 16 * 1024 * 1024;
-
 QString fileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
-
-// Why the file at path is no program to read, before it is read: a pipe or
-// a device would never end, and a huge file takes minutes. Empty when it may
-// be read (a missing file or a folder says why when it is read).
-QString whyNotReadable(const QString& path) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::path file(path.toStdString());
-    const fs::file_type type = fs::status(file, error).type();
-    if (error || type == fs::file_type::not_found || type == fs::file_type::directory) return {};
-    if (type != fs::file_type::regular)
-        return QStringLiteral("it is not an ordinary file (a device, a pipe or a socket)");
-    const std::uintmax_t size = fs::file_size(file, error);
-    if (!error && size > kLargestProgramBytes)
-        return QStringLiteral("it holds %1 MB, more than any Liberty BASIC program (%2 MB at most)")
-            .arg(size / (1024 * 1024))
-            .arg(kLargestProgramBytes / (1024 * 1024));
-    return {};
-}
 
 // How the choice of window names one: "#main  Caption  (line 12)".
 QString windowEntry(const zrn::ProgramWindow& window) {
@@ -74,9 +49,9 @@ std::optional<zrn::ProgramImport> read(QWidget* parent, Dialogs& dialogs, const 
                         Dialogs::Icon::Exclamation);
         return std::nullopt;
     };
-    if (const QString why = whyNotReadable(path); !why.isEmpty()) return refuse("import", why);
+    // A pipe, a device or a huge file is refused before it is read.
     const auto file = zrn::readFileBytes(path.toStdString());
-    if (!file.ok) return refuse("read", QString::fromStdString(file.error));
+    if (!file.ok) return refuse(file.refused ? "import" : "read", QString::fromStdString(file.error));
     const std::string program = zrn::cp1252ToUtf8(file.bytes);
     const auto window = chooseWindow(parent, dialogs, path, program);
     if (!window) return std::nullopt;

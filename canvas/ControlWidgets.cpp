@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "ColorMapping.h"
+#include "designfile/FileIo.h"
 #include "gui/SavableTextValidator.h"
 #include "gui/TwipsLayout.h"
 #include "model/Units.h"
@@ -161,7 +162,8 @@ void showBitmap(QWidget* widget, const QString& path) {
         button->setIcon(QIcon());
         return;
     }
-    const QPixmap picture(path);
+    // A pipe or a device named as the picture would never end loading.
+    const QPixmap picture = zrn::isOrdinaryFile(path.toStdString()) ? QPixmap(path) : QPixmap();
     button->setIcon(QIcon(picture));
     button->setIconSize(picture.size());
 }

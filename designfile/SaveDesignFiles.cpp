@@ -1,7 +1,5 @@
 #include "SaveDesignFiles.h"
 
-#include <utility>
-
 #include "Cp1252.h"
 #include "FileIo.h"
 
@@ -38,13 +36,8 @@ SaveFilesResult saveDesignFiles(const std::string& codePath, const std::string& 
 
 SaveFilesResult saveDesignFiles(const std::string& codePath, const std::string& programBytes,
                                 const std::string& designPath, const std::string& designText) {
-    const std::string designBytes = fileBytesFor(designText);
-    const std::pair<const std::string&, const std::string&> files[] = {{codePath, programBytes},
-                                                                       {designPath, designBytes}};
-    for (const auto& [path, bytes] : files)
-        if (std::string error = whyFileCannotBeReplaced(path); !error.empty()) return {false, path, error};
-    for (const auto& [path, bytes] : files)
-        if (std::string error = writeFileAtomically(path, bytes); !error.empty()) return {false, path, error};
+    const auto written = writeFilesTogether({{codePath, programBytes}, {designPath, fileBytesFor(designText)}});
+    if (!written.error.empty()) return {false, written.failedPath, written.error};
     return {};
 }
 

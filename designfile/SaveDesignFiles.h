@@ -22,9 +22,10 @@ struct SaveFilesResult {
 };
 
 // Writes the program to codePath and the design text to designPath, each
-// replaced atomically. Both files are checked before either is written, so a
-// file that may not be replaced fails the save with nothing written; a write
-// that fails later (a full disk) may leave the code file written.
+// replaced atomically, together (see writeFilesTogether): both files are
+// checked, then both are written and flushed to the disk, before either is
+// replaced. So a file that may not be replaced, or a write that fails (a full
+// disk), fails the save with both files as they were.
 SaveFilesResult saveDesignFiles(const std::string& codePath, const std::string& designPath,
                                 const GeneratedOutput& output);
 // The same with the program given as the bytes its file is to hold (a

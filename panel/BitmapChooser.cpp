@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include "designfile/FileIo.h"
 #include "gui/Dialogs.h"
 #include "document/DesignDocument.h"
 #include "model/DesignEdits.h"
@@ -59,7 +60,8 @@ void BitmapChooser::setPicture(QWidget* parent, zrn::ControlId id, const QString
         dialogs_.message(parent, kAttention, QStringLiteral("File does not exist!"), Dialogs::Icon::Critical);
         return;
     }
-    const QImage image(path);
+    // A pipe or a device would never end loading: no picture.
+    const QImage image = zrn::isOrdinaryFile(file) ? QImage(path) : QImage();
     // A file that is no picture is still stored, with the caption gone: the
     // button is saved as a bitmap button with that path.
     const auto size = image.isNull() ? std::nullopt : std::optional(bitmapButtonSize(image));

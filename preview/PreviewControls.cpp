@@ -13,6 +13,7 @@
 #include <QRadioButton>
 
 #include "canvas/ColorMapping.h"
+#include "designfile/FileIo.h"
 
 namespace PreviewControls {
 
@@ -94,7 +95,9 @@ QWidget* createWidget(const zrn::Design& design, const zrn::PlacedControl& contr
         if (control.kind == K::Button) {
             button->setText(text);
         } else {
-            const QPixmap picture(QString::fromStdString(design.bitmapFor(control.index)));
+            // A pipe or a device named as the picture would never end loading.
+            const std::string path = design.bitmapFor(control.index);
+            const QPixmap picture = zrn::isOrdinaryFile(path) ? QPixmap(QString::fromStdString(path)) : QPixmap();
             button->setIcon(QIcon(picture));
             button->setIconSize(picture.size());
         }

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 
 #include <grp.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +25,10 @@ namespace fs = std::filesystem;
 
 // The usual unprivileged account; root is the only one who may switch to it.
 constexpr uid_t kNobody = 65534;
+// Someone else again, who owns nothing here but what the test gives them.
+constexpr uid_t kAnotherUser = 12345;
+
+constexpr const char* kNotAnOrdinaryFile = "it is not an ordinary file (a device, a pipe or a socket)";
 
 std::string contentsOf(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -49,19 +57,18 @@ size_t entriesIn(const fs::path& folder) {
     return static_cast<size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
 
-// Root may write any file, so under root the save runs in a child process
-// that has become "nobody" and reports the result back through a pipe.
-// Empty when the child could not drop its privileges.
-std::optional<SaveFilesResult> saveAsOrdinaryUser(const fs::path& code, const fs::path& design,
-                                                  const GeneratedOutput& output) {
-    if (::geteuid() != 0) return saveDesignFiles(code, design, output);
+// Runs a save in a child process that prepare has set up first (as another
+// user, with less room to write) and reports its result back through a
+// pipe. Empty when the child could not be set up.
+std::optional<SaveFilesResult> saveInChild(const std::function<bool()>& prepare,
+                                           const std::function<SaveFilesResult()>& save) {
     int channel[2];
     if (::pipe(channel) != 0) return std::nullopt;
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(channel[0]);
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(1);
-        const auto result = saveDesignFiles(code, design, output);
+        if (!prepare()) ::_exit(1);
+        const auto result = save();
         const std::string report = std::string(result.ok ? "1" : "0") + '\n' + result.failedPath + '\n' + result.error;
         const bool sent = ::write(channel[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
         ::_exit(sent ? 0 : 1);
@@ -82,6 +89,16 @@ std::optional<SaveFilesResult> saveAsOrdinaryUser(const fs::path& code, const fs
     std::getline(lines, result.error);
     result.ok = ok == "1";
     return result;
+}
+
+// Root may write any file, so under root the save runs in a child process
+// that has become "nobody". Empty when the child could not drop its
+// privileges.
+std::optional<SaveFilesResult> saveAsOrdinaryUser(const fs::path& code, const fs::path& design,
+                                                  const GeneratedOutput& output) {
+    if (::geteuid() != 0) return saveDesignFiles(code, design, output);
+    return saveInChild([] { return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0; },
+                       [&] { return saveDesignFiles(code, design, output); });
 }
 
 class SaveDesignFilesTest : public ::testing::Test {
@@ -173,7 +190,7 @@ TEST_F(SaveDesignFilesTest, FailureNamesTheFileAndKeepsEarlierFiles) {
 // file beside it must not be written either.
 struct InTheWay {
     const char* name;
-    void (*make)(const fs::path& design);
+    bool (*make)(const fs::path& design);  // false when it cannot be made here
     const char* error;
 };
 std::ostream& operator<<(std::ostream& out, const InTheWay& row) { return out << row.name; }
@@ -182,20 +199,155 @@ class DesignFileInTheWay : public SaveDesignFilesTest, public ::testing::WithPar
 
 TEST_P(DesignFileInTheWay, StopsTheSaveBeforeAnyWrite) {
     writeBytes(code(), "old code\r\n");
-    GetParam().make(design());
+    if (!GetParam().make(design())) GTEST_SKIP() << "only root may make a device";
+    const auto typeBefore = fs::symlink_status(design()).type();
     const auto result = saveDesignFiles(code(), design(), {"code", "design"});
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.failedPath, design().string());
     EXPECT_EQ(result.error, GetParam().error);
     EXPECT_EQ(contentsOf(code()), "old code\r\n");
-    EXPECT_EQ(entriesIn(folder), 2u);  // no temporary file left behind
+    EXPECT_EQ(fs::symlink_status(design()).type(), typeBefore);
+    // No temporary file left behind, and what stood in the way still there.
+    EXPECT_EQ(entriesIn(folder), static_cast<size_t>(fs::exists(folder / "in-the-way") ? 3 : 2));
+    if (fs::exists(folder / "in-the-way")) {
+        EXPECT_FALSE(fs::is_regular_file(folder / "in-the-way"));
+    }
 }
+
+// A device of its own, never the system's: the save must not replace it.
+bool makeDevice(const fs::path& at) { return ::mknod(at.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0; }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DesignFileInTheWay,
-    ::testing::Values(InTheWay{"Folder", [](const fs::path& at) { fs::create_directory(at); }, "Is a directory"},
-                      InTheWay{"LinkToItself", [](const fs::path& at) { fs::create_symlink(at.filename(), at); },
-                               "Too many levels of symbolic links"}),
+    ::testing::Values(
+        InTheWay{"Folder", [](const fs::path& at) { return fs::create_directory(at); }, "Is a directory"},
+        InTheWay{"LinkToItself",
+                 [](const fs::path& at) {
+                     fs::create_symlink(at.filename(), at);
+                     return true;
+                 },
+                 "Too many levels of symbolic links"},
+        // A pipe would hold the text until someone reads it; a device would
+        // be replaced by an ordinary file.
+        InTheWay{"Pipe", [](const fs::path& at) { return ::mkfifo(at.c_str(), 0666) == 0; },
+                 kNotAnOrdinaryFile},
+        InTheWay{"LinkToAPipe",
+                 [](const fs::path& at) {
+                     fs::create_symlink("in-the-way", at);
+                     return ::mkfifo((at.parent_path() / "in-the-way").c_str(), 0666) == 0;
+                 },
+                 kNotAnOrdinaryFile},
+        InTheWay{"Device", [](const fs::path& at) { return makeDevice(at); }, kNotAnOrdinaryFile},
+        InTheWay{"LinkToADevice",
+                 [](const fs::path& at) {
+                     fs::create_symlink(at.parent_path() / "in-the-way", at);
+                     return makeDevice(at.parent_path() / "in-the-way");
+                 },
+                 kNotAnOrdinaryFile}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveDesignFilesTest, APipeAtTheProgramsPlaceIsRefused) {
+    ASSERT_EQ(::mkfifo(code().c_str(), 0666), 0);
+    const auto result = saveDesignFiles(code(), design(), {"code", "design"});
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.failedPath, code().string());
+    EXPECT_EQ(result.error, kNotAnOrdinaryFile);
+    EXPECT_TRUE(fs::is_fifo(code()));
+    EXPECT_FALSE(fs::exists(design()));
+    EXPECT_EQ(entriesIn(folder), 1u);
+}
+
+// A write that fails in the middle of a save, as on a disk that fills: here
+// the process may not write a file beyond 1 KB, and one of the two texts is
+// longer. Both texts are written before either file is replaced, so both
+// files stay as they were, and no temporary file is left.
+class FailedWrite : public SaveDesignFilesTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FailedWrite, LeavesBothFilesAsTheyWere) {
+    const bool designTooLong = GetParam();
+    writeBytes(code(), "old code\r\n");
+    writeBytes(design(), "old design\r\n");
+    const std::string longText(4096, 'x');
+    const GeneratedOutput output{designTooLong ? "new code" : longText, designTooLong ? longText : "new design"};
+    const auto result = saveInChild(
+        [] {
+            // The signal would end the process; without it the write fails.
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            if (::getrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
+            limit.rlim_cur = 1024;
+            return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+        },
+        [&] { return saveDesignFiles(code(), design(), output); });
+    ASSERT_TRUE(result) << "the save could not run with a file size limit";
+    EXPECT_FALSE(result->ok);
+    EXPECT_EQ(result->failedPath, (designTooLong ? design() : code()).string());
+    EXPECT_EQ(result->error, "File too large");
+    EXPECT_EQ(contentsOf(code()), "old code\r\n");
+    EXPECT_EQ(contentsOf(design()), "old design\r\n");
+    EXPECT_EQ(entriesIn(folder), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FailedWrite, ::testing::Values(false, true), [](const auto& info) {
+    return std::string(info.param ? "DesignFileTooLong" : "ProgramTooLong");
+});
+
+// A link someone planted in a folder that everyone may write to, pointing to
+// a file of the user's: followed only when the rule of the kernel's
+// fs.protected_symlinks would follow it (the link is the user's or the
+// folder owner's, or the folder is not sticky).
+struct PlantedLink {
+    const char* name;
+    uid_t linkOwner;
+    mode_t folderMode;
+    bool followed;
+};
+std::ostream& operator<<(std::ostream& out, const PlantedLink& row) { return out << row.name; }
+
+class LinkInASharedFolder : public SaveDesignFilesTest, public ::testing::WithParamInterface<PlantedLink> {};
+
+TEST_P(LinkInASharedFolder, IsFollowedOnlyWhenTheKernelWould) {
+    const PlantedLink& row = GetParam();
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a link that belongs to another user";
+    // The user (nobody, under root) has a file of their own in a folder of their own.
+    const fs::path home = folder / "home";
+    const fs::path profile = home / "profile";
+    fs::create_directory(home);
+    writeBytes(profile, "mine\r\n");
+    ASSERT_EQ(::chown(home.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chown(profile.c_str(), kNobody, kNobody), 0);
+    // The shared folder belongs to root, like /tmp.
+    const fs::path shared = folder / "shared";
+    fs::create_directory(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), row.folderMode), 0);
+    const fs::path link = shared / "proj.zrn";
+    fs::create_symlink(profile, link);
+    ASSERT_EQ(::lchown(link.c_str(), row.linkOwner, row.linkOwner), 0);
+
+    const auto result = saveAsOrdinaryUser(shared / "proj.bas", link, {"code", "design"});
+    if (!result) GTEST_SKIP() << "could not switch to an unprivileged user";
+    if (row.followed) {
+        EXPECT_TRUE(result->ok) << result->error;
+        EXPECT_EQ(contentsOf(profile), "design\r\n");
+    } else {
+        EXPECT_FALSE(result->ok);
+        EXPECT_EQ(result->failedPath, link.string());
+        EXPECT_EQ(result->error, "the symbolic link \"" + link.string() +
+                                     "\" belongs to another user, in a folder that everyone may write to (\"" +
+                                     shared.string() + "\"), so it is not followed");
+        EXPECT_EQ(contentsOf(profile), "mine\r\n");
+        EXPECT_FALSE(fs::exists(shared / "proj.bas"));
+    }
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(entriesIn(home), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LinkInASharedFolder,
+    ::testing::Values(PlantedLink{"AnotherUsersLink", kAnotherUser, 01777, false},
+                      PlantedLink{"TheUsersOwnLink", kNobody, 01777, true},
+                      PlantedLink{"TheFolderOwnersLink", 0, 01777, true},
+                      PlantedLink{"AnotherUsersLinkInAFolderNotSticky", kAnotherUser, 0777, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A file the user may not write, in a folder the user may: careful editors

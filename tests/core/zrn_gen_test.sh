@@ -70,6 +70,59 @@ else
   check "-o refusal writes neither file" 'cmp -s "$work/shared/ro.bas" <(printf "old code\r\n") && cmp -s "$work/shared/ro.zrn" <(printf "old design\r\n")'
 fi
 
+# A link that another user planted in a folder everyone may write to (as
+# /tmp) is not followed, as the kernel's fs.protected_symlinks would not:
+# else it could make the save replace any file of the user's.
+if [ -z "$as_user" ] || [ "$as_user" = none ]; then
+  echo "skip -o refuses another user's link in a shared folder (needs root and setpriv)"
+else
+  mkdir -m 1777 "$work/sticky"; mkdir -m 755 "$work/home"
+  printf 'mine\r\n' > "$work/home/profile"; chown -R 65534:65534 "$work/home"
+  ln -s "$work/home/profile" "$work/sticky/proj.zrn"; chown -h 12345:12345 "$work/sticky/proj.zrn"
+  $as_user "$work/public/$(basename "$ZRN_GEN")" -o "$work/sticky/proj.bas" "$work/public/startup.zrn" 2> "$work/stderr"
+  status=$?
+  check "-o refuses another user's link in a shared folder" '[ $status -eq 1 ] && [ "$(cat "$work/stderr")" = "zrn-gen: could not save \"$work/sticky/proj.zrn\": the symbolic link \"$work/sticky/proj.zrn\" belongs to another user, in a folder that everyone may write to (\"$work/sticky\"), so it is not followed" ]'
+  check "the linked file and the folder stay as they were" '[ "$(cat "$work/home/profile")" = $'"'"'mine\r'"'"' ] && [ -L "$work/sticky/proj.zrn" ] && [ ! -e "$work/sticky/proj.bas" ]'
+  chown -h 65534:65534 "$work/sticky/proj.zrn"
+  $as_user "$work/public/$(basename "$ZRN_GEN")" -o "$work/sticky/proj.bas" "$work/public/startup.zrn"; status=$?
+  check "-o follows the user's own link there" '[ $status -eq 0 ] && cmp -s "$work/home/profile" "$DATA/startup.zrn"'
+fi
+
+# What is no ordinary file, or is larger than 16 MB, is refused before it is
+# read: nothing waits for a pipe or reads /dev/zero without end. (timeout
+# stops a run that would hang.)
+not_ordinary="it is not an ordinary file (a device, a pipe or a socket)"
+mkfifo "$work/fifo.zrn" "$work/fifo.bas"
+ln -s /dev/zero "$work/zero.zrn"; ln -s /dev/zero "$work/zero.bas"
+truncate -s 17M "$work/huge.zrn" "$work/huge.bas"
+too_large="it holds 17 MB, more than any design file or program (16 MB at most)"
+for read in "fifo.zrn:$not_ordinary" "zero.zrn:$not_ordinary" "huge.zrn:$too_large"; do
+  file=${read%%:*}; why=${read#*:}
+  timeout 5 "$ZRN_GEN" "$work/$file" > "$work/stdout" 2> "$work/stderr"; status=$?
+  check "reading $file is refused at once" '[ $status -eq 1 ] && [ ! -s "$work/stdout" ] && [ "$(cat "$work/stderr")" = "zrn-gen: $work/$file: $why" ]'
+done
+for read in "fifo.bas:$not_ordinary" "zero.bas:$not_ordinary" "huge.bas:$too_large"; do
+  file=${read%%:*}; why=${read#*:}
+  timeout 5 "$ZRN_GEN" --import "$work/$file" > "$work/stdout" 2> "$work/stderr"; status=$?
+  check "--import of $file is refused at once" '[ $status -eq 1 ] && [ ! -s "$work/stdout" ] && [ "$(cat "$work/stderr")" = "zrn-gen: $work/$file: $why" ]'
+done
+
+# Saving refuses a target that is no ordinary file, or a link to one:
+# nothing hangs and nothing is replaced.
+timeout 5 "$ZRN_GEN" -o "$work/fifo.bas" "$DATA/startup.zrn" 2> "$work/stderr"; status=$?
+check "-o refuses a pipe" '[ $status -eq 1 ] && [ -p "$work/fifo.bas" ] && grep -q "^zrn-gen: could not save \"$work/fifo.bas\": .*$not_ordinary" "$work/stderr"'
+mkfifo "$work/held"; ln -s held "$work/piped.zrn"
+timeout 5 "$ZRN_GEN" -o "$work/piped.bas" "$DATA/startup.zrn" 2> "$work/stderr"; status=$?
+check "-o refuses a link to a pipe and writes neither file" '[ $status -eq 1 ] && [ -p "$work/held" ] && [ ! -e "$work/piped.bas" ] && [ "$(cat "$work/stderr")" = "zrn-gen: could not save \"$work/piped.zrn\": $not_ordinary" ]'
+# A device of the test's own (only root may make one), never the system's.
+if mknod "$work/device" c 1 3 2> /dev/null; then
+  ln -s device "$work/device.zrn"
+  timeout 5 "$ZRN_GEN" -o "$work/device.bas" "$DATA/startup.zrn" 2> "$work/stderr"; status=$?
+  check "-o refuses a link to a device" '[ $status -eq 1 ] && [ -c "$work/device" ] && [ ! -e "$work/device.bas" ] && [ "$(cat "$work/stderr")" = "zrn-gen: could not save \"$work/device.zrn\": $not_ordinary" ]'
+else
+  echo "skip -o refuses a link to a device (mknod not allowed)"
+fi
+
 for usage in "" "--bogus $DATA/startup.zrn" "a.zrn b.zrn" "-o" "--design -o x.bas $DATA/startup.zrn" \
              "--force $DATA/startup.zrn"; do
   "$ZRN_GEN" $usage > /dev/null 2>&1; status=$?

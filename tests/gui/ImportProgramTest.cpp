@@ -147,7 +147,7 @@ private slots:
             << "Could not import \"%1\": it is not an ordinary file (a device, a pipe or a socket)";
         QTest::newRow("far too large")
             << "huge" << QByteArray()
-            << "Could not import \"%1\": it holds 17 MB, more than any Liberty BASIC program (16 MB at most)";
+            << "Could not import \"%1\": it holds 17 MB, more than any design file or program (16 MB at most)";
         // The choice of window is cancelled.
         QTest::newRow("no window chosen")
             << "program" << QByteArray("open \"A\" for window as #a\nopen \"B\" for window as #b\n") << QString();

@@ -7,6 +7,9 @@
 #include "GuiFixture.h"
 #include "GuiTestMain.h"
 #include "app/MainActions.h"
+#include "tests/core/PipeFeeder.h"
+
+#include <optional>
 
 namespace {
 
@@ -26,21 +29,42 @@ class OpenSaveTest : public QObject {
 private slots:
     void unreadableDesignFileIsNeverSavedOver_data() {
         QTest::addColumn<bool>("fromCommandLine");
-        QTest::addColumn<bool>("missing");  // else a folder stands where the file should be
+        QTest::addColumn<QString>("what");  // what stands where the file should be
         QTest::addColumn<QString>("reason");
-        QTest::newRow("command line, missing") << true << true << "No such file or directory";
-        QTest::newRow("command line, unreadable") << true << false << "Is a directory";
-        QTest::newRow("Open, missing") << false << true << "No such file or directory";
-        QTest::newRow("Open, unreadable") << false << false << "Is a directory";
+        const QString notOrdinary = QStringLiteral("it is not an ordinary file (a device, a pipe or a socket)");
+        const QString tooLarge =
+            QStringLiteral("it holds 17 MB, more than any design file or program (16 MB at most)");
+        QTest::newRow("command line, missing") << true << "nothing" << "No such file or directory";
+        QTest::newRow("command line, unreadable") << true << "folder" << "Is a directory";
+        // Refused before anything is read: nothing waits for a pipe.
+        QTest::newRow("command line, pipe") << true << "pipe" << notOrdinary;
+        QTest::newRow("command line, device") << true << "device" << notOrdinary;
+        QTest::newRow("command line, huge") << true << "huge" << tooLarge;
+        QTest::newRow("Open, missing") << false << "nothing" << "No such file or directory";
+        QTest::newRow("Open, unreadable") << false << "folder" << "Is a directory";
+        QTest::newRow("Open, pipe") << false << "pipe" << notOrdinary;
+        QTest::newRow("Open, device") << false << "device" << notOrdinary;
+        QTest::newRow("Open, huge") << false << "huge" << tooLarge;
     }
 
     void unreadableDesignFileIsNeverSavedOver() {
         QFETCH(bool, fromCommandLine);
-        QFETCH(bool, missing);
+        QFETCH(QString, what);
         QFETCH(QString, reason);
         QTemporaryDir folder;
         const QString design = folder.filePath(QStringLiteral("secret.zrn"));
-        if (!missing) QVERIFY(QDir().mkdir(design));
+        const QByteArray name = QFile::encodeName(design);
+        std::optional<PipeFeeder> pipe;
+        if (what == QLatin1String("folder")) QVERIFY(QDir().mkdir(design));
+        if (what == QLatin1String("pipe")) {
+            pipe.emplace(name.toStdString());
+            QVERIFY(pipe->made());
+        }
+        if (what == QLatin1String("device")) QVERIFY(QFile::link(QStringLiteral("/dev/null"), design));
+        if (what == QLatin1String("huge")) {
+            QFile huge(design);
+            QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(17 << 20));
+        }
         GuiFixture fixture(fromCommandLine ? design : QString());
         if (!fromCommandLine) {
             // A design opened earlier: its file names go with it.
@@ -50,17 +74,19 @@ private slots:
             fixture.main().files().openDesign();
             fixture.main().files().openDesign();
         }
+        QVERIFY(!fixture.dialogs.shown.isEmpty());
         const auto said = fixture.dialogs.shown.last();
         QCOMPARE(said.kind, QStringLiteral("message"));
         QCOMPARE(said.text, QStringLiteral("Could not read \"%1\": %2").arg(design, reason));
         QCOMPARE(fixture.main().windowHandle()->title(), kUntitled);
         QVERIFY(fixture.main().files().SavePath.isEmpty());
         QVERIFY(fixture.document().design().controls.empty());
+        if (pipe) QCOMPARE(pipe->readers(), 0);
 
         fixture.dialogs.saveNames.enqueue(QString());  // Save asks where to go; the user cancels
         fixture.main().actions().mnuFileSave->trigger();
         QCOMPARE(fixture.dialogs.shown.last().kind, QStringLiteral("save"));
-        QCOMPARE(QFileInfo::exists(design), !missing);
+        QCOMPARE(QFileInfo::exists(design) || QFileInfo(design).isSymLink(), what != QLatin1String("nothing"));
         QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("secret.bas"))));
     }
 

@@ -14,6 +14,7 @@
 #include "canvas/frmDesigner.h"
 #include "model/Colors.h"
 #include "panel/Toolbox.h"
+#include "tests/core/PipeFeeder.h"
 
 using zrn::ControlKind;
 
@@ -251,6 +252,22 @@ private slots:
         fixture.dialogs.openNames.enqueue(at192);
         field<QPushButton>(fixture, "BmpP")->click();
         QVERIFY(qAbs(fixture.document().control(bmp)->width - 736.6f) < 0.5f);
+    }
+
+    // A pipe chosen (or named in a design file) as a picture is never
+    // opened: loading it would wait for ever.
+    void aPipeForAPictureIsNotWaitedFor() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("pipe.bmp"));
+        PipeFeeder pipe(QFile::encodeName(path).toStdString(), "BM not a picture");
+        QVERIFY(pipe.made());
+        GuiFixture fixture;
+        const ControlId bmp = drawSelected(fixture, 11, {10, 10}, {10, 10});
+        fixture.dialogs.openNames.enqueue(path);
+        field<QPushButton>(fixture, "BmpP")->click();
+        QCOMPARE(fixture.document().design().bmpButtonPictures[1], path.toStdString());
+        QVERIFY(qobject_cast<QPushButton*>(fixture.canvas().widgetFor(bmp))->icon().isNull());
+        QCOMPARE(pipe.readers(), 0);
     }
 
     void bitmapFailuresSaySo() {

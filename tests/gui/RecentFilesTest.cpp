@@ -17,6 +17,7 @@
 #include "app/MainActions.h"
 #include "app/RecentFiles.h"
 #include "canvas/frmDesigner.h"
+#include "tests/core/PipeFeeder.h"
 
 namespace {
 
@@ -138,6 +139,25 @@ private slots:
         QCOMPARE(fixture.main().windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - dropped.zrn"));
         QCOMPARE(fixture.document().design().controls.size(), size_t(2));
         QCOMPARE(fixture.main().recentFiles().files().first(), design);
+    }
+
+    // A dropped design that is a pipe is refused before it is read: nothing
+    // waits for it.
+    void droppingAPipeIsRefused() {
+        QTemporaryDir folder;
+        const QString design = folder.filePath(QStringLiteral("pipe.zrn"));
+        PipeFeeder pipe(QFile::encodeName(design).toStdString());
+        QVERIFY(pipe.made());
+        GuiFixture fixture;
+        const QPoint at = fixture.canvas().mapTo(&fixture.main(), QPoint(20, 20));
+        QVERIFY(dropFile(&fixture.main(), at, design));
+        QCOMPARE(fixture.dialogs.texts(),
+                 QStringList{QStringLiteral("Could not read \"%1\": it is not an ordinary file (a device, a pipe or "
+                                            "a socket)")
+                                 .arg(design)});
+        QCOMPARE(fixture.main().windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - Untitled"));
+        QVERIFY(fixture.main().recentFiles().files().isEmpty());
+        QCOMPARE(pipe.readers(), 0);
     }
 
     void droppingABitmapOnABitmapButtonSetsItsPicture() {

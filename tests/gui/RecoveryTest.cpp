@@ -16,6 +16,11 @@
 #include "codegen/GenerateCode.h"
 #include "designfile/DesignFileReader.h"
 #include "document/DesignDocument.h"
+#include "tests/core/PipeFeeder.h"
+
+#include <QLockFile>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -85,6 +90,20 @@ QByteArray previousVersionBytes(const RecoveryCopy& copy) {
 // The bytes cut a little way into the design text, with garbage after them.
 QByteArray cutWithGarbage(const QByteArray& bytes) {
     return bytes.left(bytes.indexOf('\n') + 40) + QByteArray("popupMenu/\xff\x01/garbage\r\n");
+}
+
+// The lock of an instance that ended unexpectedly: taken by a child process
+// that ends without releasing it.
+void leaveStaleLock(const QString& path) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        QLockFile lock(path);
+        ::_exit(lock.tryLock(0) ? 0 : 1);
+    }
+    int status = 0;
+    QVERIFY(child > 0 && ::waitpid(child, &status, 0) == child);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    QVERIFY(QFile::exists(path));
 }
 
 // Checks and writes that a test can wait for.
@@ -323,6 +342,26 @@ private slots:
         QCOMPARE(instance.design().caption, "Recovered");
         QCOMPARE(instance.design().controls.size(), size_t(1));
         QCOMPARE(instance.window->files().SavePath, copy.savePath);
+    }
+
+    // A pipe where a copy should be, with the lock of an instance that
+    // ended: refused before it is read, so the start does not hang.
+    void aCopyThatIsAPipeIsSetAsideUnread() {
+        QDir().mkpath(recoveryFolder());
+        const QString copy = QDir(recoveryFolder()).filePath(QStringLiteral("pipe.recovery"));
+        PipeFeeder pipe(QFile::encodeName(copy).toStdString());
+        QVERIFY(pipe.made());
+        leaveStaleLock(QDir(recoveryFolder()).filePath(QStringLiteral("pipe.lock")));
+
+        Instance instance;
+        const QString aside = QDir(recoveryFolder()).filePath(QStringLiteral("pipe.unreadable"));
+        QCOMPARE(instance.dialogs.texts(),
+                 QStringList{QStringLiteral("A recovery copy could not be read: it is not an ordinary file (a "
+                                            "device, a pipe or a socket). It is kept as \"%1\".")
+                                 .arg(aside)});
+        QVERIFY(instance.offers().isEmpty());
+        QCOMPARE(pipe.readers(), 0);
+        QFile::remove(aside);
     }
 
     void copyFormatRefusesWhatItDidNotWrite_data() {
