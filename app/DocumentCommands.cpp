@@ -131,6 +131,7 @@ void DocumentCommands::readDesign(const QString& path) {
     designPath = path;
     SavePath = QString::fromStdString(zrn::codePathFor(path.toStdString()));
     setFileName(QFileInfo(path).fileName());
+    onDisk_.remember(SavePath, designPath);
     emit designFileUsed(path);
 }
 
@@ -142,6 +143,7 @@ void DocumentCommands::GenerateCode() {
 }
 
 bool DocumentCommands::SaveDesign() {
+    if (!filesMayBeOverwritten()) return false;
     // Qt's save dialog asks itself before it returns a file that exists.
     bool replaceConfirmed = false;
     if (SavePath.isEmpty()) {
@@ -172,6 +174,7 @@ bool DocumentCommands::SaveDesign() {
         return false;
     }
     setFileName(QFileInfo(SavePath).fileName());
+    onDisk_.remember(SavePath, designPath);
     emit designFileUsed(designPath);
     document_.markSaved();
     recovery_->markSaved();
@@ -179,6 +182,23 @@ bool DocumentCommands::SaveDesign() {
         emit statusMessage(QStringLiteral("The code edited in %1 was kept.").arg(QFileInfo(SavePath).fileName()));
     KeptCode::reportConflicts(&window_, platform_.dialogs, SavePath, program.conflicts);
     return true;
+}
+
+bool DocumentCommands::filesMayBeOverwritten() {
+    switch (onDisk_.beforeSave(&window_, platform_.dialogs, SavePath, designPath, settings_.KeepEditedCode)) {
+    case OnDiskCheck::Answer::Save:
+        return true;
+    case OnDiskCheck::Answer::Reload: {
+        const QString design = designPath;  // replaceByFile clears it
+        replaceByFile(design);
+        if (!SavePath.isEmpty())
+            emit statusMessage(QStringLiteral("\"%1\" was reloaded from the disk.").arg(QFileInfo(design).fileName()));
+        return false;
+    }
+    case OnDiskCheck::Answer::Cancel:
+        break;
+    }
+    return false;
 }
 
 bool DocumentCommands::refuseInRunMode() {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include "OnDiskCheck.h"
 #include "ProgramSettings.h"
 #include "RecoveryTiming.h"
 #include "platform/Platform.h"
@@ -49,8 +50,10 @@ public:
     void GenerateCode();
     // Writes the code file and the design file beside it, asking for the
     // file the first time. With KeepEditedCode on, the code a user edited in
-    // an existing code file is kept (and conflicts reported). False when
-    // cancelled or failed (failures say why).
+    // an existing code file is kept (and conflicts reported). When another
+    // changed the files since this window opened or saved them, asks first
+    // (overwrite, reload or cancel). False when cancelled, reloaded or
+    // failed (failures say why).
     bool SaveDesign();
     // Offers to save a modified design before it is replaced; false stops
     // the command.
@@ -82,6 +85,9 @@ private:
     // What the status bar says of a recovered design, with the copies that
     // still wait for their turn.
     QString withWaitingCopies(const QString& said) const;
+    // Before a save over the files this window opened or saved: false when
+    // another changed one since and the user chose to reload or cancel.
+    bool filesMayBeOverwritten();
 
     QWidget& window_;
     DesignDocument& document_;
@@ -90,4 +96,5 @@ private:
     ProgramSettings& settings_;
     RecoveryKeeper* recovery_;
     bool recoveryFailureShown_ = false;
+    OnDiskCheck onDisk_;
 };

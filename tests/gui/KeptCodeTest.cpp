@@ -142,7 +142,12 @@ private slots:
         saved.fixture->main().settings.KeepEditedCode = false;
         const QByteArray generated = contentsOf(saved.program);
         editProgram(saved.program, kStub, kCode);
+        // The edit would be lost: the save asks first.
+        saved.fixture->dialogs.choices.enqueue(QStringLiteral("Overwrite"));
         saved.fixture->main().actions().mnuFileSave->trigger();
+        QCOMPARE(saved.fixture->dialogs.shown.size(), 1);
+        QVERIFY(saved.fixture->dialogs.shown.last().text.startsWith(
+            QStringLiteral("\"form.bas\" was changed on disk after this window opened or last saved the design")));
         const QByteArray program = contentsOf(saved.program);
         QVERIFY(!program.contains(kCode));
         // Only the banner's date may differ from the first save.
