@@ -38,6 +38,11 @@ std::optional<Program> programToSave(QWidget* parent, Dialogs& dialogs, const QS
         if (answer != 0) return std::nullopt;
         return Program{newProgram, false, {}};
     }
+    case Outcome::HandWritten:
+        // Written by hand since Save chose the file: still never replaced.
+        dialogs.message(parent, kTitle, QStringLiteral("\"%1\" %2.").arg(QFileInfo(codePath).fileName(), reason),
+                        Dialogs::Icon::Exclamation);
+        return std::nullopt;
     case Outcome::Failed:
         break;
     }

@@ -42,8 +42,8 @@ const char* const kHelp =
     "                              not be written stops the run before either file is\n"
     "                              written, and a symbolic link's target is updated\n"
     "  zrn-gen -o OUT.bas --force FILE.zrn\n"
-    "                              also replaces an OUT.bas that has no design file\n"
-    "                              beside it\n"
+    "                              also replaces a generated OUT.bas that has no\n"
+    "                              design file beside it\n"
     "  zrn-gen --import PROGRAM.bas\n"
     "                              reads a window of the Liberty BASIC program\n"
     "                              PROGRAM.bas, as File > Import Program does, and\n"
@@ -165,6 +165,11 @@ int saveFiles(const Options& options, const zrn::GeneratedOutput& output) {
     auto program = zrn::programToWrite(options.outPath, designPath, zrn::fileBytesFor(output.GeneratedCode),
                                        zrn::Design{});
     using Outcome = zrn::ProgramToWrite::Outcome;
+    if (program.outcome == Outcome::HandWritten) {
+        std::cerr << "zrn-gen: \"" << options.outPath << "\" " << program.reason
+                  << " (not even with --force); write the design's program under another name\n";
+        return kExitFailure;
+    }
     if (program.outcome == Outcome::Failed) {
         std::cerr << "zrn-gen: could not save \"" << options.outPath << "\": " << program.reason << "\n";
         return kExitFailure;

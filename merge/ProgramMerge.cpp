@@ -9,12 +9,12 @@
 #include "GitMerge.h"
 #include "MergedText.h"
 #include "ProgramLines.h"
+#include "codegen/ProgramBanner.h"
 
 namespace zrn {
 
 namespace {
 
-constexpr std::string_view kBannerDatePrefix = "'**** Generated using LB Brolan v1.0 - ";
 constexpr std::string_view kLoopLabel = "[loop]";
 constexpr size_t kNowhere = std::numeric_limits<size_t>::max();
 

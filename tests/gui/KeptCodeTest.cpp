@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QMessageBox>
 #include <QFile>
 #include <QSettings>
 #include <QTest>
@@ -112,7 +113,8 @@ private slots:
         QFETCH(bool, replaced);
         QTemporaryDir folder;
         const QString program = folder.filePath(QStringLiteral("old.bas"));
-        const QByteArray old = "print \"written by hand\"\r\n";
+        // Generated once (it has the banner) and edited; its design is gone.
+        const QByteArray old = "'**** Generated using LB Brolan v1.0 - 12/1/2026 9:00:00 ****\r\nprint \"edited\"\r\n";
         writeFile(program, old);
         GuiFixture fixture;
         fixture.main().settings.KeepEditedCode = keepEditedCode;
@@ -135,6 +137,72 @@ private slots:
         QCOMPARE(contentsOf(program) != old, replaced);
         QCOMPARE(QFile::exists(folder.filePath(QStringLiteral("old.zrn"))), replaced);
         QCOMPARE(fixture.main().isWindowModified(), !replaced);
+    }
+
+    // A program without the designer's banner was written by hand: Save
+    // never writes over it, whatever design lies beside it and however the
+    // file was chosen; it says so and asks for another name.
+    void handWrittenProgramIsNeverReplaced_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("keepEditedCode");
+        QTest::newRow("chosen in the save dialog") << "dialog" << true;
+        QTest::newRow("typed without .bas") << "typed" << true;
+        QTest::newRow("option off") << "dialog" << false;
+        QTest::newRow("its design beside it") << "opened" << true;
+        QTest::newRow("its design beside it, option off") << "opened" << false;
+        QTest::newRow("the offer to save") << "offer" << true;
+    }
+
+    void handWrittenProgramIsNeverReplaced() {
+        QFETCH(QString, how);
+        QFETCH(bool, keepEditedCode);
+        QTemporaryDir folder;
+        const QString program = folder.filePath(QStringLiteral("paint.bas"));
+        const QByteArray handWritten = "' Paint\r\nnomainwin\r\nopen \"Paint\" for window as #w\r\nwait\r\n";
+        writeFile(program, handWritten);
+        const QString design = folder.filePath(QStringLiteral("paint.zrn"));
+        QByteArray designBytes;
+        if (how == QStringLiteral("opened")) {
+            QFile::copy(QStringLiteral(ZRN_TEST_DATA "/fuller.zrn"), design);
+            designBytes = contentsOf(design);
+        }
+        GuiFixture fixture(how == QStringLiteral("opened") ? design : QString());
+        fixture.main().settings.KeepEditedCode = keepEditedCode;
+        drawControl(fixture, kButtonTool, {200, 150}, {280, 180});
+        if (how == QStringLiteral("dialog") || how == QStringLiteral("offer"))
+            fixture.dialogs.saveNames.enqueue(program);
+        else if (how == QStringLiteral("typed"))
+            fixture.dialogs.saveNames.enqueue(folder.filePath(QStringLiteral("paint")));
+        // Asked again, the user cancels.
+        fixture.dialogs.saveNames.enqueue(QString());
+        if (how == QStringLiteral("offer")) {
+            fixture.main().settings.AskToSave = 1;
+            fixture.dialogs.answers.enqueue(QMessageBox::Yes);
+            fixture.main().files().newDesign();
+        } else {
+            fixture.main().actions().mnuFileSave->trigger();
+        }
+        const QString refusal =
+            QStringLiteral("\"paint.bas\" is a program the designer did not write (it has no \"Generated using LB "
+                           "Brolan\" banner): it is never replaced.\n\nChoose another name for the design's program.");
+        QVERIFY2(fixture.dialogs.texts().contains(refusal), qPrintable(fixture.dialogs.texts().join(QLatin1Char('|'))));
+        QCOMPARE(fixture.dialogs.shown.last().kind, QStringLiteral("save"));
+        QCOMPARE(contentsOf(program), handWritten);
+        QCOMPARE(contentsOf(design), designBytes);
+        QVERIFY(fixture.main().isWindowModified());
+        // The design is still there: the offer to save stopped New.
+        QCOMPARE(fixture.document().design().controls.empty(), false);
+
+        // Asked again, another name saves the design.
+        fixture.dialogs.saveNames.enqueue(program);
+        fixture.dialogs.saveNames.enqueue(folder.filePath(QStringLiteral("paint-form.bas")));
+        fixture.main().actions().mnuFileSave->trigger();
+        QCOMPARE(contentsOf(program), handWritten);
+        QCOMPARE(contentsOf(design), designBytes);
+        QVERIFY(contentsOf(folder.filePath(QStringLiteral("paint-form.bas"))).contains("#main.button"));
+        QVERIFY(QFile::exists(folder.filePath(QStringLiteral("paint-form.zrn"))));
+        QVERIFY(!fixture.main().isWindowModified());
+        QCOMPARE(fixture.main().files().SavePath, folder.filePath(QStringLiteral("paint-form.bas")));
     }
 
     void optionOffReplacesTheEditedProgram() {
