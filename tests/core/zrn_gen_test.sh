@@ -116,6 +116,21 @@ check "merging exits 0" '[ $status -eq 0 ]'
 check "the code written stays" '[ "$(grep -c "^notice \"Hello\"" "$work/form.bas")" = 5 ] && tail -2 "$work/form.bas" | grep -q "^end sub"'
 check "the moved button is the design's" 'grep -q "\"Button1\", \[button1.click\], UL, 60, 40" "$work/form.bas"'
 check "the conflict is reported" 'grep -q "Line 27: the designer'"'"'s version was kept" "$work/stderr" && grep -q "\"Go\", \[button1.click\]" "$work/stderr"'
+check "the line the design won over stays as a comment" \
+  'sed -n 27,28p "$work/form.bas" | tr -d "\r" | diff - <(printf "%s\n" "'"'"'ZRN kept: button  #main.button1, \"Go\", [button1.click], UL, 40, 40, 113, 33" "button  #main.button1, \"Button1\", [button1.click], UL, 60, 40, 113, 33") > /dev/null'
+check "and the report says so" 'grep -q "as comments that begin with \"'"'"'ZRN kept: \"" "$work/stderr"'
+
+# A merge that would branch to a label it no longer defines is refused, and
+# both files stay as they were.
+cp "$DATA/fuller.zrn" "$work/labels.zrn"
+"$ZRN_GEN" -o "$work/labels.bas" "$work/labels.zrn"
+sed -i 's/^\[button1.click\]\r$/&\ngosub [Cutclick]\r/' "$work/labels.bas"
+cp "$work/labels.bas" "$work/labels-before.bas"; cp "$work/labels.zrn" "$work/labels-before.zrn"
+grep -v "^popupMenu/" "$DATA/fuller.zrn" > "$work/nopopup.zrn"
+"$ZRN_GEN" -o "$work/labels.bas" "$work/nopopup.zrn" 2> "$work/stderr"; status=$?
+check "a merge that would break a label is refused" \
+  '[ $status -eq 1 ] && cmp -s "$work/labels.bas" "$work/labels-before.bas" && cmp -s "$work/labels.zrn" "$work/labels-before.zrn" && grep -q "would branch to \[Cutclick\], which it does not define" "$work/stderr"'
+
 printf '%s\r\nx\0y\r\n' "$banner_line" > "$work/form.bas"; cp "$work/form.bas" "$work/nul.bas"; cp "$work/form.zrn" "$work/before.zrn"
 "$ZRN_GEN" -o "$work/form.bas" "$DATA/startup.zrn" 2> "$work/stderr"; status=$?
 check "a program that is no text is left alone" '[ $status -eq 1 ] && cmp -s "$work/form.bas" "$work/nul.bas" && cmp -s "$work/form.zrn" "$work/before.zrn" && grep -q "could not be merged" "$work/stderr"'

@@ -78,16 +78,59 @@ private slots:
         editProgram(saved.program, "\"Button1\", [button1.click], UL, 40, 40,", "\"Go\", [button1.click], UL, 40, 40,");
         saved.fixture->arrange([](zrn::Design& design) { design.controls[0].left = 900; });
         saved.fixture->main().actions().mnuFileSave->trigger();
-        QVERIFY(contentsOf(saved.program).contains("\"Button1\", [button1.click], UL, 60, 40,"));
+        // The user's line stays, as a comment right above the designer's.
+        QVERIFY(contentsOf(saved.program)
+                    .contains("\r\n'ZRN kept: button  #main.button1, \"Go\", [button1.click], UL, 40, 40, 113, 33\r\n"
+                              "button  #main.button1, \"Button1\", [button1.click], UL, 60, 40,"));
         QCOMPARE(saved.fixture->dialogs.shown.size(), 1);
         const auto report = saved.fixture->dialogs.shown.constFirst();
-        QCOMPARE(report.kind, QStringLiteral("message"));
+        QCOMPARE(report.kind, QStringLiteral("report"));
         QCOMPARE(report.title, QStringLiteral(" ZRN"));
-        QCOMPARE(report.text,
-                 QStringLiteral("The code edited in \"form.bas\" was kept. Where it and the design changed the same "
-                                "lines:\n\nLine 27: the designer's version was kept (the designer generates these "
-                                "lines). Yours was:\n    button  #main.button1, \"Go\", [button1.click], UL, 40, 40, "
-                                "113, 33"));
+        QCOMPARE(report.text, QStringLiteral("The code edited in \"form.bas\" was kept. Where it and the design "
+                                             "changed the same lines:"));
+        QCOMPARE(saved.fixture->dialogs.reports.constFirst(),
+                 QStringLiteral("Line 27: the designer's version was kept (the designer generates these lines). "
+                                "Yours stays right above it, as comments that begin with \"'ZRN kept: \":\n"
+                                "    button  #main.button1, \"Go\", [button1.click], UL, 40, 40, 113, 33"));
+    }
+
+    // However many lines the designer won over, the report lists each of
+    // them (it scrolls), and the program keeps each as a comment.
+    void theReportHidesNoLine() {
+        SavedDesign saved;
+        QByteArray usersLines;
+        for (int i = 0; i < 60; ++i) usersLines += "WindowWidth = " + QByteArray::number(500 + i) + "\r\n";
+        editProgram(saved.program, "WindowWidth = 490 : WindowHeight = 306\r\n", usersLines);
+        saved.fixture->arrange([](zrn::Design& design) { design.width += 300; });
+        saved.fixture->main().actions().mnuFileSave->trigger();
+        QCOMPARE(saved.fixture->dialogs.shown.size(), 1);
+        QCOMPARE(saved.fixture->dialogs.shown.constFirst().kind, QStringLiteral("report"));
+        const QString report = saved.fixture->dialogs.reports.constFirst();
+        QVERIFY2(!report.contains(QStringLiteral("more")), qPrintable(report));
+        const QByteArray program = contentsOf(saved.program);
+        for (int i = 0; i < 60; ++i) {
+            QVERIFY2(report.contains(QStringLiteral("\n    WindowWidth = %1").arg(500 + i)), qPrintable(report));
+            QVERIFY(program.contains("\r\n'ZRN kept: WindowWidth = " + QByteArray::number(500 + i) + "\r\n"));
+        }
+    }
+
+    // A merge that would leave a label undefined or defined twice would write
+    // a program that does not run: it is refused, and both files stay.
+    void aMergeThatWouldBreakTheLabelsIsRefused() {
+        SavedDesign saved;
+        editProgram(saved.program, kStub, "[button1.click]\r\ngosub [Cutclick]\r\n");
+        const QByteArray before = contentsOf(saved.program);
+        const QByteArray design = contentsOf(saved.design);
+        saved.fixture->arrange([](zrn::Design& d) { d.popupMenuTable = {}; });
+        saved.fixture->main().actions().mnuFileSave->trigger();
+        QCOMPARE(saved.fixture->dialogs.shown.last().kind, QStringLiteral("message"));
+        QCOMPARE(saved.fixture->dialogs.shown.last().text,
+                 QStringLiteral("Could not save \"%1\": the code in it could not be merged: the merged program "
+                                "would not run: it would branch to [Cutclick], which it does not define")
+                     .arg(saved.program));
+        QCOMPARE(contentsOf(saved.program), before);
+        QCOMPARE(contentsOf(saved.design), design);
+        QVERIFY(saved.fixture->main().isWindowModified());
     }
 
     // A program with no design beside it: the user is asked, unless the
