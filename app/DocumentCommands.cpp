@@ -51,7 +51,16 @@ DocumentCommands::DocumentCommands(QWidget& window, DesignDocument& document, fr
         },
         recoveryTiming, this);
     connect(recovery_, &RecoveryKeeper::writeFailed, this, [this](const QString& reason) {
-        emit statusMessage(QStringLiteral("Could not write the recovery copy: %1").arg(reason));
+        const QString failure = QStringLiteral("Could not write the recovery copy: %1").arg(reason);
+        emit statusMessage(failure);
+        // Every try says it in the status bar; a box says it once, so the
+        // checks of a folder that stays unwritable do not stop the work.
+        if (recoveryFailureShown_) return;
+        recoveryFailureShown_ = true;
+        platform_.dialogs.message(&window_, kAppTitle,
+                                  failure + QStringLiteral(".\n\nUntil it can be written, changes that are not "
+                                                           "saved are lost if ZRN ends unexpectedly."),
+                                  Dialogs::Icon::Exclamation);
     });
 }
 
@@ -60,10 +69,12 @@ DocumentCommands::~DocumentCommands() = default;
 void DocumentCommands::startUp(const QString& commandLine) {
     setFileName(kUntitled);
     document_.load(freshDesign(document_.design()));
+    recovery_->store().claimLeftovers();
     if (recoverLeftDesign())
-        emit statusMessage(commandLine.isEmpty()
-                               ? QStringLiteral("The design was recovered: save it to keep it.")
-                               : QStringLiteral("The design was recovered, so \"%1\" was not opened.").arg(commandLine));
+        emit statusMessage(withWaitingCopies(
+            commandLine.isEmpty()
+                ? QStringLiteral("The design was recovered: save it to keep it.")
+                : QStringLiteral("The design was recovered, so \"%1\" was not opened.").arg(commandLine)));
     else if (!commandLine.isEmpty() && !HandWrittenPrograms::refuseAsDesign(&window_, platform_.dialogs, commandLine))
         readDesign(commandLine);
     recovery_->start();
@@ -75,12 +86,27 @@ bool DocumentCommands::recoverLeftDesign() {
     zrn::Design recovered = freshDesign(document_.design());
     zrn::readDesignText(copy->designText.toStdString(), recovered);
     document_.load(std::move(recovered));
+    recovery_->markRecovered();
     // Modified until saved: Save writes where the design would have gone.
     document_.undoStack().resetClean();
     SavePath = copy->savePath;
     designPath = copy->designPath;
     setFileName(copy->fileName);
     return true;
+}
+
+void DocumentCommands::offerWaitingCopy() {
+    if (recoverLeftDesign())
+        emit statusMessage(withWaitingCopies(QStringLiteral("The design was recovered: save it to keep it.")));
+}
+
+QString DocumentCommands::withWaitingCopies(const QString& said) const {
+    const qsizetype waiting = recovery_->store().claimed().size();
+    if (waiting == 0) return said;
+    return said + (waiting == 1
+                       ? QStringLiteral(" Another recovery copy waits: it is offered after Save or New.")
+                       : QStringLiteral(" %1 more recovery copies wait: the next is offered after Save or New.")
+                             .arg(waiting));
 }
 
 void DocumentCommands::setFileName(const QString& name) {
@@ -176,6 +202,7 @@ void DocumentCommands::newDesign() {
     setFileName(kUntitled);
     document_.load(freshDesign(document_.design()));
     recovery_->markSaved();
+    offerWaitingCopy();
 }
 
 void DocumentCommands::openDesign() {
@@ -222,7 +249,7 @@ void DocumentCommands::replaceByFile(const QString& path) {
 void DocumentCommands::saveDesign() {
     if (refuseInRunMode()) return;
     GenerateCode();
-    SaveDesign();
+    if (SaveDesign()) offerWaitingCopy();
 }
 
 void DocumentCommands::finish() { recovery_->finish(); }

@@ -29,6 +29,8 @@ public:
     // else the design file named on the command line.
     void startUp(const QString& commandLine);
 
+    // New and Save, once the design is safe, offer the next recovery copy
+    // that waits for its turn.
     void newDesign();
     void openDesign();
     void saveDesign();
@@ -76,6 +78,10 @@ private:
     void setFileName(const QString& name);
     void replaceByFile(const QString& path);
     bool recoverLeftDesign();
+    void offerWaitingCopy();
+    // What the status bar says of a recovered design, with the copies that
+    // still wait for their turn.
+    QString withWaitingCopies(const QString& said) const;
 
     QWidget& window_;
     DesignDocument& document_;
@@ -83,4 +89,5 @@ private:
     Platform platform_;
     ProgramSettings& settings_;
     RecoveryKeeper* recovery_;
+    bool recoveryFailureShown_ = false;
 };

@@ -14,9 +14,14 @@ struct RecoveryCopy {
     QDateTime writtenAt;
     QString designText;  // as zrn::GenerateCode gives it
 
-    // One line of JSON with the names and the time, then the design text as
-    // it is, so that a person can still take the design out of a copy by hand.
+    // One line of JSON with the names, the time, the design text's length
+    // and a checksum of them all, then the design text as it is, so that a
+    // person can still take the design out of a copy by hand.
     QByteArray toBytes() const;
-    // None when the bytes are not a recovery copy.
-    static std::optional<RecoveryCopy> fromBytes(const QByteArray& bytes);
+    // None, with the reason in why, when the bytes are not a whole recovery
+    // copy: a copy cut short, added to or changed since it was written is
+    // refused. A copy of the previous version's format, which carries no
+    // checksum, is taken only when its design text is whole: the design
+    // file it would save is the very text it holds.
+    static std::optional<RecoveryCopy> fromBytes(const QByteArray& bytes, QString& why);
 };

@@ -9,14 +9,17 @@ RecoveryKeeper::RecoveryKeeper(const QString& folder, const zrn::Design& design,
 }
 
 void RecoveryKeeper::start() {
-    if (store_.hasOwnCopy()) {
-        lastKept_ = design_;
-        saved_.reset();
-        sinceWrite_.start();
-    } else {
+    if (store_.hasOwnCopy())
+        markRecovered();
+    else
         markSaved();
-    }
     checks_.start(timing_.checkMs);
+}
+
+void RecoveryKeeper::markRecovered() {
+    lastKept_ = design_;
+    saved_.reset();
+    sinceWrite_.start();
 }
 
 void RecoveryKeeper::markSaved() {

@@ -28,6 +28,8 @@ public:
     // Starts the checks from the design as it stands: saved, or (recovered)
     // held by this instance's copy when it has one.
     void start();
+    // The design now is the one this instance's copy holds, in no file yet.
+    void markRecovered();
     // The design now matches its files: the copy goes.
     void markSaved();
     // A normal exit: no more checks, and the copy goes.

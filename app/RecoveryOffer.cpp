@@ -14,12 +14,7 @@ enum Choice { Recover, Discard, Later };
 }  // namespace
 
 std::optional<RecoveryCopy> offerRecovery(QWidget* parent, Dialogs& dialogs, RecoveryStore& store) {
-    std::optional<RecoveryCopy> recovered;
-    for (const QString& path : store.claimLeftovers()) {
-        if (recovered) {
-            store.keep(path);
-            continue;
-        }
+    for (const QString& path : store.claimed()) {
         QString why;
         auto copy = store.read(path, why);
         if (!copy) {
@@ -39,8 +34,7 @@ std::optional<RecoveryCopy> offerRecovery(QWidget* parent, Dialogs& dialogs, Rec
         switch (answer) {
         case Recover:
             store.adopt(path);
-            recovered = std::move(copy);
-            break;
+            return copy;
         case Discard:
             store.discard(path);
             break;
@@ -49,5 +43,5 @@ std::optional<RecoveryCopy> offerRecovery(QWidget* parent, Dialogs& dialogs, Rec
             break;
         }
     }
-    return recovered;
+    return std::nullopt;
 }

@@ -73,7 +73,7 @@ QString RecoveryStore::write(const RecoveryCopy& copy) {
 
 void RecoveryStore::removeOwnCopy() { QFile::remove(ownCopyPath()); }
 
-QStringList RecoveryStore::claimLeftovers() {
+void RecoveryStore::claimLeftovers() {
     const QDir folder(folder_);
     QStringList ids;
     for (const char* suffix : {kCopySuffix, kLockSuffix})
@@ -82,7 +82,6 @@ QStringList RecoveryStore::claimLeftovers() {
     ids.removeDuplicates();
     ids.removeAll(id_);
 
-    QStringList claimed;
     for (const QString& id : ids) {
         const QString copyPath = pathFor(id, kCopySuffix);
         if (claimed_.count(copyPath)) continue;
@@ -90,13 +89,17 @@ QStringList RecoveryStore::claimLeftovers() {
         if (!lock->tryLock(0)) continue;  // its instance still runs
         // A lock that guards no copy is cleared as its object goes.
         if (!QFile::exists(copyPath)) continue;
-        claimed.append(copyPath);
         claimed_[copyPath] = std::move(lock);
     }
-    std::sort(claimed.begin(), claimed.end(), [](const QString& a, const QString& b) {
+}
+
+QStringList RecoveryStore::claimed() const {
+    QStringList paths;
+    for (const auto& entry : claimed_) paths.append(entry.first);
+    std::sort(paths.begin(), paths.end(), [](const QString& a, const QString& b) {
         return QFileInfo(a).lastModified() > QFileInfo(b).lastModified();
     });
-    return claimed;
+    return paths;
 }
 
 std::optional<RecoveryCopy> RecoveryStore::read(const QString& path, QString& why) const {
@@ -105,9 +108,7 @@ std::optional<RecoveryCopy> RecoveryStore::read(const QString& path, QString& wh
         why = QString::fromStdString(file.error);
         return std::nullopt;
     }
-    auto copy = RecoveryCopy::fromBytes(QByteArray::fromStdString(file.bytes));
-    if (!copy) why = QStringLiteral("it is not a recovery copy this version can read");
-    return copy;
+    return RecoveryCopy::fromBytes(QByteArray::fromStdString(file.bytes), why);
 }
 
 void RecoveryStore::release(const QString& path) { claimed_.erase(path); }

@@ -32,9 +32,11 @@ public:
     QString write(const RecoveryCopy& copy);
     void removeOwnCopy();
 
-    // Claims the copies of instances that no longer run, newest first, and
-    // clears away their lock files that guard no copy.
-    QStringList claimLeftovers();
+    // Claims the copies of instances that no longer run, and clears away
+    // their lock files that guard no copy.
+    void claimLeftovers();
+    // The copies claimed and not yet given up, newest first.
+    QStringList claimed() const;
     // A claimed copy, or none (with the reason in why) when it cannot be read.
     std::optional<RecoveryCopy> read(const QString& path, QString& why) const;
     // Gives a claimed copy up: it is offered again at the next start.

@@ -24,6 +24,12 @@ endif()
 
 set(ZRN_PACKAGE_MAINTAINER "ZRN developers <zrn@example.org>"
     CACHE STRING "The Maintainer field of the Debian package")
+# Debian wants the copyright and licence of every package in
+# share/doc/<package>/copyright, in its machine-readable format.
+string(SUBSTRING "${ZRN_RELEASE_DATE}" 0 4 ZRN_RELEASE_YEAR)
+configure_file(${CMAKE_SOURCE_DIR}/resources/debian-copyright.in
+               ${CMAKE_BINARY_DIR}/generated/debian/copyright @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/generated/debian/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zrn)
 set(CPACK_PACKAGE_NAME zrn)
 set(CPACK_PACKAGE_VENDOR "ZRN")
 set(CPACK_PACKAGE_CONTACT "${ZRN_PACKAGE_MAINTAINER}")

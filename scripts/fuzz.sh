@@ -22,6 +22,8 @@ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=
 cmake --build build-fuzz -j2 --target design_file_fuzzer program_merge_fuzzer \
       program_import_fuzzer
 
+echo "The fuzzers built in $SECONDS s."
+
 # The seeds are copied afresh; the corpus grows from run to run on this machine.
 mkdir -p build-fuzz/seeds build-fuzz/corpus build-fuzz/crashes build-fuzz/merge-seeds build-fuzz/merge-corpus \
          build-fuzz/import-seeds build-fuzz/import-corpus

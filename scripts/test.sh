@@ -26,6 +26,7 @@ wait $release || status=1
 wait $sanitized || status=1
 [ $status -eq 0 ] || exit 1
 grep -h -E "warning:" build/build.log build-asan/build.log | sort -u || true
+echo "Both trees built in $SECONDS s."
 
 export ASAN_OPTIONS=detect_leaks=1:strict_init_order=1:check_initialization_order=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
@@ -33,4 +34,5 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 status=0
 (cd build-asan && ctest --output-on-failure -j2) || status=1
 (cd build && ctest --output-on-failure -j2) || status=1
+echo "Everything took $SECONDS s."
 exit $status

@@ -40,6 +40,27 @@ draw_button() {  # window, pixels below the first button's place
   xdotool mouseup 1
 }
 
+# Starts the designer in the background with the given arguments; app_pid
+# is its process id, which also joins app_pids. Each start logs to a file of
+# its own (designer_output shows them all). Now and then, under CI's load, a
+# designer started right after another was killed could not connect to the X
+# server and ended at once: such a designer is started again, once.
+starts=0
+start_designer() {
+  local attempt log
+  for attempt in 1 2; do
+    starts=$(( starts + 1 ))
+    log=$work/zrn-$starts.log
+    "$work/program/ZRN" "$@" > "$log" 2>&1 &
+    app_pid=$!
+    eventually "! kill -0 $app_pid 2> /dev/null || xdotool search --pid $app_pid > /dev/null 2>&1"
+    if kill -0 "$app_pid" 2> /dev/null || ! grep -q "could not connect to display" "$log"; then break; fi
+    echo "note: the designer could not connect to the display; started again" >> "$log"
+  done
+  app_pids+=("$app_pid")
+}
+designer_output() { cat "$work"/zrn-*.log 2> /dev/null; }
+
 mkdir -p "$work/program" "$work/design" "$work/config" "$work/data"
 cp "$ZRN_BINARY" "$work/program/ZRN"
 printf '\r\n 0 \r\n' > "$work/program/program.dat"

@@ -8,12 +8,10 @@ DATA=${2:?usage: e2e_test.sh path/to/ZRN data-folder}
 
 source "$(dirname "$0")/e2e_session.sh"
 
-"$work/program/ZRN" "$work/design/form.zrn" > "$work/zrn.log" 2>&1 &
-app_pid=$!
-app_pids+=("$app_pid")
+start_designer "$work/design/form.zrn"
 window=$(find_window "LB Brolan v1.0 - form.zrn")
 check "the designer opens the design named on the command line" '[ -n "$window" ]'
-[ -n "$window" ] || { cat "$work/zrn.log"; exit 1; }
+[ -n "$window" ] || { designer_output; exit 1; }
 
 focus_window "$window"
 xdotool key --clearmodifiers ctrl+s
@@ -54,6 +52,6 @@ check "it ends cleanly" '[ $? -eq 0 ]'
 app_pids=()
 
 if [ $fail -ne 0 ]; then
-  echo "--- designer output"; cat "$work/zrn.log"
+  echo "--- designer output"; designer_output
 fi
 exit $fail

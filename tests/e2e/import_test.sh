@@ -25,11 +25,9 @@ printf '%s\r\n' \
   "    wait" > "$program"
 cp "$program" "$work/original.bas"
 
-"$work/program/ZRN" > "$work/zrn.log" 2>&1 &
-app_pid=$!
-app_pids+=("$app_pid")
+start_designer
 window=$(find_window "LB Brolan v1.0 - Untitled")
-[ -n "$window" ] || { echo "FAIL the designer did not start"; cat "$work/zrn.log"; exit 1; }
+[ -n "$window" ] || { echo "FAIL the designer did not start"; designer_output; exit 1; }
 
 focus_window "$window"
 xdotool key --clearmodifiers ctrl+i
@@ -69,6 +67,6 @@ check "File > Exit ends the program without a question" 'eventually "! kill -0 $
 app_pids=()
 
 if [ $fail -ne 0 ]; then
-  echo "--- designer output"; cat "$work/zrn.log"
+  echo "--- designer output"; designer_output
 fi
 exit $fail

@@ -38,7 +38,7 @@ cmake --install "$build" --prefix "$prefix" > "$work/install.log" 2>&1
 check "cmake --install succeeds" '[ $? -eq 0 ]' || cat "$work/install.log"
 for file in bin/ZRN bin/zrn-gen share/zrn/Help.hlp share/applications/zrn.desktop \
             share/icons/hicolor/scalable/apps/zrn.svg share/mime/packages/zrn.xml \
-            share/metainfo/org.zrn.brolan.metainfo.xml share/man/man1/zrn-gen.1; do
+            share/metainfo/org.zrn.brolan.metainfo.xml share/man/man1/zrn-gen.1 share/doc/zrn/copyright; do
   check "installs $file" '[ -s "$prefix/$file" ]'
 done
 check "the programs' folder holds only the programs" '[ "$(ls "$prefix/bin" | tr "\n" " ")" = "ZRN zrn-gen " ]'
@@ -150,6 +150,20 @@ check "it triggers the desktop and MIME databases" \
 dpkg-deb --contents "$deb" > "$work/contents"
 check "it installs under /usr" \
   'grep -q " ./usr/bin/ZRN$" "$work/contents" && grep -q " ./usr/share/zrn/Help.hlp$" "$work/contents" && grep -q " ./usr/share/metainfo/org.zrn.brolan.metainfo.xml$" "$work/contents"'
+check "its copyright file is where Debian wants it, readable by all" \
+  'grep -q "^-rw-r--r-- .* ./usr/share/doc/zrn/copyright$" "$work/contents"'
+# Debian's machine-readable format: the Format line first, a paragraph for
+# all files, and every paragraph of files with its copyright and licence.
+machine_readable_copyright() {
+  [ "$(head -n 1 "$1")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] &&
+    grep -qx "Files: \*" "$1" &&
+    awk 'BEGIN { RS = "" } /^Files: / { files++; if ($0 !~ /\nCopyright: ./ || $0 !~ /\nLicense: ./) bad = 1 }
+         END { exit bad || !files }' "$1"
+}
+dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/zrn/copyright > "$work/copyright"
+check "and it is in Debian's machine-readable format" 'machine_readable_copyright "$work/copyright"'
+check "naming the licence of the desktop metadata" \
+  'grep -qx "License: $(sed -n "s|.*<metadata_license>\(.*\)</metadata_license>.*|\1|p" "$source/resources/org.zrn.brolan.metainfo.xml.in")" "$work/copyright"'
 
 if [ $fail -ne 0 ]; then
   echo "--- designer output"; cat "$work/zrn.log"

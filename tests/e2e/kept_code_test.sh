@@ -21,12 +21,10 @@ edited_lines=(
   'function Twice(n)' '    Twice = n * 2' 'end function'
 )
 
-"$work/program/ZRN" "$work/design/form.zrn" > "$work/zrn.log" 2>&1 &
-app_pid=$!
-app_pids+=("$app_pid")
+start_designer "$work/design/form.zrn"
 window=$(find_window "LB Brolan v1.0 - form.zrn")
 check "the designer opens the design" '[ -n "$window" ]'
-[ -n "$window" ] || { cat "$work/zrn.log"; exit 1; }
+[ -n "$window" ] || { designer_output; exit 1; }
 focus_window "$window"
 
 draw_button "$window" 0
@@ -47,7 +45,7 @@ check "File > Exit ends the program" 'eventually "! kill -0 $app_pid 2> /dev/nul
 app_pids=()
 
 if [ $fail -ne 0 ]; then
-  echo "--- designer output"; cat "$work/zrn.log"
+  echo "--- designer output"; designer_output
   echo "--- program"; cat "$program"
 fi
 exit $fail

@@ -14,12 +14,6 @@ recovery="$work/data/ZRN/LB Brolan/recovery"
 copies() { ls "$recovery"/*.recovery 2> /dev/null | wc -l; }
 copies_hold() { grep -qs "$1" "$recovery"/*.recovery; }
 
-# Starts a designer in the background; its process id joins app_pids.
-start() {
-  "$work/program/ZRN" "$@" >> "$work/zrn.log" 2>&1 &
-  app_pids+=("$!")
-}
-
 # File > Exit through the keyboard.
 exit_designer() {
   focus_window "$1"
@@ -27,16 +21,16 @@ exit_designer() {
   xdotool key x
 }
 
-start "$work/design/form.zrn"
+start_designer "$work/design/form.zrn"
 window=$(find_window "LB Brolan v1.0 - form.zrn")
-[ -n "$window" ] || { echo "FAIL the designer did not start"; cat "$work/zrn.log"; exit 1; }
+[ -n "$window" ] || { echo "FAIL the designer did not start"; designer_output; exit 1; }
 draw_button "$window" 0
 check "a recovery copy with the drawn button appears" 'eventually "copies_hold \"^button/2/\""'
 kill -9 "${app_pids[0]}"
 wait "${app_pids[0]}" 2> /dev/null
 check "the killed designer left its copy" '[ "$(copies)" -eq 1 ]'
 
-start "$work/design/form.zrn"
+start_designer "$work/design/form.zrn"
 box=$(find_window "^ ZRN$")
 check "the next start offers the copy" 'focus_window "$box"'
 xdotool key r
@@ -53,7 +47,7 @@ check "the save removes the copy" 'eventually "[ \$(copies) -eq 0 ]"'
 # Another edit: the running designer keeps a copy of its own again.
 draw_button "$window" 40
 check "a later edit is kept in a new copy" 'eventually "copies_hold \"^button/3/\""'
-start
+start_designer
 second=$(find_window "LB Brolan v1.0 - Untitled")
 check "a second designer starts with no offer while the first runs" '[ -n "$second" ]'
 exit_designer "$second"
@@ -64,6 +58,6 @@ check "the first ends cleanly" 'eventually "! kill -0 ${app_pids[1]} 2> /dev/nul
 check "no copy is left after clean exits" '[ "$(copies)" -eq 0 ]'
 
 if [ $fail -ne 0 ]; then
-  echo "--- designer output"; cat "$work/zrn.log"
+  echo "--- designer output"; designer_output
 fi
 exit $fail

@@ -1,7 +1,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 #include <QWindow>
@@ -30,7 +33,8 @@ QByteArray contentsOf(const QString& path) {
 QSet<QString> copiedCaptions() {
     QSet<QString> captions;
     for (const QString& name : copies()) {
-        const auto copy = RecoveryCopy::fromBytes(contentsOf(QDir(recoveryFolder()).filePath(name)));
+        QString why;
+        const auto copy = RecoveryCopy::fromBytes(contentsOf(QDir(recoveryFolder()).filePath(name)), why);
         if (!copy) return {QStringLiteral("unreadable ") + name};
         zrn::Design design;
         zrn::readDesignText(copy->designText.toStdString(), design);
@@ -46,13 +50,41 @@ void leaveCopy(const RecoveryCopy& copy) {
     QCOMPARE(ended.write(copy), QString());
 }
 
-RecoveryCopy copyOfFormIn(const QTemporaryDir& folder) {
+// A file in the recovery folder as something other than an instance left it.
+void placeInFolder(const QString& name, const QByteArray& bytes) {
+    QDir().mkpath(recoveryFolder());
+    QFile file(QDir(recoveryFolder()).filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A copy of a design named form in folder, saved there as form.bas and form.zrn.
+RecoveryCopy copyOfForm(const QString& folder, const std::string& caption = "Recovered",
+                        const QString& form = QStringLiteral("form")) {
     zrn::Design design;
-    design.caption = "Recovered";
+    design.caption = caption;
     design.controls.push_back({zrn::ControlKind::Button, 1, 600, 600, 1200, 400, "Kept"});
-    return {QStringLiteral("form.zrn"), folder.filePath(QStringLiteral("form.bas")),
-            folder.filePath(QStringLiteral("form.zrn")), QDateTime::currentDateTime(),
+    return {form + QStringLiteral(".zrn"), QDir(folder).filePath(form + QStringLiteral(".bas")),
+            QDir(folder).filePath(form + QStringLiteral(".zrn")), QDateTime::currentDateTime(),
             QString::fromStdString(zrn::GenerateCode(design, "D").DesignText)};
+}
+
+RecoveryCopy copyOfFormIn(const QTemporaryDir& folder) { return copyOfForm(folder.path()); }
+
+// A copy as the previous version wrote it: the names and the time, with no
+// length and no checksum.
+QByteArray previousVersionBytes(const RecoveryCopy& copy) {
+    const QJsonObject header{{QStringLiteral("format"), QStringLiteral("ZRN recovery copy 1")},
+                             {QStringLiteral("fileName"), copy.fileName},
+                             {QStringLiteral("savePath"), copy.savePath},
+                             {QStringLiteral("designPath"), copy.designPath},
+                             {QStringLiteral("writtenAt"), copy.writtenAt.toUTC().toString(Qt::ISODateWithMs)}};
+    return QJsonDocument(header).toJson(QJsonDocument::Compact) + '\n' + copy.designText.toUtf8();
+}
+
+// The bytes cut a little way into the design text, with garbage after them.
+QByteArray cutWithGarbage(const QByteArray& bytes) {
+    return bytes.left(bytes.indexOf('\n') + 40) + QByteArray("popupMenu/\xff\x01/garbage\r\n");
 }
 
 // Checks and writes that a test can wait for.
@@ -188,37 +220,151 @@ private slots:
         QVERIFY(copies().isEmpty());
     }
 
+    void copiesAreOfferedInTurn_data() {
+        QTest::addColumn<bool>("byNew");
+        QTest::addColumn<QString>("secondChoice");
+        QTest::newRow("after Save, recover") << false << "Recover";
+        QTest::newRow("after New, recover") << true << "Recover";
+        QTest::newRow("after Save, later") << false << "Later";
+    }
+
+    void copiesAreOfferedInTurn() {
+        QFETCH(bool, byNew);
+        QFETCH(QString, secondChoice);
+        QTemporaryDir folder;
+        const RecoveryCopy older = copyOfForm(folder.path(), "Older", QStringLiteral("older"));
+        const RecoveryCopy newer = copyOfForm(folder.path(), "Newer", QStringLiteral("newer"));
+        leaveCopy(older);
+        QFile olderFile(QDir(recoveryFolder()).filePath(copies().constFirst()));
+        QVERIFY(olderFile.open(QIODevice::ReadWrite));
+        QVERIFY(olderFile.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+        olderFile.close();
+        leaveCopy(newer);
+
+        auto instance = std::make_unique<Instance>(QStringList{QStringLiteral("Recover"), secondChoice});
+        frmMain& window = *instance->window;
+        QCOMPARE(instance->offers().size(), 1);
+        QCOMPARE(instance->design().caption, "Newer");
+        QCOMPARE(window.statusBar()->currentMessage(),
+                 QStringLiteral("The design was recovered: save it to keep it. Another recovery copy waits: it is "
+                                "offered after Save or New."));
+
+        if (byNew)
+            window.files().newDesign();
+        else
+            window.files().saveDesign();
+        QCOMPARE(instance->offers().size(), 2);
+        QVERIFY(instance->offers()[1].text.startsWith(
+            QStringLiteral("ZRN closed unexpectedly. Recover the design older.zrn from ")));
+        QCOMPARE(QFile::exists(newer.designPath), !byNew);
+        QCOMPARE(instance->dialogs.unplanned, QStringList());
+        if (secondChoice == QLatin1String("Recover")) {
+            QCOMPARE(instance->design().caption, "Older");
+            QCOMPARE(window.files().SavePath, older.savePath);
+            QCOMPARE(window.windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - older.zrn*"));
+            QCOMPARE(window.statusBar()->currentMessage(),
+                     QStringLiteral("The design was recovered: save it to keep it."));
+            QCOMPARE(copiedCaptions(), QSet<QString>{"Older"});  // now this instance's
+            // Kept by this instance from its first change on.
+            instance->setCaption("Older, changed");
+            QTRY_COMPARE(copiedCaptions(), QSet<QString>{"Older, changed"});
+        } else {
+            // The saved design stays; the copy waits for the next start.
+            QCOMPARE(window.windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - newer.bas"));
+            instance.reset();
+            Instance next({QStringLiteral("Recover")});
+            QCOMPARE(next.offers().size(), 1);
+            QCOMPARE(next.design().caption, "Older");
+        }
+    }
+
+    void unreadableCopyIsSetAsideWithAMessage_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("another format") << QByteArray("{\"format\": \"something else\"}\nwindow/x")
+                                        << "it is not a recovery copy this version can read";
+        // As a disk that filled, or a tool that wrote into the folder, leaves it.
+        const RecoveryCopy copy = copyOfForm(QDir::tempPath());
+        const QByteArray damaged = cutWithGarbage(copy.toBytes());
+        QTest::newRow("cut, with garbage after it")
+            << damaged
+            << QStringLiteral("it holds %1 bytes of design where %2 were written")
+                   .arg(damaged.size() - damaged.indexOf('\n') - 1)
+                   .arg(copy.designText.toUtf8().size());
+        QTest::newRow("the previous version's, cut") << cutWithGarbage(previousVersionBytes(copy))
+            << "it was written by an earlier version and its design is not whole";
+    }
+
     void unreadableCopyIsSetAsideWithAMessage() {
-        QDir().mkpath(recoveryFolder());
-        QFile junk(QDir(recoveryFolder()).filePath(QStringLiteral("junk.recovery")));
-        QVERIFY(junk.open(QIODevice::WriteOnly));
-        junk.write("{\"format\": \"something else\"}\nwindow/x");
-        junk.close();
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, why);
+        placeInFolder(QStringLiteral("junk.recovery"), bytes);
 
         Instance instance;
         const QString aside = QDir(recoveryFolder()).filePath(QStringLiteral("junk.unreadable"));
         QCOMPARE(instance.dialogs.texts(),
-                 QStringList{QStringLiteral("A recovery copy could not be read: it is not a recovery copy this "
-                                            "version can read. It is kept as \"%1\".").arg(aside)});
+                 QStringList{QStringLiteral("A recovery copy could not be read: %1. It is kept as \"%2\".")
+                                 .arg(why, aside)});
         QVERIFY(instance.offers().isEmpty());
-        QVERIFY(QFile::exists(aside));
+        QCOMPARE(contentsOf(aside), bytes);
         QVERIFY(copies().isEmpty());
+        // Nothing recovered: Save asks where to go rather than writing over
+        // the files the copy names.
+        QCOMPARE(instance.window->files().SavePath, QString());
+    }
+
+    void previousVersionsCopyIsOfferedWhenWhole() {
+        QTemporaryDir folder;
+        const RecoveryCopy copy = copyOfFormIn(folder);
+        placeInFolder(QStringLiteral("previous.recovery"), previousVersionBytes(copy));
+
+        Instance instance({QStringLiteral("Recover")});
+        QCOMPARE(instance.offers().size(), 1);
+        QCOMPARE(instance.design().caption, "Recovered");
+        QCOMPARE(instance.design().controls.size(), size_t(1));
+        QCOMPARE(instance.window->files().SavePath, copy.savePath);
     }
 
     void copyFormatRefusesWhatItDidNotWrite_data() {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("why");
+        const QString notACopy = QStringLiteral("it is not a recovery copy this version can read");
+        const QString damaged = QStringLiteral("its checksum does not match what it holds");
+        const QString notWhole = QStringLiteral("it was written by an earlier version and its design is not whole");
         const QByteArray header = RecoveryCopy{"a.zrn", "", "", QDateTime::currentDateTime(), ""}.toBytes();
-        QTest::newRow("no header line") << QByteArray("window/x");
-        QTest::newRow("not JSON") << QByteArray("recovery\nwindow/x");
-        QTest::newRow("another format") << QByteArray(header).replace("copy 1", "copy 2");
-        QTest::newRow("a name missing") << QByteArray(header).replace("fileName", "name");
-        QTest::newRow("no name") << QByteArray(header).replace("a.zrn", "");
-        QTest::newRow("no time") << QByteArray(header).replace("writtenAt\":\"2", "writtenAt\":\"x");
+        const RecoveryCopy copy = copyOfForm(QStringLiteral("/home/me"));
+        const QByteArray bytes = copy.toBytes();
+        const qsizetype length = copy.designText.toUtf8().size();
+        const QByteArray previous = previousVersionBytes(copy);
+
+        QTest::newRow("no header line") << QByteArray("window/x") << notACopy;
+        QTest::newRow("not JSON") << QByteArray("recovery\nwindow/x") << notACopy;
+        QTest::newRow("another format") << QByteArray(header).replace("copy 2", "copy 3") << notACopy;
+        QTest::newRow("a name missing") << QByteArray(header).replace("fileName", "name") << notACopy;
+        QTest::newRow("no name") << QByteArray(header).replace("a.zrn", "") << notACopy;
+        QTest::newRow("no time") << QByteArray(header).replace("writtenAt\":\"2", "writtenAt\":\"x") << notACopy;
+        QTest::newRow("no length") << QByteArray(header).replace("length", "size") << notACopy;
+        QTest::newRow("no checksum") << QByteArray(header).replace("checksum", "hash") << notACopy;
+        QTest::newRow("cut short") << bytes.chopped(1)
+            << QStringLiteral("it holds %1 bytes of design where %2 were written").arg(length - 1).arg(length);
+        QTest::newRow("added to") << bytes + "\r\n"
+            << QStringLiteral("it holds %1 bytes of design where %2 were written").arg(length + 2).arg(length);
+        QTest::newRow("a byte of the design changed") << QByteArray(bytes).replace("Kept", "Kepu") << damaged;
+        QTest::newRow("the place it saves to changed") << QByteArray(bytes).replace("/home/me", "/home/mf")
+                                                       << damaged;
+        QTest::newRow("the time changed") << QByteArray(bytes).replace("Z\"", "+01:00\"") << damaged;
+        QTest::newRow("the previous version's, cut short") << previous.chopped(3) << notWhole;
+        QTest::newRow("the previous version's, added to") << previous + "button/1/0/0/1/1/x/\r\n" << notWhole;
+        QTest::newRow("the previous version's, no design") << previous.left(previous.indexOf('\n') + 1)
+                                                           << notWhole;
     }
 
     void copyFormatRefusesWhatItDidNotWrite() {
         QFETCH(QByteArray, bytes);
-        QVERIFY(!RecoveryCopy::fromBytes(bytes));
+        QFETCH(QString, why);
+        QString said;
+        QVERIFY(!RecoveryCopy::fromBytes(bytes, said));
+        QCOMPARE(said, why);
     }
 
     void copyFormatKeepsAnyNameAndText() {
@@ -226,13 +372,19 @@ private slots:
                                 QStringLiteral("/a\\b/\u00E9.zrn"),
                                 QDateTime(QDate(2026, 12, 15), QTime(2, 0, 0, 5)),
                                 QStringLiteral("window/x\r\n\n\u4E2D\r\n")};
-        const auto back = RecoveryCopy::fromBytes(copy.toBytes());
-        QVERIFY(back);
-        QCOMPARE(back->fileName, copy.fileName);
-        QCOMPARE(back->savePath, copy.savePath);
-        QCOMPARE(back->designPath, copy.designPath);
-        QCOMPARE(back->writtenAt, copy.writtenAt);
-        QCOMPARE(back->designText, copy.designText);
+        const RecoveryCopy whole = copyOfForm(QStringLiteral("/a\\b/\u00E9"));
+        for (const QByteArray& bytes : {copy.toBytes(), previousVersionBytes(whole)}) {
+            const RecoveryCopy& written = bytes.contains("copy 1") ? whole : copy;
+            QString why;
+            const auto back = RecoveryCopy::fromBytes(bytes, why);
+            QVERIFY2(back, qPrintable(why));
+            QCOMPARE(why, QString());
+            QCOMPARE(back->fileName, written.fileName);
+            QCOMPARE(back->savePath, written.savePath);
+            QCOMPARE(back->designPath, written.designPath);
+            QCOMPARE(back->writtenAt, written.writtenAt);
+            QCOMPARE(back->designText, written.designText);
+        }
     }
 
     void heldMouseButtonPostponesTheCopy() {
@@ -279,10 +431,20 @@ private slots:
         blocker.close();
 
         Instance instance;
+        QSignalSpy failures(&instance.window->files().recovery(), &RecoveryKeeper::writeFailed);
         instance.setCaption("Changed");
         QTRY_VERIFY(instance.window->statusBar()->currentMessage().startsWith(
             QStringLiteral("Could not write the recovery copy: the recovery folder %1 cannot be used").arg(recoveryFolder())));
-        QCOMPARE(instance.design().caption, "Changed");
+        const QString failure = instance.window->statusBar()->currentMessage();
+        // Said in a box once, however often the checks try again.
+        instance.setCaption("Changed again");
+        QTRY_VERIFY(failures.size() >= 3);
+        QCOMPARE(instance.window->statusBar()->currentMessage(), failure);
+        QCOMPARE(instance.dialogs.texts(),
+                 QStringList{failure + QStringLiteral(".\n\nUntil it can be written, changes that are not saved "
+                                                      "are lost if ZRN ends unexpectedly.")});
+        QCOMPARE(instance.dialogs.shown[0].icon, Dialogs::Icon::Exclamation);
+        QCOMPARE(instance.design().caption, "Changed again");
     }
 };
 
