@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QWidget>
 
+#include "HandWrittenPrograms.h"
 #include "ImportedProgram.h"
 #include "KeptCode.h"
 #include "RecoveryKeeper.h"
@@ -74,7 +75,7 @@ void DocumentCommands::startUp(const QString& commandLine) {
             commandLine.isEmpty()
                 ? QStringLiteral("The design was recovered: save it to keep it.")
                 : QStringLiteral("The design was recovered, so \"%1\" was not opened.").arg(commandLine)));
-    else if (!commandLine.isEmpty())
+    else if (!commandLine.isEmpty() && !HandWrittenPrograms::refuseAsDesign(&window_, platform_.dialogs, commandLine))
         readDesign(commandLine);
     recovery_->start();
 }
@@ -144,17 +145,13 @@ void DocumentCommands::GenerateCode() {
 
 bool DocumentCommands::SaveDesign() {
     if (!filesMayBeOverwritten()) return false;
-    // Qt's save dialog asks itself before it returns a file that exists.
-    bool replaceConfirmed = false;
-    if (SavePath.isEmpty()) {
-        QString chosen = platform_.dialogs.saveFileName(&window_, QStringLiteral("BAS Files (*.bas)"),
-                                                        QStringLiteral("bas"));
-        if (chosen.isEmpty()) return false;
-        // The design file's name comes from the code file's: it must end in ".bas".
-        replaceConfirmed = chosen.endsWith(QLatin1String(".bas"), Qt::CaseInsensitive);
-        if (!replaceConfirmed) chosen += QStringLiteral(".bas");
-        SavePath = chosen;
-        designPath = QString::fromStdString(zrn::designPathFor(chosen.toStdString()));
+    // Asks for the file the first time, and whenever it is a program written by hand.
+    const auto codeFile = HandWrittenPrograms::codeFileToSave(&window_, platform_.dialogs, SavePath);
+    if (!codeFile) return false;
+    const bool replaceConfirmed = codeFile->replaceConfirmed;
+    if (codeFile->path != SavePath) {
+        SavePath = codeFile->path;
+        designPath = QString::fromStdString(zrn::designPathFor(SavePath.toStdString()));
     }
     KeptCode::Program program{zrn::fileBytesFor(GeneratedCode.toStdString()), false, {}};
     if (settings_.KeepEditedCode) {
@@ -231,7 +228,8 @@ void DocumentCommands::newDesign() {
 void DocumentCommands::openDesign() {
     if (refuseInRunMode() || !offerToSave()) return;
     const QString path = platform_.dialogs.openFileName(&window_, QStringLiteral("ZRN Files (*.zrn)"));
-    if (!path.isEmpty()) replaceByFile(path);
+    if (!path.isEmpty() && !HandWrittenPrograms::refuseAsDesign(&window_, platform_.dialogs, path))
+        replaceByFile(path);
 }
 
 void DocumentCommands::importProgram() {
@@ -254,7 +252,9 @@ void DocumentCommands::importProgram() {
 }
 
 void DocumentCommands::openDesignFile(const QString& path) {
-    if (!refuseInRunMode() && offerToSave()) replaceByFile(path);
+    if (!HandWrittenPrograms::refuseAsDesign(&window_, platform_.dialogs, path) && !refuseInRunMode() &&
+        offerToSave())
+        replaceByFile(path);
 }
 
 void DocumentCommands::replaceByFile(const QString& path) {

@@ -33,7 +33,11 @@ std::optional<QString> FileDrops::droppedFile(const QMimeData* data) {
 FileDrops::Use FileDrops::useOf(const QDropEvent* event, std::optional<zrn::ControlId>* target) const {
     const auto file = droppedFile(event->mimeData());
     if (!file) return Use::None;
-    if (file->endsWith(QLatin1String(".zrn"), Qt::CaseInsensitive)) return Use::Design;
+    // A program dropped goes the way of a design, to be refused with a word
+    // on Import Program rather than ignored without one.
+    if (file->endsWith(QLatin1String(".zrn"), Qt::CaseInsensitive) ||
+        file->endsWith(QLatin1String(".bas"), Qt::CaseInsensitive))
+        return Use::Design;
     if (!file->endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) return Use::None;
     const QPoint at = event->position().toPoint();
     QWidget* under = window_.childAt(at);

@@ -17,7 +17,8 @@ class frmDesigner;
 class QWidget;
 
 // Files dropped on the main window: a design file opens (with the offer to
-// save first, as Open has it); a bitmap file dropped on a bitmap button
+// save first, as Open has it) and a program is refused with a message, as
+// Open refuses it; a bitmap file dropped on a bitmap button
 // becomes its picture, with the checks the bitmap chooser makes.
 class FileDrops : public QObject {
     Q_OBJECT

@@ -12,8 +12,6 @@ namespace KeptCode {
 namespace {
 
 const QString kTitle = QStringLiteral(" ZRN");
-// A message box of more lines would not fit the screen.
-constexpr qsizetype kReportLinesShown = 40;
 
 }  // namespace
 
@@ -38,6 +36,11 @@ std::optional<Program> programToSave(QWidget* parent, Dialogs& dialogs, const QS
         if (answer != 0) return std::nullopt;
         return Program{newProgram, false, {}};
     }
+    case Outcome::HandWritten:
+        // Written by hand since Save chose the file: still never replaced.
+        dialogs.message(parent, kTitle, QStringLiteral("\"%1\" %2.").arg(QFileInfo(codePath).fileName(), reason),
+                        Dialogs::Icon::Exclamation);
+        return std::nullopt;
     case Outcome::Failed:
         break;
     }
@@ -51,16 +54,12 @@ void reportConflicts(QWidget* parent, Dialogs& dialogs, const QString& codePath,
     if (conflicts.empty()) return;
     QStringList lines;
     for (const auto& line : zrn::conflictReportLines(conflicts)) lines.append(QString::fromStdString(line));
-    if (lines.size() > kReportLinesShown) {
-        const qsizetype left = lines.size() - kReportLinesShown;
-        lines.resize(kReportLinesShown);
-        lines.append(QStringLiteral("... and %1 more lines of this report.").arg(left));
-    }
-    dialogs.message(parent, kTitle,
-                    QStringLiteral("The code edited in \"%1\" was kept. Where it and the design changed the "
-                                   "same lines:\n\n%2")
-                        .arg(QFileInfo(codePath).fileName(), lines.join(QLatin1Char('\n'))),
-                    Dialogs::Icon::Information);
+    // Every place, every line: the report scrolls rather than leave any out.
+    dialogs.showReport(parent, kTitle,
+                       QStringLiteral("The code edited in \"%1\" was kept. Where it and the design changed the "
+                                      "same lines:")
+                           .arg(QFileInfo(codePath).fileName()),
+                       lines.join(QLatin1Char('\n')));
 }
 
 }  // namespace KeptCode

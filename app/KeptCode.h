@@ -30,8 +30,9 @@ std::optional<Program> programToSave(QWidget* parent, Dialogs& dialogs, const QS
                                      const QString& designPath, const std::string& newProgram,
                                      const zrn::Design& readOnto, bool replaceConfirmed);
 
-// Lists where the user and the designer changed the same lines and whose
-// version was kept; nothing when there were no such places.
+// Lists, in a scrolling report, every place where the user and the designer
+// changed the same lines and whose version was kept; nothing when there were
+// no such places.
 void reportConflicts(QWidget* parent, Dialogs& dialogs, const QString& codePath,
                      const std::vector<zrn::MergeConflict>& conflicts);
 

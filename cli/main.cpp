@@ -44,8 +44,8 @@ const char* const kHelp =
     "                              write to) stops the run before either file is\n"
     "                              written, and a symbolic link's target is updated\n"
     "  zrn-gen -o OUT.bas --force FILE.zrn\n"
-    "                              also replaces an OUT.bas that has no design file\n"
-    "                              beside it\n"
+    "                              also replaces a generated OUT.bas that has no\n"
+    "                              design file beside it\n"
     "  zrn-gen --import PROGRAM.bas\n"
     "                              reads a window of the Liberty BASIC program\n"
     "                              PROGRAM.bas, as File > Import Program does, and\n"
@@ -75,8 +75,14 @@ const char* const kHelp =
     "from the design file beside it tells what was edited, and the edits are\n"
     "merged with the new program line by line. Where both changed the same lines,\n"
     "the new program wins up to the [loop] label and the edited one after it;\n"
-    "each such place is listed on standard error. An OUT.bas with no design file\n"
-    "beside it is not replaced unless --force is given.\n"
+    "each such place is listed on standard error, and the edited lines the new\n"
+    "program won over stay above its lines as comments beginning \"'ZRN kept: \".\n"
+    "A merge that would leave a branch label undefined or defined twice, or a\n"
+    "control declared twice, is refused, and neither file is written. An empty\n"
+    "OUT.bas is written as if missing. An OUT.bas with no design file beside it\n"
+    "is not replaced unless --force is given, and one without the designer's\n"
+    "banner (\"Generated using LB Brolan\" near its top), a program written by\n"
+    "hand, is never replaced.\n"
     "\n"
     "An import reads the open statement of the window and what sets it up before\n"
     "it: the window's size, caption, type, font and colours, its controls, its\n"
@@ -170,6 +176,11 @@ int saveFiles(const Options& options, const zrn::GeneratedOutput& output) {
     auto program = zrn::programToWrite(options.outPath, designPath, zrn::fileBytesFor(output.GeneratedCode),
                                        zrn::Design{});
     using Outcome = zrn::ProgramToWrite::Outcome;
+    if (program.outcome == Outcome::HandWritten) {
+        std::cerr << "zrn-gen: \"" << options.outPath << "\" " << program.reason
+                  << " (not even with --force); write the design's program under another name\n";
+        return kExitFailure;
+    }
     if (program.outcome == Outcome::Failed) {
         std::cerr << "zrn-gen: could not save \"" << options.outPath << "\": " << program.reason << "\n";
         return kExitFailure;

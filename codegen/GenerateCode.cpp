@@ -7,6 +7,7 @@
 #include "ControlCode.h"
 #include "GenerationPass.h"
 #include "MenuCode.h"
+#include "ProgramBanner.h"
 #include "TextAppend.h"
 #include "model/NumberText.h"
 #include "model/Units.h"
@@ -111,7 +112,7 @@ GeneratedOutput GenerateCode(const Design& design, std::string_view dateTime) {
                  pass.listboxSelectLines.size() + pass.comboboxSelectLines.size() + stubBytes +
                  120 * (pass.listboxArrays.size() + pass.comboboxArrays.size()) + 2048);
     code += kAsteriskLine;
-    code += "'**** Generated using LB Brolan v1.0 - " + std::string(dateTime) + " ****\r\n";
+    code += std::string(kBannerDatePrefix) + std::string(dateTime) + " ****\r\n";
     code += kAsteriskLine;
     code += kCrLf;
     if (!pass.listboxArrays.empty()) {

@@ -2,7 +2,14 @@
 // with the fuller example design's programs without a crash, a leak or
 // undefined behaviour. With the design unchanged the merge gives the user's
 // program back exactly (with CR LF line ends and the new banner date); with
-// the design changed every line of the merge still ends in CR LF.
+// the design changed every line of the merge still ends in CR LF. No merged
+// program fails the Liberty BASIC checker on a label or a control declared
+// twice: each label the checker finds undefined or defined twice there, and
+// each control declared twice, was already so in the user's program (as the
+// merge's own check, which sees all the checker sees and more, reads that
+// program), and a program the checker passes merges into one it passes as
+// to these. Where the designer's version of lines wins, the user's lines
+// stay above it as comments.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,15 +17,20 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "LbChecker.h"
 
 #include "TestData.h"
 #include "codegen/GenerateCode.h"
 #include "designfile/SaveDesignFiles.h"
+#include "codegen/ProgramBanner.h"
+#include "merge/ProgramCheck.h"
 #include "merge/ProgramMerge.h"
 
 namespace {
 
-constexpr std::string_view kBannerDatePrefix = "'**** Generated using LB Brolan v1.0 - ";
+using zrn::kBannerDatePrefix;
 
 std::string programOf(const zrn::Design& design, std::string_view date) {
     return zrn::fileBytesFor(zrn::GenerateCode(design, date).GeneratedCode);
@@ -53,6 +65,73 @@ bool everyLineEndsInCrLf(const std::string& text) {
     return text.empty() || text.back() == '\n';
 }
 
+// The checker's problems of the kinds a merge can bring about: "line N:
+// [name] is never defined", "line N: [name] defined again (first on line
+// M)" and "line N: control #handle declared twice"; other tells whether it
+// found any other.
+zrn::ProgramProblems checkersProblems(std::string_view program, bool& other) {
+    zrn::ProgramProblems problems;
+    other = false;
+    for (const auto& problem : zrn::test::checkLibertyBasic(program)) {
+        const size_t label = problem.find(": [");
+        const size_t control = problem.find(": control #");
+        if (label != std::string::npos && problem.ends_with("] is never defined"))
+            problems.undefinedLabels.insert(problem.substr(label + 3, problem.rfind("] is never defined") - label - 3));
+        else if (label != std::string::npos && problem.find("] defined again (first on line ") != std::string::npos)
+            problems.labelsDefinedTwice.insert(
+                problem.substr(label + 3, problem.rfind("] defined again (first on line ") - label - 3));
+        else if (control != std::string::npos && problem.ends_with(" declared twice"))
+            problems.controlsDeclaredTwice.insert(
+                problem.substr(control + 11, problem.size() - control - 11 - std::string_view(" declared twice").size()));
+        else
+            other = true;
+    }
+    return problems;
+}
+
+bool hasNone(const zrn::ProgramProblems& problems) {
+    return problems.undefinedLabels.empty() && problems.labelsDefinedTwice.empty() &&
+           problems.controlsDeclaredTwice.empty();
+}
+
+void checkProblems(const std::string& merged, const std::string& user) {
+    bool userHasOther = false, mergedHasOther = false;
+    const auto checkers = checkersProblems(merged, mergedHasOther);
+    const auto usersByChecker = checkersProblems(user, userHasOther);
+    const auto usersOwn = zrn::programProblems(user);
+    for (const auto& name : checkers.undefinedLabels)
+        if (!usersOwn.undefinedLabels.contains(name)) fail("the merged program branches to a label it lacks");
+    for (const auto& name : checkers.labelsDefinedTwice)
+        if (!usersOwn.labelsDefinedTwice.contains(name)) fail("the merged program defines a label twice");
+    for (const auto& handle : checkers.controlsDeclaredTwice)
+        if (!usersOwn.controlsDeclaredTwice.contains(handle)) fail("the merged program declares a control twice");
+    if (!userHasOther && hasNone(usersByChecker) && hasNone(usersOwn) && !hasNone(checkers))
+        fail("a program the checker passes merged into one it refuses");
+}
+
+// Settled for the designer, the user's lines stand right above the
+// designer's, each as a comment.
+void checkKeptLines(const std::string& merged, const std::vector<zrn::MergeConflict>& conflicts) {
+    std::vector<std::string_view> lines;
+    for (size_t start = 0; start < merged.size();) {
+        const size_t end = merged.find("\r\n", start);
+        lines.push_back(std::string_view(merged).substr(start, end - start));
+        start = end + 2;
+    }
+    for (const auto& conflict : conflicts) {
+        if (conflict.line < 1) fail("a conflict without its line");
+        if (conflict.settled != zrn::MergeConflict::Settled::ForDesigner) continue;
+        const size_t first = static_cast<size_t>(conflict.line) - 1;
+        if (first + conflict.userLines.size() + conflict.designerLines.size() > lines.size())
+            fail("a conflict's lines lie beyond the program");
+        for (size_t i = 0; i < conflict.userLines.size(); ++i)
+            if (lines[first + i] != "'ZRN kept: " + conflict.userLines[i]) fail("a line of the user's was dropped");
+        for (size_t i = 0; i < conflict.designerLines.size(); ++i)
+            if (lines[first + conflict.userLines.size() + i] != conflict.designerLines[i])
+                fail("the designer's lines are not below the user's");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -82,9 +161,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail("merging with an unchanged design changed the user's program");
 
     const auto merged = zrn::mergeProgram(base, edited, changed);
-    if (merged.ok == binary) fail("the changed design's merge did not go as the unchanged one's");
-    if (merged.ok && !everyLineEndsInCrLf(merged.program)) fail("a merged line does not end in CR LF");
-    for (const auto& conflict : merged.conflicts)
-        if (conflict.line < 1) fail("a conflict without its line");
+    // A merge that would break the program's labels or controls is refused.
+    const bool refused = !merged.ok && merged.error.starts_with("the merged program would not run");
+    if (merged.ok == binary && !refused) fail("the changed design's merge did not go as the unchanged one's");
+    if (!merged.ok) return 0;
+    if (!everyLineEndsInCrLf(merged.program)) fail("a merged line does not end in CR LF");
+    checkKeptLines(merged.program, merged.conflicts);
+    checkProblems(merged.program, expected);
     return 0;
 }

@@ -109,6 +109,12 @@ std::optional<ResolvedConflict> resolveConflict(const MergedPiece& conflict, siz
                     {static_cast<int>(out.size()) + 1,
                      designerWins ? MergeConflict::Settled::ForDesigner : MergeConflict::Settled::ForUser,
                      fileLines(designerVersion), fileLines(userVersion)});
+                if (designerWins)
+                    for (const auto line : userVersion) {
+                        const std::string& comment = resolved.keptComments.emplace_back(
+                            std::string(kKeptCommentPrefix).append(withoutLineEnd(line)).append("\r\n"));
+                        out.push_back(comment);
+                    }
                 const Lines& winner = designerWins ? designerVersion : userVersion;
                 out.insert(out.end(), winner.begin(), winner.end());
             }

@@ -9,7 +9,10 @@ namespace zrn {
 // settled them.
 struct MergeConflict {
     enum class Settled { ForDesigner, ForUser };
-    int line = 0;  // where the settled lines start in the merged program, from 1
+    // Where the settled lines start in the merged program, from 1. Settled
+    // for the designer, the user's lines come first there, each kept as a
+    // comment ("'ZRN kept: " and the line), and the designer's follow them.
+    int line = 0;
     Settled settled = Settled::ForDesigner;
     // Each side's version of the lines, as the file holds them without line
     // ends (Windows-1252).

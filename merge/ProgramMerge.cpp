@@ -1,6 +1,7 @@
 #include "ProgramMerge.h"
 
 #include <limits>
+#include <list>
 #include <optional>
 #include <utility>
 #include <unordered_set>
@@ -8,13 +9,14 @@
 #include "ConflictResolver.h"
 #include "GitMerge.h"
 #include "MergedText.h"
+#include "ProgramCheck.h"
 #include "ProgramLines.h"
+#include "codegen/ProgramBanner.h"
 
 namespace zrn {
 
 namespace {
 
-constexpr std::string_view kBannerDatePrefix = "'**** Generated using LB Brolan v1.0 - ";
 constexpr std::string_view kLoopLabel = "[loop]";
 constexpr size_t kNowhere = std::numeric_limits<size_t>::max();
 
@@ -107,6 +109,7 @@ ProgramMergeResult mergeProgram(std::string_view generatedBase, std::string_view
     const auto labels = handlerPartLabels(baseLines);
     bool inHandlerPart = false;
     std::vector<std::string_view> out;
+    std::list<std::string> keptComments;
     for (const auto& piece : *pieces) {
         if (!piece.conflict) {
             for (const auto line : piece.lines) {
@@ -129,9 +132,20 @@ ProgramMergeResult mergeProgram(std::string_view generatedBase, std::string_view
             result.conflicts.push_back(std::move(conflict));
         }
         out.insert(out.end(), resolved->lines.begin(), resolved->lines.end());
+        keptComments.splice(keptComments.end(), resolved->keptComments);
+    }
+    std::string program = joinedLines(out);
+    // A program with a label defined twice or branched to and never defined,
+    // or a control declared twice, does not run: the merge never makes one,
+    // though it keeps what the user's program already had.
+    const std::string broken = problemsAdded(programProblems(user), programProblems(program));
+    if (!broken.empty()) {
+        result.error = "the merged program would not run: " + broken;
+        result.conflicts.clear();
+        return result;
     }
     result.ok = true;
-    result.program = joinedLines(out);
+    result.program = std::move(program);
     return result;
 }
 

@@ -24,7 +24,11 @@ struct ProgramMergeResult {
 // (so the base may carry any date). Where both changed the same lines the
 // designer's version wins up to the "[loop]" label (the set-up the designer
 // generates) and the user's after it (the handler sections and whatever the
-// user added there); each such place is reported.
+// user added there); each such place is reported, and where the designer's
+// version wins the user's lines stay above it as comments. A merge that
+// would define a branch label twice, branch to one it does not define or
+// declare a control twice (where the user's program did not) is refused:
+// not ok, and why.
 ProgramMergeResult mergeProgram(std::string_view base, std::string_view edited, std::string_view generated);
 
 }  // namespace zrn

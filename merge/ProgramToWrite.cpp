@@ -1,7 +1,9 @@
 #include "ProgramToWrite.h"
 
+#include "HandWrittenProgram.h"
 #include "ProgramMerge.h"
 #include "codegen/GenerateCode.h"
+#include "codegen/ProgramBanner.h"
 #include "designfile/DesignFileReader.h"
 #include "designfile/FileIo.h"
 #include "designfile/SaveDesignFiles.h"
@@ -13,7 +15,12 @@ ProgramToWrite programToWrite(const std::string& codePath, const std::string& de
     using Outcome = ProgramToWrite::Outcome;
     ProgramToWrite plan;
     const FileReadResult existing = readFileBytes(codePath);
-    if (existing.missing) {
+    if (existing.ok && isHandWrittenProgram(existing.bytes)) {
+        plan.outcome = Outcome::HandWritten;
+        plan.reason = kHandWrittenProgram;
+        return plan;
+    }
+    if (existing.missing || (existing.ok && holdsNoProgram(existing.bytes))) {
         plan.outcome = Outcome::Generated;
         plan.program = newProgram;
         return plan;

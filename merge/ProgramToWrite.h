@@ -11,21 +11,23 @@ namespace zrn {
 // What a save writes into a program file that may hold the user's code.
 struct ProgramToWrite {
     enum class Outcome {
-        Generated,       // no program there, or one as generated: the new program
+        Generated,       // no program there (or an empty file), or one as generated: the new program
         Merged,          // the user's edits kept, the designer's changes applied
         NoDesignBeside,  // nothing tells the user's code from generated code
+        HandWritten,     // a program the designer did not write: never replaced
         Failed,          // nothing may be written
     };
     Outcome outcome = Outcome::Failed;
     std::string program;  // the file's bytes, for Generated and Merged
     std::vector<MergeConflict> conflicts;
-    std::string reason;  // why, for NoDesignBeside and Failed
+    std::string reason;  // why, for NoDesignBeside, HandWritten and Failed
 };
 
 // Works out what saving newProgram (the file's bytes) to codePath writes
 // there. An existing program is merged with it (see mergeProgram), its base
 // generated from the design file at designPath read onto readOnto as Open
-// reads it.
+// reads it; an empty one is replaced as if missing, and one without the
+// designer's banner is never written over (see isHandWrittenProgramFile).
 ProgramToWrite programToWrite(const std::string& codePath, const std::string& designPath,
                               const std::string& newProgram, const Design& readOnto);
 

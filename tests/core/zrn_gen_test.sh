@@ -34,11 +34,13 @@ check "directory exits 1" '[ $status -eq 1 ] && grep -q "Is a directory" "$work/
 "$ZRN_GEN" -o "$work/nofolder/x.bas" "$DATA/startup.zrn" 2> "$work/stderr"; status=$?
 check "unwritable output exits 1" '[ $status -eq 1 ] && grep -q "nofolder/x.bas" "$work/stderr"'
 
-# A program with no design beside it holds code nothing can tell from
-# generated code: it is replaced only with --force.
-printf 'old\r\n' > "$work/kept.bas"; chmod 640 "$work/kept.bas"
+# A generated program with no design beside it holds code nothing can tell
+# from generated code: it is replaced only with --force.
+banner_line="'**** Generated using LB Brolan v1.0 - 12/1/2026 9:00:00 ****"
+printf '%s\r\nold\r\n' "$banner_line" > "$work/kept.bas"; chmod 640 "$work/kept.bas"
+cp "$work/kept.bas" "$work/kept-before.bas"
 "$ZRN_GEN" -o "$work/kept.bas" "$DATA/startup.zrn" 2> "$work/stderr"; status=$?
-check "-o refuses a program without its design" '[ $status -eq 1 ] && [ "$(cat "$work/kept.bas")" = $'"'"'old\r'"'"' ] && [ ! -e "$work/kept.zrn" ]'
+check "-o refuses a program without its design" '[ $status -eq 1 ] && cmp -s "$work/kept.bas" "$work/kept-before.bas" && [ ! -e "$work/kept.zrn" ]'
 check "the refusal says why" 'grep -q "no design file \"$work/kept.zrn\" beside it.*--force" "$work/stderr"'
 "$ZRN_GEN" -o "$work/kept.bas" --force "$DATA/startup.zrn"; status=$?
 check "--force replaces it" '[ $status -eq 0 ] && cmp -s <(without_date "$work/kept.bas") <(without_date "$DATA/startup.bas")'
@@ -47,6 +49,28 @@ check "-o keeps the file's permissions" '[ "$(stat -c %a "$work/kept.bas")" = 64
 mkdir "$work/real"; ln -s real/linked.bas "$work/linked.bas"; ln -s real/linked.zrn "$work/linked.zrn"
 "$ZRN_GEN" -o "$work/linked.bas" "$DATA/startup.zrn"
 check "-o writes through links" '[ -L "$work/linked.bas" ] && [ -L "$work/linked.zrn" ] && cmp -s "$work/real/linked.zrn" "$DATA/startup.zrn"'
+
+# A program without the designer's banner was written by hand: -o never
+# writes over it, with or without a design file beside it, --force or not.
+printf "' Notes\r\nnomainwin\r\nopen \"Notes\" for window as #n\r\nwait\r\n" > "$work/notes.bas"
+cp "$work/notes.bas" "$work/notes-before.bas"
+for force in "" "--force"; do
+  "$ZRN_GEN" -o "$work/notes.bas" $force "$DATA/startup.zrn" 2> "$work/stderr"; status=$?
+  check "-o ${force:+$force }refuses a hand-written program" '[ $status -eq 1 ] && cmp -s "$work/notes.bas" "$work/notes-before.bas" && [ ! -e "$work/notes.zrn" ]'
+  check "-o ${force:+$force }names the hand-written program" 'grep -q "^zrn-gen: \"$work/notes.bas\" is a program the designer did not write" "$work/stderr"'
+done
+"$ZRN_GEN" --import "$work/notes.bas" -o "$work/notes.zrn" 2> /dev/null
+cp "$work/notes.zrn" "$work/notes-before.zrn"
+"$ZRN_GEN" -o "$work/notes.bas" "$work/notes.zrn" 2> "$work/stderr"; status=$?
+check "-o refuses a hand-written program with its imported design beside it" \
+  '[ $status -eq 1 ] && cmp -s "$work/notes.bas" "$work/notes-before.bas" && cmp -s "$work/notes.zrn" "$work/notes-before.zrn" && grep -q "did not write" "$work/stderr"'
+"$ZRN_GEN" -o "$work/notes-form.bas" "$work/notes.zrn"; status=$?
+check "-o under another name writes the design's program" '[ $status -eq 0 ] && grep -q "^Open \"Notes\" for window as #main" "$work/notes-form.bas"'
+
+# An empty program beside its design is written as if missing.
+cp "$DATA/startup.zrn" "$work/empty.zrn"; : > "$work/empty.bas"
+"$ZRN_GEN" -o "$work/empty.bas" "$work/empty.zrn" 2> "$work/stderr"; status=$?
+check "-o regenerates an empty program" '[ $status -eq 0 ] && cmp -s <(without_date "$work/empty.bas") <(without_date "$DATA/startup.bas")'
 
 # A file the user may not write is refused before either file is written.
 # Root may write anything, so root runs this part as nobody.
@@ -62,12 +86,13 @@ else
   # only root may enter), so the program and its design are copied first.
   chmod 755 "$work"; mkdir -m 777 "$work/shared"; mkdir -m 755 "$work/public"
   cp "$ZRN_GEN" "$DATA/startup.zrn" "$work/public/"
-  printf 'old code\r\n' > "$work/shared/ro.bas"; printf 'old design\r\n' > "$work/shared/ro.zrn"
+  "$ZRN_GEN" "$DATA/startup.zrn" > "$work/shared/ro.bas"; cp "$DATA/startup.zrn" "$work/shared/ro.zrn"
+  cp "$work/shared/ro.bas" "$work/ro-before.bas"; cp "$work/shared/ro.zrn" "$work/ro-before.zrn"
   chmod 666 "$work/shared/ro.bas"; chmod 444 "$work/shared/ro.zrn"
   $as_user "$work/public/$(basename "$ZRN_GEN")" -o "$work/shared/ro.bas" "$work/public/startup.zrn" 2> "$work/stderr"
   status=$?
   check "-o refuses a read-only file" '[ $status -eq 1 ] && [ "$(cat "$work/stderr")" = "zrn-gen: could not save \"$work/shared/ro.zrn\": Permission denied" ]'
-  check "-o refusal writes neither file" 'cmp -s "$work/shared/ro.bas" <(printf "old code\r\n") && cmp -s "$work/shared/ro.zrn" <(printf "old design\r\n")'
+  check "-o refusal writes neither file" 'cmp -s "$work/shared/ro.bas" "$work/ro-before.bas" && cmp -s "$work/shared/ro.zrn" "$work/ro-before.zrn"'
 fi
 
 # A link that another user planted in a folder everyone may write to (as
@@ -144,7 +169,22 @@ check "merging exits 0" '[ $status -eq 0 ]'
 check "the code written stays" '[ "$(grep -c "^notice \"Hello\"" "$work/form.bas")" = 5 ] && tail -2 "$work/form.bas" | grep -q "^end sub"'
 check "the moved button is the design's" 'grep -q "\"Button1\", \[button1.click\], UL, 60, 40" "$work/form.bas"'
 check "the conflict is reported" 'grep -q "Line 27: the designer'"'"'s version was kept" "$work/stderr" && grep -q "\"Go\", \[button1.click\]" "$work/stderr"'
-printf 'x\0y\r\n' > "$work/form.bas"; cp "$work/form.bas" "$work/nul.bas"; cp "$work/form.zrn" "$work/before.zrn"
+check "the line the design won over stays as a comment" \
+  'sed -n 27,28p "$work/form.bas" | tr -d "\r" | diff - <(printf "%s\n" "'"'"'ZRN kept: button  #main.button1, \"Go\", [button1.click], UL, 40, 40, 113, 33" "button  #main.button1, \"Button1\", [button1.click], UL, 60, 40, 113, 33") > /dev/null'
+check "and the report says so" 'grep -q "as comments that begin with \"'"'"'ZRN kept: \"" "$work/stderr"'
+
+# A merge that would branch to a label it no longer defines is refused, and
+# both files stay as they were.
+cp "$DATA/fuller.zrn" "$work/labels.zrn"
+"$ZRN_GEN" -o "$work/labels.bas" "$work/labels.zrn"
+sed -i 's/^\[button1.click\]\r$/&\ngosub [Cutclick]\r/' "$work/labels.bas"
+cp "$work/labels.bas" "$work/labels-before.bas"; cp "$work/labels.zrn" "$work/labels-before.zrn"
+grep -v "^popupMenu/" "$DATA/fuller.zrn" > "$work/nopopup.zrn"
+"$ZRN_GEN" -o "$work/labels.bas" "$work/nopopup.zrn" 2> "$work/stderr"; status=$?
+check "a merge that would break a label is refused" \
+  '[ $status -eq 1 ] && cmp -s "$work/labels.bas" "$work/labels-before.bas" && cmp -s "$work/labels.zrn" "$work/labels-before.zrn" && grep -q "would branch to \[Cutclick\], which it does not define" "$work/stderr"'
+
+printf '%s\r\nx\0y\r\n' "$banner_line" > "$work/form.bas"; cp "$work/form.bas" "$work/nul.bas"; cp "$work/form.zrn" "$work/before.zrn"
 "$ZRN_GEN" -o "$work/form.bas" "$DATA/startup.zrn" 2> "$work/stderr"; status=$?
 check "a program that is no text is left alone" '[ $status -eq 1 ] && cmp -s "$work/form.bas" "$work/nul.bas" && cmp -s "$work/form.zrn" "$work/before.zrn" && grep -q "could not be merged" "$work/stderr"'
 

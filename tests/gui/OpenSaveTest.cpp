@@ -1,12 +1,18 @@
+#include <QApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QTest>
+#include <QUrl>
 #include <QWindow>
 
 #include "GuiFixture.h"
 #include "GuiTestMain.h"
 #include "app/MainActions.h"
+#include "app/RecentFiles.h"
+#include "canvas/frmDesigner.h"
 #include "tests/core/PipeFeeder.h"
 
 #include <optional>
@@ -20,6 +26,34 @@ QByteArray contentsOf(const QString& path) {
 }
 
 const QString kUntitled = QStringLiteral("LB Brolan v1.0 - Untitled");
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
+
+// A program written by hand, with one window the designer can import.
+const QByteArray kHandWritten =
+    "' Paint\r\nnomainwin\r\nWindowWidth = 300 : WindowHeight = 200\r\n"
+    "button #w.ok, \"OK\", [ok], UL, 10, 10, 60, 25\r\nopen \"Paint\" for window as #w\r\nwait\r\n"
+    "[ok]\r\nclose #w : end\r\n";
+
+// Drags a file over the widget at a point and drops it there, as the window
+// system delivers a drop; true when the drop was taken.
+bool dropFile(QWidget* widget, QPoint at, const QString& path) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+    if (!move.isAccepted()) return false;
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &drop);
+    QCoreApplication::processEvents();
+    return drop.isAccepted();
+}
 
 }  // namespace
 
@@ -88,6 +122,76 @@ private slots:
         QCOMPARE(fixture.dialogs.shown.last().kind, QStringLiteral("save"));
         QCOMPARE(QFileInfo::exists(design) || QFileInfo(design).isSymLink(), what != QLatin1String("nothing"));
         QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("secret.bas"))));
+    }
+
+    // A program is no design: Open, the command line, a drop and the recent
+    // files refuse it with a word on Import Program, and nothing changes.
+    void aProgramIsNotOpenedAsADesign_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("command line") << "command line";
+        QTest::newRow("Open") << "Open";
+        QTest::newRow("drop") << "drop";
+        QTest::newRow("capital letters, Open") << "OPEN";
+    }
+
+    void aProgramIsNotOpenedAsADesign() {
+        QFETCH(QString, how);
+        QTemporaryDir folder;
+        const QString program = folder.filePath(how == QStringLiteral("OPEN") ? QStringLiteral("PAINT.BAS")
+                                                                               : QStringLiteral("paint.bas"));
+        writeFile(program, kHandWritten);
+        const QString design = folder.filePath(QStringLiteral("form.zrn"));
+        QFile::copy(QStringLiteral(ZRN_TEST_DATA "/fuller.zrn"), design);
+        const bool fromCommandLine = how == QStringLiteral("command line");
+        GuiFixture fixture(fromCommandLine ? program : design);
+        const QString titleBefore = fixture.main().windowHandle()->title();
+        const size_t controlsBefore = fixture.document().design().controls.size();
+        const QString savePathBefore = fixture.main().files().SavePath;
+        if (how == QStringLiteral("drop")) {
+            fixture.main().settings.AskToSave = 1;
+            fixture.arrange([](zrn::Design& d) { d.caption = "Changed"; });
+            const QPoint at = fixture.canvas().mapTo(&fixture.main(), QPoint(20, 20));
+            QVERIFY(dropFile(&fixture.main(), at, program));
+        } else if (!fromCommandLine) {
+            fixture.dialogs.openNames.enqueue(program);
+            fixture.main().actions().mnuFileOpen->trigger();
+        }
+        const auto said = fixture.dialogs.shown.last();
+        QCOMPARE(said.kind, QStringLiteral("message"));
+        QCOMPARE(said.text, QStringLiteral("\"%1\" is a Liberty BASIC program, not a design: use File > Import Program.")
+                                .arg(QFileInfo(program).fileName()));
+        // No offer to save either: nothing is replaced.
+        QVERIFY(!fixture.dialogs.texts().contains(QStringLiteral("Do you want to save your work first?")));
+        QCOMPARE(fixture.main().windowHandle()->title().remove(QLatin1Char('*')), QString(titleBefore).remove(QLatin1Char('*')));
+        QCOMPARE(fixture.main().files().SavePath, savePathBefore);
+        QCOMPARE(fixture.document().design().controls.size(), controlsBefore);
+        QCOMPARE(contentsOf(program), kHandWritten);
+        QVERIFY(!fixture.main().recentFiles().files().contains(program));
+        if (fromCommandLine) QCOMPARE(fixture.main().windowHandle()->title(), kUntitled);
+    }
+
+    // Imported, then saved: typing the program's own name is refused with a
+    // word and the save dialog asks again.
+    void anImportedProgramIsNotSavedOver() {
+        QTemporaryDir folder;
+        const QString program = folder.filePath(QStringLiteral("paint.bas"));
+        writeFile(program, kHandWritten);
+        GuiFixture fixture;
+        fixture.dialogs.openNames.enqueue(program);
+        fixture.main().actions().mnuFileImport->trigger();
+        QCOMPARE(fixture.document().design().controls.size(), size_t(1));
+        fixture.arrange([](zrn::Design& d) { d.controls[0].left += 150; });
+        fixture.dialogs.saveNames << program << folder.filePath(QStringLiteral("paint-form"));
+        fixture.main().actions().mnuFileSave->trigger();
+        QVERIFY2(fixture.dialogs.texts().contains(
+                     QStringLiteral("\"paint.bas\" is a program the designer did not write (it has no \"Generated "
+                                    "using LB Brolan\" banner): it is never replaced.\n\nChoose another name for the "
+                                    "design's program.")),
+                 qPrintable(fixture.dialogs.texts().join(QLatin1Char('|'))));
+        QCOMPARE(contentsOf(program), kHandWritten);
+        QStringList written = QDir(folder.path()).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(written, (QStringList{"paint-form.bas", "paint-form.zrn", "paint.bas"}));
+        QCOMPARE(fixture.main().windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - paint-form.bas"));
     }
 
     void saveWritesBackIntoTheOpenedFile_data() {

@@ -13,6 +13,7 @@
 #include "TestData.h"
 #include "codegen/GenerateCode.h"
 #include "designfile/SaveDesignFiles.h"
+#include "merge/ConflictReport.h"
 #include "merge/ProgramMerge.h"
 #include "merge/ProgramToWrite.h"
 
@@ -139,10 +140,15 @@ const KeptCase kKeptCases[] = {
      {{"#main \"trapclose [quit]\"\r\n", "#main \"trapclose [quit]\"\r\n#main.listbox1 \"reload\"\r\n"}},
      [](Design& d) { d.popupMenuTable = test::fullerDesign().popupMenuTable; },
      std::vector<Edit>{{"[popupMenu]\"\r\n", "[popupMenu]\"\r\n#main.listbox1 \"reload\"\r\n"}}, {}},
+    // The user's line stays right above the designer's, as a comment.
     {"a statement both changed is the designer's", test::fullerDesign,
      {{"\"Button1\", [button1.click], UL, 40, 40", "\"Go!\", [button1.click], UL, 40, 40"},
       {kButton1Stub, kButton1Code}},
-     [](Design& d) { d.controls[0].left = 900; }, std::vector<Edit>{{kButton1Stub, kButton1Code}},
+     [](Design& d) { d.controls[0].left = 900; },
+     std::vector<Edit>{{kButton1Stub, kButton1Code},
+                       {"button  #main.button1, \"Button1\"",
+                        "'ZRN kept: button  #main.button1, \"Go!\", [button1.click], UL, 40, 40, 113, 33\r\n"
+                        "button  #main.button1, \"Button1\""}},
      {{Settled::ForDesigner, "button  #main.button1, \"Go!\", [button1.click], UL, 40, 40, 113, 33"}}},
     // The renamed item's label and the user's code beside it are both kept.
     {"a renamed menu item keeps the code under its new label", test::fullerDesign,
@@ -176,8 +182,14 @@ TEST_P(KeptCode, MergedAsExpected) {
         EXPECT_EQ(conflict.settled, c.conflicts[i].first);
         ASSERT_FALSE(conflict.userLines.empty());
         EXPECT_EQ(conflict.userLines.front(), c.conflicts[i].second);
-        const auto& kept =
-            conflict.settled == Settled::ForDesigner ? conflict.designerLines : conflict.userLines;
+        // Settled for the designer, the user's lines come first, as comments.
+        std::vector<std::string> kept;
+        if (conflict.settled == Settled::ForDesigner) {
+            for (const auto& line : conflict.userLines) kept.push_back("'ZRN kept: " + line);
+            kept.insert(kept.end(), conflict.designerLines.begin(), conflict.designerLines.end());
+        } else {
+            kept = conflict.userLines;
+        }
         ASSERT_GE(conflict.line, 1);
         ASSERT_LE(static_cast<size_t>(conflict.line) + kept.size() - 1, lines.size());
         for (size_t k = 0; k < kept.size(); ++k) EXPECT_EQ(lines[static_cast<size_t>(conflict.line) - 1 + k], kept[k]);
@@ -253,7 +265,12 @@ TEST(ProgramMerge, MarkerLikeLinesAreTheUsers) {
     const auto result = mergeProgram(base, user, program(after, "D"));
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_EQ(result.conflicts.size(), 1u);
-    EXPECT_EQ(result.program, edited(program(after, "D"), {{kButton1Stub, kButton1Stub + markers}}));
+    EXPECT_EQ(result.program,
+              edited(program(after, "D"),
+                     {{kButton1Stub, kButton1Stub + markers},
+                      {"button  #main.button1, \"Go\"",
+                       "'ZRN kept: button  #main.button1, \"Go!\", [button1.click], UL, 40, 40, 113, 33\r\n"
+                       "button  #main.button1, \"Go\""}}));
 }
 
 // Hundreds of identical stubs must not throw the merge off: every edited
@@ -279,6 +296,91 @@ TEST(ProgramMerge, EveryEditedSectionOfTheLargestDesignStays) {
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_TRUE(result.conflicts.empty());
     EXPECT_EQ(result.program, withCode(program(after, "D")));
+}
+
+// Where the designer's version wins, every line of the user's version stays
+// in the program, right above it, and the report lists them all.
+TEST(ProgramMerge, EveryLineTheDesignerWonOverStaysAsAComment) {
+    const Design design = test::fullerDesign();
+    const std::string base = program(design, "D");
+    // Ten lines of the user's where the designer's window size stands.
+    std::vector<Edit> usersEdit{{"WindowWidth = 490 : WindowHeight = 306\r\n", ""}};
+    for (int i = 0; i < 10; ++i) usersEdit[0].replace += "WindowWidth = " + std::to_string(500 + i) + "\r\n";
+    const std::string user = edited(base, usersEdit);
+    Design after = design;
+    after.width += 300;
+    const std::string generated = program(after, "D");
+    ASSERT_EQ(generated.find("WindowWidth = 490 :"), std::string::npos) << "the design's width must change";
+    const auto result = mergeProgram(base, user, generated);
+    ASSERT_TRUE(result.ok) << result.error;
+    ASSERT_EQ(result.conflicts.size(), 1u);
+    EXPECT_EQ(result.conflicts[0].settled, Settled::ForDesigner);
+    std::string comments;
+    for (int i = 0; i < 10; ++i) comments += "'ZRN kept: WindowWidth = " + std::to_string(500 + i) + "\r\n";
+    EXPECT_NE(result.program.find(comments + "WindowWidth = "), std::string::npos) << result.program;
+    const auto report = conflictReportLines(result.conflicts);
+    std::string all;
+    for (const auto& line : report) all += line + "\n";
+    EXPECT_NE(all.find("as comments that begin with \"'ZRN kept: \""), std::string::npos) << all;
+    for (int i = 0; i < 10; ++i)
+        EXPECT_NE(all.find("    WindowWidth = " + std::to_string(500 + i) + "\n"), std::string::npos) << all;
+    EXPECT_EQ(all.find("more"), std::string::npos) << all;
+}
+
+// A save that failed half way left the program of a newer design beside an
+// older design file: the merge's base is wrong, and it would write button
+// statements and handlers twice. It is refused, and nothing written.
+TEST_F(ProgramFiles, AMergeWithTheWrongBaseIsRefused) {
+    Design older = test::fullerDesign();
+    older.controls.clear();
+    older.menuTable = {};
+    write("form.zrn", fileBytesFor(GenerateCode(older, "12/1/2026 9:00:00").DesignText));
+    Design newer = test::fullerDesign();
+    newer.controls.push_back(test::control(ControlKind::Button, 2, 600, 2800, 1695, 495, "Two"));
+    write("form.bas", program(newer, "12/1/2026 9:05:00"));
+    // Saved again with one more control, or with a control moved.
+    Design more = newer;
+    more.controls.push_back(test::control(ControlKind::CheckBox, 1, 600, 3400, 1695, 495, "Three"));
+    ProgramToWrite result = saveAgain(more);
+    EXPECT_EQ(result.outcome, Outcome::Failed);
+    EXPECT_EQ(result.reason, "the code in it could not be merged: the merged program would not run: it would "
+                             "define [button1.click], [button2.click] and [listbox1.click] twice and declare the "
+                             "controls #main.button1, #main.button2 and #main.listbox1 twice");
+    Design moved = newer;
+    moved.controls[0].left = 900;
+    result = saveAgain(moved);
+    EXPECT_EQ(result.outcome, Outcome::Failed);
+    EXPECT_EQ(result.reason, "the code in it could not be merged: the merged program would not run: it would "
+                             "declare the controls #main.button1, #main.button2 and #main.listbox1 twice");
+}
+
+// Labels the user's program already lacked are the user's business: the
+// merge keeps them as they were and is not refused for them.
+TEST(ProgramMerge, LabelProblemsOfTheUsersOwnAreNoReasonToRefuse) {
+    const Design design = test::fullerDesign();
+    const std::string base = program(design, "D");
+    const std::string user = edited(base, {{kButton1Stub, "[button1.click]\r\ngoto [later]\r\n"}});
+    Design after = design;
+    after.controls[0].left = 900;
+    const auto result = mergeProgram(base, user, program(after, "D"));
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_NE(result.program.find("goto [later]"), std::string::npos);
+}
+
+// The user's program branched to a label in the lines the designer
+// generates, and the designer's change takes it away: refused.
+TEST(ProgramMerge, AMergeThatWouldBranchToAMissingLabelIsRefused) {
+    const Design design = test::fullerDesign();
+    const std::string base = program(design, "D");
+    const std::string user = edited(base, {{kButton1Stub, "[button1.click]\r\ngosub [Cutclick]\r\n"}});
+    Design after = design;
+    after.popupMenuTable = {};
+    const auto generated = program(after, "D");
+    ASSERT_EQ(generated.find("[Cutclick]"), std::string::npos);
+    const auto result = mergeProgram(base, user, generated);
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("would branch to [Cutclick], which it does not define"), std::string::npos)
+        << result.error;
 }
 
 }  // namespace
