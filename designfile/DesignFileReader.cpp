@@ -41,13 +41,15 @@ void readDesignText(std::string_view text, Design& design) {
     }
 }
 
+void readDesignFileBytes(std::string_view bytes, Design& design) { readDesignText(cp1252ToUtf8(bytes), design); }
+
 DesignReadResult readDesignFile(const std::string& path, Design& design) {
     const FileReadResult file = readFileBytes(path);
     if (!file.ok)
         return {file.missing ? DesignReadResult::Status::Missing
                              : DesignReadResult::Status::Unreadable,
                 file.error};
-    readDesignText(cp1252ToUtf8(file.bytes), design);
+    readDesignFileBytes(file.bytes, design);
     return {};
 }
 

@@ -18,6 +18,9 @@ struct DesignReadResult {
 // that cannot be used leaves its property as it was.
 void readDesignText(std::string_view text, Design& design);
 
+// Reads the bytes of a design file (Windows-1252) as above.
+void readDesignFileBytes(std::string_view bytes, Design& design);
+
 // Reads the Windows-1252 file at path as above. A missing or unreadable file
 // leaves the design untouched; the result says why.
 DesignReadResult readDesignFile(const std::string& path, Design& design);
