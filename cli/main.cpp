@@ -59,7 +59,12 @@ const char* const kHelp =
     "  zrn-gen --version           shows the version\n"
     "\n"
     "The program's banner carries the current date and time in the locale's\n"
-    "date format. Files are Windows-1252 text with CR LF line ends.\n"
+    "date format. Files are Windows-1252 text with CR LF line ends (a design file\n"
+    "may also end its lines in LF or CR alone and start with a byte-order mark).\n"
+    "A file whose first two lines are not the colour line and the size line is\n"
+    "not a design file and is refused. Sizes beyond -32768 to 32767 twips and\n"
+    "colours beyond 32 bits are clamped and control characters taken out of the\n"
+    "texts, each change one line on standard error: \"FILE: Line N: ...\".\n"
     "\n"
     "A design with a menu bar is widened when its titles do not fit, exactly as\n"
     "the designer does: both measure the titles with the same built-in widths of\n"
@@ -82,8 +87,8 @@ const char* const kHelp =
     "variables the kind's default text, and controls the designer does not have\n"
     "are left out.\n"
     "\n"
-    "Exit status: 0 done, 1 a file could not be read, merged or written, or the\n"
-    "program opens no window to import, 2 bad usage.\n";
+    "Exit status: 0 done, 1 a file could not be read (or is no design file),\n"
+    "merged or written, or the program opens no window to import, 2 bad usage.\n";
 
 struct Options {
     enum class Output { Program, Design, Files } output = Output::Program;
@@ -203,10 +208,15 @@ int main(int argc, char** argv) {
 
     zrn::Design design;
     const auto read = zrn::readDesignFile(options.input, design);
+    if (read.status == zrn::DesignReadResult::Status::NotDesign) {
+        std::cerr << "zrn-gen: " << options.input << " " << read.error << "\n";
+        return kExitFailure;
+    }
     if (read.status != zrn::DesignReadResult::Status::Read) {
         std::cerr << "zrn-gen: " << options.input << ": " << read.error << "\n";
         return kExitFailure;
     }
+    for (const auto& note : read.notes) std::cerr << "zrn-gen: " << options.input << ": " << note << "\n";
 
     const auto output = zrn::GenerateCode(design, zrn::currentGeneralDateText());
     switch (options.output) {
