@@ -87,6 +87,7 @@ void WindowCommands::readFont(size_t statement, std::string_view command) {
     for (const auto part : parts) name += (name.empty() ? "" : " ") + std::string(part);
     std::erase(name, '/');
     const ProgramStatement& source = scan_.statements()[statement];
+    name = report_.keptText(source, std::move(name));
     if (name.empty()) {
         report_.add(source, "the font names no face: " + design_.fontName + " is kept");
         return;
