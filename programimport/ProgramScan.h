@@ -61,8 +61,8 @@ public:
 
 private:
     struct Pending {
-        std::string handle;  // lower case
         size_t statement;
+        bool taken = false;  // by the open of a window it belongs to
     };
 
     void scan(size_t statement, NumberBindings numbers);
@@ -73,8 +73,12 @@ private:
     std::vector<ProgramStatement> statements_;
     std::vector<std::vector<StatementToken>> tokens_;
     std::vector<ScannedWindow> windows_;
-    std::vector<size_t> collecting_;  // the windows opened since the last wait
+    // The windows opened since the last wait, by handle (lower case).
+    std::unordered_map<std::string, std::vector<size_t>> collecting_;
+    // Set-up statements waiting for their window's open; by each handle of
+    // a window they may belong to, the positions in pending_.
     std::vector<Pending> pending_;
+    std::unordered_map<std::string, std::vector<size_t>> pendingFor_;
     std::unordered_map<std::string, size_t> labels_;
     std::unordered_map<std::string, size_t> subs_;
     std::unordered_map<size_t, NumberBindings> numbers_;
