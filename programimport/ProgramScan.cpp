@@ -42,6 +42,12 @@ std::optional<std::string_view> windowType(std::string_view lowerType) {
     return std::nullopt;
 }
 
+bool belongsTo(std::string_view lowerHandle, std::string_view lowerWindow) {
+    return lowerHandle == lowerWindow ||
+           (lowerHandle.size() > lowerWindow.size() && lowerHandle.substr(0, lowerWindow.size()) == lowerWindow &&
+            lowerHandle[lowerWindow.size()] == '.');
+}
+
 // The handles of the windows a handle may belong to: itself ("#main") and
 // each part before a "." ("#main" of "#main.ok"). Window handles with more
 // dots than any program writes are not looked for, so that a hostile handle
@@ -72,6 +78,7 @@ ProgramScan::ProgramScan(std::string_view program) : statements_(splitStatements
         if (inColorSection_) tokens_[i] = tokenize(statements_[i].text);
         scan(i, {});
     }
+    stopCollecting();
 }
 
 const NumberBindings& ProgramScan::numbersAt(size_t statement) const {
@@ -117,9 +124,7 @@ void ProgramScan::scan(size_t statement, NumberBindings numbers) {
     } else if (tokens.size() > 1 && isSymbol(tokens[1], '=')) {
         noteAssignment(statement, tokens, numbers);
     } else if (word == "wait") {
-        // A fresh table rather than clear(), whose cost follows the buckets
-        // the table once grew to.
-        if (!collecting_.empty()) collecting_ = {};
+        stopCollecting();
     } else if (word == "open") {
         open(statement, tokens);
     } else if (word == "sub" && tokens.size() > 1 && tokens[1].kind == Kind::Word) {
@@ -175,16 +180,27 @@ void ProgramScan::open(size_t statement, TokenSpan tokens) {
             pendingFor_.erase(waiting);
         }
         windows_.push_back(std::move(window));
-        collecting_[handle].push_back(windows_.size() - 1);
+        windows_.back().commandsFrom = commandLog_.size();
+        collecting_.push_back(windows_.size() - 1);
         return;
     }
 }
 
 void ProgramScan::command(size_t statement, std::string_view handle) {
-    if (collecting_.empty()) return;
-    for (const auto& window : windowsOf(lowerAscii(handle)))
-        if (const auto found = collecting_.find(window); found != collecting_.end())
-            for (const size_t w : found->second) windows_[w].commands.push_back(statement);
+    if (!collecting_.empty()) commandLog_.push_back({statement, handle});
+}
+
+void ProgramScan::stopCollecting() {
+    for (const size_t w : collecting_) windows_[w].commandsTo = commandLog_.size();
+    collecting_.clear();
+}
+
+std::vector<size_t> ProgramScan::commandsOf(const ScannedWindow& window) const {
+    const std::string lowerWindow = lowerAscii(window.handle);
+    std::vector<size_t> commands;
+    for (size_t i = window.commandsFrom; i < window.commandsTo; ++i)
+        if (belongsTo(lowerAscii(commandLog_[i].handle), lowerWindow)) commands.push_back(commandLog_[i].statement);
+    return commands;
 }
 
 }  // namespace zrn

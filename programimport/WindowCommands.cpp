@@ -33,7 +33,7 @@ WindowCommands::WindowCommands(const ProgramScan& scan, const ScannedWindow& win
       windowHandle_(lowerAscii(window.handle)) {}
 
 void WindowCommands::read() {
-    for (const size_t statement : window_.commands) {
+    for (const size_t statement : scan_.commandsOf(window_)) {
         const TokenSpan tokens = scan_.tokens(statement);
         const std::string handle = lowerAscii(commandHandle(tokens));
         const SentText sent = sentText(commandTokens(tokens));
