@@ -122,6 +122,24 @@ std::string DesignLineReader::item(std::string_view field) {
     return field == "|" ? kSeparatorItem : text(field);
 }
 
+void DesignLineReader::finish() {
+    const auto clamp = [this](float& twips, const char* what) {
+        const float kept = static_cast<float>(std::clamp(static_cast<double>(twips), kLeastTwips, kMostTwips));
+        if (kept == twips) return;
+        note(std::string("the ") + what + ", " + wholeNumberText(twips) + " with the menu bar, is taken as " +
+             wholeNumberText(kept) + ": a design holds -32768 to 32767 twips");
+        twips = kept;
+    };
+    clamp(design_.width, "window's width");
+    clamp(design_.height, "window's height");
+    for (auto& control : design_.controls) {
+        clamp(control.left, "left");
+        clamp(control.top, "top");
+        clamp(control.width, "width");
+        clamp(control.height, "height");
+    }
+}
+
 void DesignLineReader::apply(std::string_view line, int number, bool first, bool windowLine) {
     lineNumber_ = number;
     controlCharactersNoted_ = false;

@@ -25,6 +25,10 @@ public:
     // window's caption, type and font.
     void apply(std::string_view line, int number, bool first, bool windowLine);
 
+    // After the last line: the menu bar's strip may have moved a value beyond
+    // what a design holds; it is clamped too.
+    void finish();
+
     // "Line N: what was done", in the order of the lines.
     std::vector<std::string> takeNotes() { return std::move(notes_); }
 

@@ -334,6 +334,15 @@ TEST(DesignFileReader, ValuesBeyondTheDesignAreClampedWithANote) {
               std::string::npos)
         << program;
 
+    // A control placed before the menu line moves down by the strip's height.
+    Design moved;
+    const DesignTextRead shifted =
+        readDesignText("0/0/0/0/0/0/\r\n7350/32767\r\nbutton/1/0/32767/10/10/B/\r\nMenu/File/\r\nU/window/A/\r\n", moved);
+    EXPECT_EQ(moved.height, 32767);
+    EXPECT_EQ(moved.controls.at(0).top, 32767);
+    EXPECT_EQ(shifted.notes, (std::vector<std::string>{"Line 5: the top, 33117 with the menu bar, is taken as 32767: a "
+                                                       "design holds -32768 to 32767 twips"}));
+
     Design colours;
     const DesignTextRead read =
         readDesignText("2147483647/2147483648/-1e20/3.5/0/0/\r\n7350/4245\r\ngraphicbox/1/0/0/9/9/1e300/\r\nU/window/A/\r\n",
