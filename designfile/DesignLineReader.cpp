@@ -119,7 +119,9 @@ std::string DesignLineReader::text(std::string_view field) {
 }
 
 std::string DesignLineReader::item(std::string_view field) {
-    return field == "|" ? kSeparatorItem : text(field);
+    // Read as the saved file will be: "|" once its control characters are out.
+    std::string kept = text(field);
+    return kept == "|" ? kSeparatorItem : kept;
 }
 
 void DesignLineReader::finish() {
