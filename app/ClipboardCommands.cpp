@@ -59,6 +59,11 @@ void ClipboardCommands::duplicate() {
 
 void ClipboardCommands::pasteLines(const std::string& lines, std::optional<zrn::TwipsPoint> at,
                                    const QString& verb) {
+    if (zrn::linesHoldControlCharacter(lines)) {
+        emit statusMessage(QStringLiteral("Nothing pasted: a text on the clipboard holds a control character (a tab "
+                                          "or a line break inside a line), which a design cannot hold."));
+        return;
+    }
     const auto controls = zrn::readControlLines(lines);
     if (!controls) {
         emit statusMessage(QStringLiteral("Nothing pasted: the clipboard holds no controls. Controls are "

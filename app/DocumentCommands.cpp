@@ -118,7 +118,11 @@ void DocumentCommands::readDesign(const QString& path) {
     zrn::Design read = freshDesign(document_.design());
     const auto result = zrn::readDesignFile(path.toStdString(), read);
     const bool readWell = result.status == zrn::DesignReadResult::Status::Read;
-    if (!readWell)
+    if (result.status == zrn::DesignReadResult::Status::NotDesign)
+        platform_.dialogs.message(&window_, kAppTitle,
+                                  QStringLiteral("\"%1\" %2.").arg(path, QString::fromStdString(result.error)),
+                                  Dialogs::Icon::Exclamation);
+    else if (!readWell)
         platform_.dialogs.message(&window_, kAppTitle,
                                   QStringLiteral("Could not read \"%1\": %2")
                                       .arg(path, QString::fromStdString(result.error)),
@@ -134,6 +138,13 @@ void DocumentCommands::readDesign(const QString& path) {
     setFileName(QFileInfo(path).fileName());
     onDisk_.remember(SavePath, designPath);
     emit designFileUsed(path);
+    if (!result.notes.empty()) {
+        QStringList notes;
+        for (const auto& note : result.notes) notes << QString::fromStdString(note);
+        platform_.dialogs.showReport(&window_, kAppTitle,
+                                     QStringLiteral("\"%1\" held what a design cannot; it was read this way:").arg(path),
+                                     notes.join(u'\n'));
+    }
 }
 
 void DocumentCommands::GenerateCode() {

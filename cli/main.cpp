@@ -61,11 +61,16 @@ const char* const kHelp =
     "  zrn-gen --version           shows the version\n"
     "\n"
     "The program's banner carries the current date and time in the locale's\n"
-    "date format. Files are Windows-1252 text with CR LF line ends. A file to\n"
-    "read that is no ordinary file (a pipe, a device) or holds more than 16 MB is\n"
-    "refused before it is read. Both files of -o are written in full before\n"
-    "either replaces the file before it, so a failed write leaves both as they were.\n"
-    "\n"
+    "date format. Files are Windows-1252 text with CR LF line ends (a design file\n"
+    "may also end its lines in LF or CR alone and start with a byte-order mark).\n"
+    "A file whose first two lines are not the colour line and the size line is\n"
+    "not a design file and is refused. Sizes beyond -32768 to 32767 twips and\n"
+    "colours beyond 32 bits are clamped and control characters taken out of the\n"
+    "texts, each change one line on standard error: \"FILE: Line N: ...\".\n"
+    "A file to read that is no ordinary file (a pipe, a device) or holds more\n"
+    "than 16 MB is refused before it is read. Both files of -o are written in\n"
+    "full before either replaces the file before it, so a failed write leaves\n"
+    "both as they were.\n"    "\n"
     "A design with a menu bar is widened when its titles do not fit, exactly as\n"
     "the designer does: both measure the titles with the same built-in widths of\n"
     "Liberation Sans at 8 points (metrically Arial), whatever fonts the machine\n"
@@ -93,8 +98,8 @@ const char* const kHelp =
     "variables the kind's default text, and controls the designer does not have\n"
     "are left out.\n"
     "\n"
-    "Exit status: 0 done, 1 a file could not be read, merged or written, or the\n"
-    "program opens no window to import, 2 bad usage.\n";
+    "Exit status: 0 done, 1 a file could not be read (or is no design file),\n"
+    "merged or written, or the program opens no window to import, 2 bad usage.\n";
 
 struct Options {
     enum class Output { Program, Design, Files } output = Output::Program;
@@ -219,10 +224,15 @@ int main(int argc, char** argv) {
 
     zrn::Design design;
     const auto read = zrn::readDesignFile(options.input, design);
+    if (read.status == zrn::DesignReadResult::Status::NotDesign) {
+        std::cerr << "zrn-gen: " << options.input << " " << read.error << "\n";
+        return kExitFailure;
+    }
     if (read.status != zrn::DesignReadResult::Status::Read) {
         std::cerr << "zrn-gen: " << options.input << ": " << read.error << "\n";
         return kExitFailure;
     }
+    for (const auto& note : read.notes) std::cerr << "zrn-gen: " << options.input << ": " << note << "\n";
 
     const auto output = zrn::GenerateCode(design, zrn::currentGeneralDateText());
     switch (options.output) {

@@ -1,9 +1,11 @@
 #include "ControlCode.h"
 
+#include <cassert>
 #include <optional>
 
 #include "BasicString.h"
 #include "TextAppend.h"
+#include "model/ControlCharacters.h"
 #include "model/NumberText.h"
 #include "model/Units.h"
 
@@ -130,6 +132,7 @@ void emitControl(const Design& design, const PlacedControl& control, GenerationP
 }
 
 std::string designControlLine(const Design& design, const PlacedControl& control, int number) {
+    assert(!hasControlCharacter(control.text) && !hasControlCharacter(design.bitmapFor(control.index)));
     return joined(kindInfo(control.kind).tag, "/", integerText(number), "/", wholeNumberText(control.left), "/",
                   wholeNumberText(control.top), "/", wholeNumberText(control.width), "/",
                   wholeNumberText(control.height), "/", designExtra(design, control));

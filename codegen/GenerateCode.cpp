@@ -1,6 +1,7 @@
 #include "GenerateCode.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cctype>
 
 #include "BasicString.h"
@@ -9,6 +10,7 @@
 #include "MenuCode.h"
 #include "ProgramBanner.h"
 #include "TextAppend.h"
+#include "model/ControlCharacters.h"
 #include "model/NumberText.h"
 #include "model/Units.h"
 #include "model/WindowTypes.h"
@@ -98,6 +100,9 @@ std::string designHead(const Design& design) {
 }  // namespace
 
 GeneratedOutput GenerateCode(const Design& design, std::string_view dateTime) {
+    // Every way into a design (typing, pasting, reading, importing) keeps
+    // control characters out; one here would break the lines of both files.
+    assert(!designHasControlCharacter(design));
     GenerationPass pass;
     pass.MenuStripOffset = design.hasMenuBar() ? kMenuStripPixels : 0;
     emitMenuBar(design, pass);

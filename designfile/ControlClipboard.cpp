@@ -5,6 +5,7 @@
 #include "DesignLineReader.h"
 #include "codegen/ControlCode.h"
 #include "codegen/GenerationPass.h"
+#include "model/ControlCharacters.h"
 #include "model/NumberText.h"
 #include "model/Snap.h"
 
@@ -129,12 +130,17 @@ std::optional<std::vector<CopiedControl>> readControlLines(std::string_view text
     // a design of its own, whose colours do not matter here.
     Design read;
     DesignLineReader reader(read);
-    for (const auto line : lines) reader.apply(line, false, false);
+    for (const auto line : lines) reader.apply(line, 0, false, false);
     std::vector<CopiedControl> controls;
     controls.reserve(read.controls.size());
     for (const auto& control : read.controls)
         controls.push_back({control, control.kind == K::BmpButton ? read.bitmapFor(control.index) : std::string()});
     return controls;
+}
+
+bool linesHoldControlCharacter(std::string_view text) {
+    const auto lines = splitLines(text);
+    return std::any_of(lines.begin(), lines.end(), [](std::string_view line) { return hasControlCharacter(line); });
 }
 
 std::vector<ControlId> pasteControls(Design& design, const std::vector<CopiedControl>& controls,

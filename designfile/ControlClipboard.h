@@ -34,6 +34,11 @@ std::string controlStatementsText(const Design& design, const std::vector<Contro
 // from 1 to 255 and four numbers, each followed by "/".
 std::optional<std::vector<CopiedControl>> readControlLines(std::string_view text);
 
+// Whether a line of clipboard text holds a control character (a tab, a lone
+// CR...), which no text of a design may hold: such a paste is refused, as
+// typing one is.
+bool linesHoldControlCharacter(std::string_view text);
+
 // Adds the controls to the design, each at the lowest free index of its
 // kind. A text that was its kind's default for the old index ("Button3")
 // becomes the default for the new one; kinds whose text the lines do not

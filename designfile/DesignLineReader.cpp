@@ -1,9 +1,12 @@
 #include "DesignLineReader.h"
 
+#include <algorithm>
 #include <optional>
 
+#include "model/ControlCharacters.h"
 #include "model/MenuStrip.h"
 #include "model/NumberText.h"
+#include "model/Units.h"
 
 namespace zrn {
 
@@ -11,12 +14,14 @@ namespace {
 
 using K = ControlKind;
 
-// The fields of a line: each piece of text that a "/" follows. Text after
-// the last "/" is no field.
+// The fields of a line: each piece of text that a "/" follows, the first
+// kMostFields of them (no line uses more, and a line of slashes must not give
+// millions). Text after the last "/" is no field.
+constexpr size_t kMostFields = 16;
 std::vector<std::string_view> splitFields(std::string_view line) {
     std::vector<std::string_view> fields;
     size_t start = 0;
-    for (size_t slash = line.find('/'); slash != std::string_view::npos;
+    for (size_t slash = line.find('/'); slash != std::string_view::npos && fields.size() < kMostFields;
          slash = line.find('/', start)) {
         fields.push_back(line.substr(start, slash - start));
         start = slash + 1;
@@ -33,8 +38,16 @@ std::optional<ControlKind> kindFromLineStart(std::string_view line) {
     return std::nullopt;
 }
 
-std::string storedItem(std::string_view field) {
-    return field == "|" ? kSeparatorItem : std::string(field);
+// Twips the program's 16-bit positions and sizes can say.
+constexpr double kLeastTwips = -32768;
+constexpr double kMostTwips = 32767;
+// A hostile file could bring a note for every line; the list stops here.
+constexpr size_t kMostNotes = 100;
+
+// A value as a note quotes it: a long one is cut.
+std::string quoted(std::string_view field) {
+    constexpr size_t kShown = 24;
+    return field.size() > kShown ? std::string(field.substr(0, kShown)) + "..." : std::string(field);
 }
 
 // Text kinds take field 7 from after the sixth "/" to the line's last "/",
@@ -68,10 +81,73 @@ DesignLineReader::DesignLineReader(Design& design) : design_(design) {
     }
 }
 
-void DesignLineReader::apply(std::string_view line, bool first, bool windowLine) {
+void DesignLineReader::note(const std::string& what) {
+    if (notes_.size() < kMostNotes)
+        notes_.push_back("Line " + integerText(lineNumber_) + ": " + what);
+    else if (notes_.size() == kMostNotes)
+        notes_.push_back("Line " + integerText(lineNumber_) + " and after: more values and texts are changed the same way");
+}
+
+std::optional<float> DesignLineReader::twips(std::string_view field, const char* what) {
+    const auto value = parseNumber(field);
+    if (!value) return std::nullopt;
+    const double kept = std::clamp(*value, kLeastTwips, kMostTwips);
+    if (kept != *value)
+        note(std::string("the ") + what + " " + quoted(field) + " is taken as " +
+             integerText(static_cast<long long>(kept)) + ": a design holds -32768 to 32767 twips");
+    return static_cast<float>(kept);
+}
+
+std::optional<std::int32_t> DesignLineReader::color(std::string_view field) {
+    const auto value = parseNumber(field);
+    if (!value) return std::nullopt;
+    const double rounded = roundHalfEven(*value);
+    const double kept = std::clamp(rounded, -2147483648.0, 2147483647.0);
+    if (kept != rounded)
+        note("the colour " + quoted(field) + " is taken as " + integerText(static_cast<long long>(kept)) +
+             ": a colour is a whole number from -2147483648 to 2147483647");
+    return static_cast<std::int32_t>(kept);
+}
+
+std::string DesignLineReader::text(std::string_view field) {
+    std::string kept(field);
+    if (removeControlCharacters(kept) && !controlCharactersNoted_) {
+        controlCharactersNoted_ = true;
+        note("control characters (line breaks, tabs...) are taken out of its texts");
+    }
+    return kept;
+}
+
+std::string DesignLineReader::item(std::string_view field) {
+    // Read as the saved file will be: "|" once its control characters are out.
+    std::string kept = text(field);
+    return kept == "|" ? kSeparatorItem : kept;
+}
+
+void DesignLineReader::finish() {
+    const auto clamp = [this](float& twips, const char* what) {
+        const float kept = static_cast<float>(std::clamp(static_cast<double>(twips), kLeastTwips, kMostTwips));
+        if (kept == twips) return;
+        note(std::string("the ") + what + ", " + wholeNumberText(twips) + " with the menu bar, is taken as " +
+             wholeNumberText(kept) + ": a design holds -32768 to 32767 twips");
+        twips = kept;
+    };
+    clamp(design_.width, "window's width");
+    clamp(design_.height, "window's height");
+    for (auto& control : design_.controls) {
+        clamp(control.left, "left");
+        clamp(control.top, "top");
+        clamp(control.width, "width");
+        clamp(control.height, "height");
+    }
+}
+
+void DesignLineReader::apply(std::string_view line, int number, bool first, bool windowLine) {
+    lineNumber_ = number;
+    controlCharactersNoted_ = false;
     const auto fields = splitFields(line);
     if (windowLine) {
-        applyCaptionLine(fields, true);
+        applyCaptionLine(line, fields, true);
         return;
     }
     // A foreground colour such as the button face is negative, so the first
@@ -93,7 +169,7 @@ void DesignLineReader::apply(std::string_view line, bool first, bool windowLine)
     } else if (const auto kind = kindFromLineStart(line)) {
         applyControlLine(*kind, line, fields);
     } else {
-        applyCaptionLine(fields, false);
+        applyCaptionLine(line, fields, false);
     }
 }
 
@@ -102,14 +178,14 @@ void DesignLineReader::applyColorLine(const std::vector<std::string_view>& field
                                      &design_.texteditorColor, &design_.textboxColor,
                                      &design_.comboboxColor,   &design_.listboxColor};
     for (size_t i = 0; i < fields.size() && i < std::size(targets); ++i)
-        assignIf(*targets[i], parseInt32(fields[i]));
+        assignIf(*targets[i], color(fields[i]));
 }
 
 void DesignLineReader::applySizeLine(std::string_view line) {
     const size_t slash = line.find('/');
     if (slash == std::string_view::npos) return;
-    assignIf(design_.width, parseSingle(line.substr(0, slash)));
-    assignIf(design_.height, parseSingle(line.substr(slash + 1)));
+    assignIf(design_.width, twips(line.substr(0, slash), "width"));
+    assignIf(design_.height, twips(line.substr(slash + 1), "height"));
     // A size line after the menu lines (a hand-edited file) gives the
     // height with the strip, as a size line always does, so there is none to
     // take off; its width must still leave room for the titles, or the next
@@ -123,9 +199,9 @@ void DesignLineReader::applySizeLine(std::string_view line) {
 void DesignLineReader::applyMenuLine(const std::vector<std::string_view>& fields) {
     const int m = nextMenu_++;
     if (m < kMenuCount) {
-        if (fields.size() >= 2) design_.menu(m, 0) = std::string(fields[1]);
+        if (fields.size() >= 2) design_.menu(m, 0) = text(fields[1]);
         for (size_t f = 2; f < fields.size() && f - 1 < kMenuRows; ++f)
-            design_.menu(m, static_cast<int>(f - 1)) = storedItem(fields[f]);
+            design_.menu(m, static_cast<int>(f - 1)) = item(fields[f]);
     }
     // Only a real menu bar gets the strip; a file whose first title is empty
     // has none, and its controls must not move.
@@ -138,7 +214,7 @@ void DesignLineReader::applyMenuLine(const std::vector<std::string_view>& fields
 void DesignLineReader::applyPopupLine(const std::vector<std::string_view>& fields) {
     for (size_t f = 1; f < fields.size(); ++f) {
         const int slot = nextPopupSlot_++;
-        if (slot < kPopupEntries) design_.popupMenuTable[static_cast<size_t>(slot)] = storedItem(fields[f]);
+        if (slot < kPopupEntries) design_.popupMenuTable[static_cast<size_t>(slot)] = item(fields[f]);
     }
 }
 
@@ -177,50 +253,51 @@ void DesignLineReader::applyControlLine(ControlKind kind, std::string_view line,
     PlacedControl& control = loadControl(kind, static_cast<int>(*index));
 
     float* const geometry[] = {&control.left, &control.top, &control.width, &control.height};
+    const char* const names[] = {"left", "top", "width", "height"};
     for (size_t f = 2; f < fields.size() && f < 6; ++f) {
         // A combobox keeps its fixed height.
         if (kind == K::ComboBox && f == 5) continue;
-        assignIf(*geometry[f - 2], parseSingle(fields[f]));
+        assignIf(*geometry[f - 2], twips(fields[f], names[f - 2]));
     }
 
     if (kind == K::GraphicBox) {
-        if (fields.size() >= 7) assignIf(control.backColor, parseInt32(fields[6]));
+        if (fields.size() >= 7) assignIf(control.backColor, color(fields[6]));
         return;
     }
-    const auto text = textField7(line);
-    if (!text) return;
+    const auto field7 = textField7(line);
+    if (!field7) return;
     switch (kind) {
     case K::StaticText:
     case K::GroupBox:
     case K::Button:
     case K::CheckBox:
     case K::RadioButton:
-        control.text = std::string(*text);
+        control.text = text(*field7);
         break;
     case K::BmpButton:
         if (control.index < kBitmapSlots)
-            design_.bmpButtonPictures[static_cast<size_t>(control.index)] = std::string(*text);
+            design_.bmpButtonPictures[static_cast<size_t>(control.index)] = text(*field7);
         break;
     default:
         break;
     }
 }
 
-void DesignLineReader::applyCaptionLine(const std::vector<std::string_view>& fields,
+void DesignLineReader::applyCaptionLine(std::string_view line, const std::vector<std::string_view>& fields,
                                         bool windowLine) {
     if (windowLine && fields.size() > 3) {
         // The type and the font are the last two fields; everything before
         // them, "/" included, is the caption.
-        const auto& font = fields[fields.size() - 1];
-        const auto& type = fields[fields.size() - 2];
-        const auto captionEnd = type.data() - 1;
-        design_.caption = std::string(fields[0].data(), captionEnd);
-        design_.winType = std::string(type);
-        design_.fontName = std::string(font);
+        const size_t fontEnd = line.rfind('/');
+        const size_t typeEnd = line.rfind('/', fontEnd - 1);
+        const size_t captionEnd = line.rfind('/', typeEnd - 1);
+        design_.caption = text(line.substr(0, captionEnd));
+        design_.winType = text(line.substr(captionEnd + 1, typeEnd - captionEnd - 1));
+        design_.fontName = text(line.substr(typeEnd + 1, fontEnd - typeEnd - 1));
     } else {
-        if (fields.size() >= 1) design_.caption = std::string(fields[0]);
-        if (fields.size() >= 2) design_.winType = std::string(fields[1]);
-        if (fields.size() >= 3) design_.fontName = std::string(fields[2]);
+        if (fields.size() >= 1) design_.caption = text(fields[0]);
+        if (fields.size() >= 2) design_.winType = text(fields[1]);
+        if (fields.size() >= 3) design_.fontName = text(fields[2]);
     }
     if (stripHeightToUndo_ && design_.hasMenuBar()) {
         design_.height -= kMenuStripTwips;

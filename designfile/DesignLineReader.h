@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,14 +13,24 @@ namespace zrn {
 
 // Applies the lines of one design file, in order, to a design. Holds the
 // state that runs over the whole file: whether the colour line was seen, the
-// next menu and popup slots, and which controls the file has loaded.
+// next menu and popup slots, and which controls the file has loaded. Numbers
+// beyond what a design holds are clamped and texts lose their control
+// characters, each noted.
 class DesignLineReader {
 public:
     explicit DesignLineReader(Design& design);
 
-    // first: the file's first line; windowLine: its last line, which is
-    // always the window's caption, type and font.
-    void apply(std::string_view line, bool first, bool windowLine);
+    // number: the line's number in the file, for the notes; first: the
+    // file's first line; windowLine: its last line, which is always the
+    // window's caption, type and font.
+    void apply(std::string_view line, int number, bool first, bool windowLine);
+
+    // After the last line: the menu bar's strip may have moved a value beyond
+    // what a design holds; it is clamped too.
+    void finish();
+
+    // "Line N: what was done", in the order of the lines.
+    std::vector<std::string> takeNotes() { return std::move(notes_); }
 
 private:
     void applyColorLine(const std::vector<std::string_view>& fields);
@@ -26,10 +39,18 @@ private:
     void applyPopupLine(const std::vector<std::string_view>& fields);
     void applyControlLine(ControlKind kind, std::string_view line,
                           const std::vector<std::string_view>& fields);
-    void applyCaptionLine(const std::vector<std::string_view>& fields, bool windowLine);
+    void applyCaptionLine(std::string_view line, const std::vector<std::string_view>& fields, bool windowLine);
     PlacedControl& loadControl(ControlKind kind, int index);
+    std::optional<float> twips(std::string_view field, const char* what);
+    std::optional<std::int32_t> color(std::string_view field);
+    std::string text(std::string_view field);
+    std::string item(std::string_view field);  // a menu or popup entry: "|" is a separator
+    void note(const std::string& what);
 
     Design& design_;
+    std::vector<std::string> notes_;
+    int lineNumber_ = 0;
+    bool controlCharactersNoted_ = false;  // on the current line
     bool colorLineRead_ = false;
     int nextMenu_ = 0;
     int nextPopupSlot_ = 0;

@@ -12,9 +12,11 @@ enum class TextPlace {
 };
 
 // The first character that may not be typed into a text of that place, or
-// none. Nothing outside Windows-1252 can be saved; menu entries also refuse
-// "/", which separates the design file's fields, and the double quote, which
-// Liberty BASIC's menu statements do not take.
+// none. Nothing outside Windows-1252 can be saved, nor a control character
+// (below 32: a line break would end the line of the design file or of the
+// program); menu entries also refuse "/", which separates the design file's
+// fields, and the double quote, which Liberty BASIC's menu statements do not
+// take.
 std::optional<char32_t> firstRefusedCharacter(std::string_view text, TextPlace place);
 
 }  // namespace zrn

@@ -1,5 +1,6 @@
 // libFuzzer target: any bytes, taken as a design file on disk, must read,
-// generate and save without a crash, a leak or undefined behaviour; the
+// generate and save without a crash, a leak or undefined behaviour; no text
+// of the design read may hold a control character; the
 // design file written from them must be a fixed point (reading it and writing
 // it again gives the same bytes and the same program); and the program must
 // pass the Liberty BASIC checker wherever the generator promises it will.
@@ -16,16 +17,26 @@
 #include "GeneratorLimits.h"
 #include "LbChecker.h"
 #include "codegen/GenerateCode.h"
-#include "designfile/Cp1252.h"
 #include "designfile/DesignFileReader.h"
 #include "designfile/SaveDesignFiles.h"
+#include "model/ControlCharacters.h"
 
 namespace {
 
-// The reader as Open uses it: file bytes in Windows-1252.
-zrn::Design readBytes(std::string_view bytes) {
+// The reader as Open uses it: file bytes in Windows-1252. No text of what it
+// reads may hold a control character, and a file Save wrote is a design file.
+zrn::Design readBytes(std::string_view bytes, bool saved) {
     zrn::Design design;
-    zrn::readDesignText(zrn::cp1252ToUtf8(bytes), design);
+    const zrn::DesignTextRead read = zrn::readDesignFileBytes(bytes, design);
+    if (saved && !read.isDesign) {
+        std::fprintf(stderr, "a saved design file is not taken for one\n%.*s\n", static_cast<int>(bytes.size()),
+                     bytes.data());
+        std::abort();
+    }
+    if (zrn::designHasControlCharacter(design)) {
+        std::fprintf(stderr, "a text of the design read holds a control character\n");
+        std::abort();
+    }
     return design;
 }
 
@@ -53,12 +64,12 @@ bool twipsStayExact(const zrn::Design& design) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const zrn::Design design =
-        readBytes(std::string_view(reinterpret_cast<const char*>(data), size));
+        readBytes(std::string_view(reinterpret_cast<const char*>(data), size), false);
     const zrn::GeneratedOutput first = zrn::GenerateCode(design, "DATE");
 
     // What Save writes, read back the way Open reads it.
     const std::string saved = zrn::fileBytesFor(first.DesignText);
-    const zrn::GeneratedOutput second = zrn::GenerateCode(readBytes(saved), "DATE");
+    const zrn::GeneratedOutput second = zrn::GenerateCode(readBytes(saved, true), "DATE");
     if (twipsStayExact(design)) {
         if (zrn::fileBytesFor(second.DesignText) != saved)
             fail("the design file changed on its second save", first.DesignText,

@@ -5,9 +5,8 @@
 namespace zrn::fuzz {
 
 // The generator writes texts into string literals as they are and the popup
-// menu's entries as they come, so three things only a hand-edited file can
-// hold give programs Liberty BASIC refuses: a carriage return inside a text
-// (the reader ends lines only at line feeds), a font name holding ";" (the font
+// menu's entries as they come, so two things only a hand-edited file can hold
+// give programs Liberty BASIC refuses: a font name holding ";" (the font
 // command then goes on with a command of the font's making) and a popup menu
 // that starts with a separator. The checker sees the design without them.
 Design withinGeneratorLimits(Design design);

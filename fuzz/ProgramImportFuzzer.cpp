@@ -2,7 +2,8 @@
 // listed for their windows and imported (the first window and the last)
 // without a crash, a leak, undefined behaviour or an input taking over a
 // second. Every window listed imports; a program that lists none is refused
-// with a reason of one line; every note and window points at a line of the
+// with a reason of one line; no text of an imported design holds a control
+// character; every note and window points at a line of the
 // program; the program generated from an imported design passes the Liberty
 // BASIC checker; and that program, being the generator's own, imports without
 // notes and generates again to the same bytes, as it does rewritten the loose
@@ -22,6 +23,7 @@
 #include "LooseProgram.h"
 #include "codegen/GenerateCode.h"
 #include "designfile/Cp1252.h"
+#include "model/ControlCharacters.h"
 #include "model/Units.h"
 #include "programimport/ProgramImport.h"
 
@@ -72,6 +74,7 @@ void checkFixedPoint(zrn::Design design) {
 void checkImport(const std::string& text, size_t windowIndex) {
     const zrn::ProgramImport result = zrn::importProgram(text, windowIndex, zrn::Design{});
     if (!result.imported) fail("a window the program lists was not imported", result.error);
+    if (zrn::designHasControlCharacter(result.design)) fail("a text of the imported design holds a control character", text);
     for (const auto& note : result.notes)
         if (note.line < 1 || note.line > mostLines(text))
             fail("a note outside the program", zrn::importNoteText(note));

@@ -11,11 +11,12 @@ std::optional<QString> SavableTextValidator::refusal(const QString& text, zrn::T
     if (!refused) return std::nullopt;
     const char32_t character = *refused;
     const QString shown = QString::fromUcs4(&character, 1);
+    const QString code = QString::number(static_cast<uint>(character), 16).toUpper().rightJustified(4, u'0');
+    if (character < 32) return QStringLiteral("A control character (U+%1) cannot be used in a text.").arg(code);
     if (character == U'/' || character == U'"')
         return QStringLiteral("%1 cannot be used in a menu title or item.")
             .arg(character == U'/' ? QStringLiteral("\"/\"") : QStringLiteral("A double quote"));
-    return QStringLiteral("\"%1\" (U+%2) cannot be saved in a Liberty BASIC file.")
-        .arg(shown, QString::number(static_cast<uint>(character), 16).toUpper().rightJustified(4, u'0'));
+    return QStringLiteral("\"%1\" (U+%2) cannot be saved in a Liberty BASIC file.").arg(shown, code);
 }
 
 QValidator::State SavableTextValidator::validate(QString& input, int&) const {

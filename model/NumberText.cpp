@@ -1,5 +1,6 @@
 #include "NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -40,14 +41,45 @@ bool looksDecimal(std::string_view text) {
     return i == text.size();
 }
 
-std::optional<double> parseDecimal(std::string_view text) {
+// The decimal exponent of a decimal text's leading digit, roughly: how far
+// the value lies from 1. Only its sign matters, to tell a value too large for
+// a double from one too small.
+long long magnitude(std::string_view text) {
+    size_t i = text.find_first_not_of("+-0.");
+    if (i == std::string_view::npos || !isDigit(text[i])) return 0;
+    const size_t point = text.find('.');
+    const size_t mantissaEnd = std::min(text.find_first_of("eE"), text.size());
+    long long exponent = 0;
+    if (mantissaEnd < text.size()) {
+        const auto digits = text.substr(mantissaEnd + 1);
+        const bool negative = digits.front() == '-';
+        for (const char c : digits.substr(digits.front() == '-' || digits.front() == '+' ? 1 : 0))
+            exponent = std::min(exponent * 10 + (c - '0'), 1000000000LL);
+        if (negative) exponent = -exponent;
+    }
+    const size_t integerEnd = std::min(point, mantissaEnd);
+    const long long leading = i < integerEnd ? static_cast<long long>(integerEnd - i) - 1
+                                             : -static_cast<long long>(i - point);
+    return leading + exponent;
+}
+
+// The value of a decimal text, ranges aside: none when the text is no decimal.
+std::optional<double> parseAnyDecimal(std::string_view text) {
     text = trimBlanks(text);
     if (!looksDecimal(text)) return std::nullopt;
+    const bool negative = text.front() == '-';
     if (text.front() == '+') text.remove_prefix(1);
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
+    if (error == std::errc::result_out_of_range)
+        return magnitude(text) > 0 ? (negative ? -HUGE_VAL : HUGE_VAL) : (negative ? -0.0 : 0.0);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<double> parseDecimal(std::string_view text) {
+    const auto value = parseAnyDecimal(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 
@@ -61,13 +93,7 @@ std::optional<float> parseSingle(std::string_view text) {
     return single;
 }
 
-std::optional<std::int32_t> parseInt32(std::string_view text) {
-    const auto value = parseDecimal(text);
-    if (!value) return std::nullopt;
-    const double rounded = roundHalfEven(*value);
-    if (rounded < -2147483648.0 || rounded > 2147483647.0) return std::nullopt;
-    return static_cast<std::int32_t>(rounded);
-}
+std::optional<double> parseNumber(std::string_view text) { return parseAnyDecimal(text); }
 
 std::optional<long long> parseWholeNumber(std::string_view text) {
     const auto value = parseDecimal(text);

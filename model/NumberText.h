@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,9 +10,9 @@ namespace zrn {
 // optional sign, digits with an optional fraction and exponent. Anything else
 // (including the empty text) is not a number.
 std::optional<float> parseSingle(std::string_view text);
-// A number as above rounded to a whole number (halves to even) that fits in
-// 32 bits.
-std::optional<std::int32_t> parseInt32(std::string_view text);
+// A number as above however large or small: one beyond a double's range is
+// an infinity of its sign, one too close to zero for it is zero.
+std::optional<double> parseNumber(std::string_view text);
 // A number as above whose value is a whole number.
 std::optional<long long> parseWholeNumber(std::string_view text);
 

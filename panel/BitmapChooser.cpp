@@ -6,6 +6,7 @@
 #include "designfile/FileIo.h"
 #include "gui/Dialogs.h"
 #include "document/DesignDocument.h"
+#include "model/ControlCharacters.h"
 #include "model/DesignEdits.h"
 
 namespace {
@@ -50,6 +51,11 @@ void BitmapChooser::setPicture(QWidget* parent, zrn::ControlId id, const QString
     }
     const QString text = QStringLiteral("Set Picture of %1").arg(DesignDocument::nameOf(id));
     const std::string file = path.toStdString();
+    if (zrn::hasControlCharacter(file)) {
+        document_.reportRefusal(
+            QStringLiteral("The picture's path holds a control character, which a design cannot hold: rename the file."));
+        return;
+    }
     if (!QFileInfo::exists(path)) {
         // The slot keeps the path; the caption stays, so that another
         // picture can be chosen.

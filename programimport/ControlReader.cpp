@@ -157,7 +157,7 @@ void ControlReader::read(size_t statement) {
 }
 
 std::string ControlReader::text(size_t statement, TokenSpan argument, ControlKind kind, int index) {
-    if (const auto constant = constantText(argument)) return *constant;
+    if (const auto constant = constantText(argument)) return report_.keptText(scan_.statements()[statement], *constant);
     const std::string fallback =
         kind == K::BmpButton ? std::string() : std::string(kindInfo(kind).creationText) + integerText(index);
     const ProgramStatement& source = scan_.statements()[statement];

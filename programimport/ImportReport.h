@@ -5,6 +5,7 @@
 
 #include "ProgramImport.h"
 #include "ProgramStatements.h"
+#include "model/ControlCharacters.h"
 
 namespace zrn {
 
@@ -13,6 +14,14 @@ class ImportReport {
 public:
     void add(const ProgramStatement& statement, std::string action) {
         notes_.push_back({statement.line, statement.text, std::move(action)});
+    }
+    // The text without the control characters no text of a design may hold
+    // (a line break would break the design file's lines); taking any out is
+    // reported.
+    std::string keptText(const ProgramStatement& statement, std::string text) {
+        if (removeControlCharacters(text))
+            add(statement, "control characters (line breaks, tabs...) are taken out of its text: it reads " + text);
+        return text;
     }
     std::vector<ImportNote> take() { return std::move(notes_); }
 

@@ -121,6 +121,7 @@ std::optional<std::string> MenuReader::entryText(size_t statement, std::string_v
         report_.add(where, "an entry given by an expression is left out: " + std::string(sourceOf(source, argument)));
         return std::nullopt;
     }
+    text = report_.keptText(where, std::move(text));
     const auto refused = [](char c) { return c == '/' || c == '"'; };
     if (std::any_of(text.begin(), text.end(), refused)) {
         std::erase_if(text, refused);

@@ -48,6 +48,19 @@ bool belongsTo(std::string_view lowerHandle, std::string_view lowerWindow) {
             lowerHandle[lowerWindow.size()] == '.');
 }
 
+// The handles of the windows a handle may belong to: itself ("#main") and
+// each part before a "." ("#main" of "#main.ok"). Window handles with more
+// dots than any program writes are not looked for, so that a hostile handle
+// of many dots is not read over and over.
+std::vector<std::string> windowsOf(const std::string& lowerHandle) {
+    constexpr size_t kMostDots = 8;
+    std::vector<std::string> handles{lowerHandle};
+    for (size_t dot = lowerHandle.find('.'); dot != std::string::npos && handles.size() <= kMostDots;
+         dot = lowerHandle.find('.', dot + 1))
+        handles.push_back(lowerHandle.substr(0, dot));
+    return handles;
+}
+
 }  // namespace
 
 ProgramScan::ProgramScan(std::string_view program) : statements_(splitStatements(program)) {
@@ -65,6 +78,7 @@ ProgramScan::ProgramScan(std::string_view program) : statements_(splitStatements
         if (inColorSection_) tokens_[i] = tokenize(statements_[i].text);
         scan(i, {});
     }
+    stopCollecting();
 }
 
 const NumberBindings& ProgramScan::numbersAt(size_t statement) const {
@@ -110,7 +124,7 @@ void ProgramScan::scan(size_t statement, NumberBindings numbers) {
     } else if (tokens.size() > 1 && isSymbol(tokens[1], '=')) {
         noteAssignment(statement, tokens, numbers);
     } else if (word == "wait") {
-        collecting_.clear();
+        stopCollecting();
     } else if (word == "open") {
         open(statement, tokens);
     } else if (word == "sub" && tokens.size() > 1 && tokens[1].kind == Kind::Word) {
@@ -120,7 +134,9 @@ void ProgramScan::scan(size_t statement, NumberBindings numbers) {
     } else if (tokens.size() > 1 && tokens[1].kind == Kind::Handle) {
         const bool controlHandle = tokens[1].text.find('.') != std::string_view::npos;
         if (kindFromStatement(word) || word == "menu" || (controlHandle && !isCommandWord(word))) {
-            pending_.push_back({lowerAscii(tokens[1].text), statement});
+            for (auto& window : windowsOf(lowerAscii(tokens[1].text)))
+                pendingFor_[std::move(window)].push_back(pending_.size());
+            pending_.push_back({statement});
             if (!numbers.empty()) numbers_[statement] = std::move(numbers);
         }
     }
@@ -155,22 +171,36 @@ void ProgramScan::open(size_t statement, TokenSpan tokens) {
         const std::string handle = lowerAscii(window.handle);
         // Set-up statements wait for the open of their window; they belong
         // to the next one with that handle.
-        std::vector<Pending> left;
-        for (auto& entry : pending_) {
-            if (belongsTo(entry.handle, handle)) window.setup.push_back(entry.statement);
-            else left.push_back(std::move(entry));
+        if (const auto waiting = pendingFor_.find(handle); waiting != pendingFor_.end()) {
+            for (const size_t entry : waiting->second) {
+                if (pending_[entry].taken) continue;
+                pending_[entry].taken = true;
+                window.setup.push_back(pending_[entry].statement);
+            }
+            pendingFor_.erase(waiting);
         }
-        pending_ = std::move(left);
         windows_.push_back(std::move(window));
+        windows_.back().commandsFrom = commandLog_.size();
         collecting_.push_back(windows_.size() - 1);
         return;
     }
 }
 
 void ProgramScan::command(size_t statement, std::string_view handle) {
-    const std::string lower = lowerAscii(handle);
-    for (const size_t w : collecting_)
-        if (belongsTo(lower, lowerAscii(windows_[w].handle))) windows_[w].commands.push_back(statement);
+    if (!collecting_.empty()) commandLog_.push_back({statement, handle});
+}
+
+void ProgramScan::stopCollecting() {
+    for (const size_t w : collecting_) windows_[w].commandsTo = commandLog_.size();
+    collecting_.clear();
+}
+
+std::vector<size_t> ProgramScan::commandsOf(const ScannedWindow& window) const {
+    const std::string lowerWindow = lowerAscii(window.handle);
+    std::vector<size_t> commands;
+    for (size_t i = window.commandsFrom; i < window.commandsTo; ++i)
+        if (belongsTo(lowerAscii(commandLog_[i].handle), lowerWindow)) commands.push_back(commandLog_[i].statement);
+    return commands;
 }
 
 }  // namespace zrn

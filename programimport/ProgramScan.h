@@ -31,8 +31,10 @@ struct ScannedWindow {
     std::optional<size_t> width;
     std::optional<size_t> height;
     std::array<std::optional<size_t>, kColorVariables.size()> colors;
-    // Commands sent to it or its controls after the open, before the next wait.
-    std::vector<size_t> commands;
+    // Where the commands sent after the open, up to the next wait, start and
+    // end in the scan's log of commands (see ProgramScan::commandsOf).
+    size_t commandsFrom = 0;
+    size_t commandsTo = 0;
 };
 
 // One pass over a program, in text order (the way the statements are
@@ -52,6 +54,9 @@ public:
     TokenSpan captionTokens(const ScannedWindow& window) const {
         return tokens(window.open).subspan(1, window.captionEnd - 1);
     }
+    // The commands sent to the window or its controls after its open, before
+    // the next wait, in text order.
+    std::vector<size_t> commandsOf(const ScannedWindow& window) const;
     // The numeric variables a control statement or a window size assignment
     // uses that hold a certain value before it runs.
     const NumberBindings& numbersAt(size_t statement) const;
@@ -61,20 +66,33 @@ public:
 
 private:
     struct Pending {
-        std::string handle;  // lower case
         size_t statement;
+        bool taken = false;  // by the open of a window it belongs to
     };
 
     void scan(size_t statement, NumberBindings numbers);
     void noteAssignment(size_t statement, TokenSpan tokens, NumberBindings& numbers);
     void open(size_t statement, TokenSpan tokens);
     void command(size_t statement, std::string_view handle);
+    void stopCollecting();
 
     std::vector<ProgramStatement> statements_;
     std::vector<std::vector<StatementToken>> tokens_;
     std::vector<ScannedWindow> windows_;
-    std::vector<size_t> collecting_;  // the windows opened since the last wait
+    struct Command {
+        size_t statement;
+        std::string_view handle;  // as written
+    };
+
+    // The windows opened since the last wait.
+    std::vector<size_t> collecting_;
+    // Every command sent while a window collects them; each window keeps
+    // its part of the log, so that many windows open at once share it.
+    std::vector<Command> commandLog_;
+    // Set-up statements waiting for their window's open; by each handle of
+    // a window they may belong to, the positions in pending_.
     std::vector<Pending> pending_;
+    std::unordered_map<std::string, std::vector<size_t>> pendingFor_;
     std::unordered_map<std::string, size_t> labels_;
     std::unordered_map<std::string, size_t> subs_;
     std::unordered_map<size_t, NumberBindings> numbers_;

@@ -38,6 +38,10 @@ public:
     void split(std::string_view text) {
         size_t p = 0;
         bool codeSeen = false;
+        // The first "]" at or after p, found again only once p has passed
+        // it, so that a line of many "[" is read in one pass.
+        size_t nextClose = 0;
+        bool closeFound = false;
         while (p < text.size()) {
             while (p < text.size() && (isBlank(text[p]) || text[p] == ':')) ++p;
             if (p == text.size()) return;
@@ -48,8 +52,12 @@ public:
             }
             codeSeen = true;
             if (rest.front() == '[') {
-                const size_t close = rest.find(']');
-                if (close != std::string_view::npos) {
+                if (!closeFound || (nextClose != std::string_view::npos && nextClose < p)) {
+                    nextClose = text.find(']', p);
+                    closeFound = true;
+                }
+                if (nextClose != std::string_view::npos) {
+                    const size_t close = nextClose - p;
                     emit(rest.substr(0, close + 1), false);
                     p += close + 1;
                     continue;

@@ -33,7 +33,7 @@ WindowCommands::WindowCommands(const ProgramScan& scan, const ScannedWindow& win
       windowHandle_(lowerAscii(window.handle)) {}
 
 void WindowCommands::read() {
-    for (const size_t statement : window_.commands) {
+    for (const size_t statement : scan_.commandsOf(window_)) {
         const TokenSpan tokens = scan_.tokens(statement);
         const std::string handle = lowerAscii(commandHandle(tokens));
         const SentText sent = sentText(commandTokens(tokens));
@@ -87,6 +87,7 @@ void WindowCommands::readFont(size_t statement, std::string_view command) {
     for (const auto part : parts) name += (name.empty() ? "" : " ") + std::string(part);
     std::erase(name, '/');
     const ProgramStatement& source = scan_.statements()[statement];
+    name = report_.keptText(source, std::move(name));
     if (name.empty()) {
         report_.add(source, "the font names no face: " + design_.fontName + " is kept");
         return;

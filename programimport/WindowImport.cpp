@@ -93,7 +93,7 @@ int WindowImport::windowSize(const std::optional<size_t>& assignment, const char
 
 void WindowImport::readCaption() {
     if (const auto caption = constantText(scan_.captionTokens(window_))) {
-        raw_.caption = *caption;
+        raw_.caption = report_.keptText(scan_.statements()[window_.open], *caption);
         return;
     }
     report_.add(scan_.statements()[window_.open],

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzzers with clang into build-fuzz/ and runs the three side by
 # side for SECONDS (60 when not given): the design-file fuzzer from the test
-# designs, the merge fuzzer (any bytes as a program the user edited) from
-# the test programs, and the import fuzzer (any bytes as a Liberty BASIC
+# designs and the hostile files in fuzz/design-seeds/, the merge fuzzer (any
+# bytes as a program the user edited) from the test programs, and the import fuzzer (any bytes as a Liberty BASIC
 # program to read a window from) from the test programs, the importer's
 # fixtures and a few more programs in fuzz/import-seeds/.
 # Everything runs under AddressSanitizer and UndefinedBehaviorSanitizer. A
@@ -27,7 +27,7 @@ echo "The fuzzers built in $SECONDS s."
 # The seeds are copied afresh; the corpus grows from run to run on this machine.
 mkdir -p build-fuzz/seeds build-fuzz/corpus build-fuzz/crashes build-fuzz/merge-seeds build-fuzz/merge-corpus \
          build-fuzz/import-seeds build-fuzz/import-corpus
-cp tests/core/data/*.zrn tests/gui/data/*.zrn build-fuzz/seeds/
+cp tests/core/data/*.zrn tests/gui/data/*.zrn fuzz/design-seeds/*.zrn build-fuzz/seeds/
 cp tests/core/data/*.bas build-fuzz/merge-seeds/
 cp tests/core/data/*.bas tests/core/data/import/*.bas fuzz/import-seeds/*.bas build-fuzz/import-seeds/
 

@@ -35,6 +35,20 @@ INSTANTIATE_TEST_SUITE_P(
                    "wait\n",
                    {kDefaultColors, "4500/3000", "Hello/dialog_modal/MS Sans Serif/"},
                    {}},
+        ImportCase{"ControlCharactersAreTakenOutOfTexts",
+                   "WindowWidth = 300 : WindowHeight = 200\n"
+                   "button #w.b, \"Evil\" + chr$(13) + chr$(10) + \"button/2/0/0/10/10/X\", [b], UL, 10, 10\n"
+                   "menu #w, \"&File\", \"Open\" + chr$(9), [open]\n"
+                   "open \"Tab\" + chr$(9) + \"bed\" for window as #w\n",
+                   {kDefaultColors, "4500/3000", "Menu/&File/Open/", "button/1/150/495/1125/375/Evilbutton/2/0/0/10/10/X/",
+                    "Tabbed/window/MS Sans Serif/"},
+                   {"Line 2: button #w.b, \"Evil\" + chr$(13) + chr$(10) + \"button/2/0/0/10/10/X\", [b],... -> "
+                    "control characters (line breaks, tabs...) are taken out of its text: it reads "
+                    "Evilbutton/2/0/0/10/10/X",
+                    "Line 3: menu #w, \"&File\", \"Open\" + chr$(9), [open] -> control characters (line breaks, "
+                    "tabs...) are taken out of its text: it reads Open",
+                    "Line 4: open \"Tab\" + chr$(9) + \"bed\" for window as #w -> control characters (line breaks, "
+                    "tabs...) are taken out of its text: it reads Tabbed"}},
         ImportCase{"KeywordsInAnyCaseWithoutBlanks",
                    "WINDOWWIDTH=300:windowheight=200\n"
                    "TextBox#w.name,10,20,150,25\n"

@@ -64,11 +64,12 @@ TEST(RoundTrip, ReadingWhatWasWrittenWritesTheSameBytes) {
 }
 
 TEST(RoundTrip, SizeLineAfterTheMenuLinesIsReadAsItWillBeSaved) {
-    // A hand-edited order: the titles must still fit a narrow width, and the
-    // height already holds the strip.
+    // A hand-edited file that gives the size again after the menu lines: the
+    // titles must still fit a narrow width, and the height already holds the
+    // strip.
     for (const char* size : {"9000/5000", "100/5000"}) {
         SCOPED_TRACE(size);
-        const std::string menus = "0/0/0/0/0/0/\r\nMenu/File/New/\r\nMenu/Edit/\r\n";
+        const std::string menus = "0/0/0/0/0/0/\r\n7350/4245\r\nMenu/File/New/\r\nMenu/Edit/\r\n";
         const Design design = reopened(menus + size + "\r\nbutton/1/0/0/10/10/B/\r\nU/window/A/\r\n");
         EXPECT_EQ(reopened(savedDesignFile(design)), design);
         EXPECT_EQ(design.height, 5000);

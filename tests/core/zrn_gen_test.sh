@@ -28,6 +28,19 @@ check "missing file exits 1" '[ $status -eq 1 ]'
 check "missing file message" '[ "$(cat "$work/stderr")" = "zrn-gen: $work/missing.zrn: No such file or directory" ]'
 check "missing file writes nothing" '[ ! -s "$work/stdout" ]'
 
+# A file that is no design file is refused; one with values beyond a design
+# is read clamped, and each change is said.
+head -c 65536 /dev/urandom > "$work/random.zrn"
+"$ZRN_GEN" -o "$work/random.bas" "$work/random.zrn" 2> "$work/stderr"; status=$?
+check "no design file exits 1" '[ $status -eq 1 ] && [ ! -e "$work/random.bas" ]'
+check "no design file message" '[ "$(cat "$work/stderr")" = "zrn-gen: $work/random.zrn is not a design file" ]'
+printf '0/0/0/0/0/0/\r7350/1e308\rbutton/1/0/0/99999/375/OK/\rU/window/Arial/\r' > "$work/huge.zrn"
+"$ZRN_GEN" "$work/huge.zrn" > "$work/huge.bas" 2> "$work/stderr"; status=$?
+check "clamped values exit 0" '[ $status -eq 0 ] && grep -q "^WindowWidth = 490 : WindowHeight = 2184"$'"'"'\r'"'"'"\$" "$work/huge.bas"'
+check "clamped values are said" '[ "$(cat "$work/stderr")" = "zrn-gen: $work/huge.zrn: Line 2: the height 1e308 is taken as 32767: a design holds -32768 to 32767 twips
+zrn-gen: $work/huge.zrn: Line 3: the width 99999 is taken as 32767: a design holds -32768 to 32767 twips" ]'
+check "the control is generated" 'grep -q "^button  #main.button1, \"OK\", \[button1.click\], UL, 0, 0, 2184, 25" "$work/huge.bas"'
+
 "$ZRN_GEN" "$work" 2> "$work/stderr" > /dev/null; status=$?
 check "directory exits 1" '[ $status -eq 1 ] && grep -q "Is a directory" "$work/stderr"'
 
@@ -189,8 +202,8 @@ printf '%s\r\nx\0y\r\n' "$banner_line" > "$work/form.bas"; cp "$work/form.bas" "
 check "a program that is no text is left alone" '[ $status -eq 1 ] && cmp -s "$work/form.bas" "$work/nul.bas" && cmp -s "$work/form.zrn" "$work/before.zrn" && grep -q "could not be merged" "$work/stderr"'
 
 printf '\xff\xfe\x00garbage/\x01\r\n' > "$work/binary.zrn"
-"$ZRN_GEN" "$work/binary.zrn" > /dev/null; status=$?
-check "malformed content is no error" '[ $status -eq 0 ]'
+"$ZRN_GEN" "$work/binary.zrn" > /dev/null 2> "$work/stderr"; status=$?
+check "malformed content is no design file" '[ $status -eq 1 ] && grep -q "is not a design file" "$work/stderr"'
 
 # Importing a program: the design file on standard output or in -o's file,
 # the report on standard error, the program never written.

@@ -99,6 +99,19 @@ private slots:
         QCOMPARE(fixture.document().undoStack().count(), 0);
     }
 
+    void controlsWhoseTextsHoldControlCharactersAreNotPasted() {
+        GuiFixture fixture;
+        for (const QString& text : {QStringLiteral("button/1/1000/1000/1200/375/Evil\rbutton/2/0/0/10/10/X/\r\n"),
+                                    QStringLiteral("statictext/1/0/0/900/300/Tab\there/\n")}) {
+            QApplication::clipboard()->setText(text);
+            fixture.main().actions().mnuEditPaste->trigger();
+            QVERIFY(fixture.document().design().controls.empty());
+            QVERIFY(statusText(fixture).startsWith(QStringLiteral("Nothing pasted: a text on the clipboard holds a control character")));
+            fixture.main().statusBar()->clearMessage();
+        }
+        QCOMPARE(fixture.document().undoStack().count(), 0);
+    }
+
     void duplicateAndCutAreOneStepEach() {
         GuiFixture fixture;
         placeTwoSelected(fixture);

@@ -194,6 +194,45 @@ private slots:
         QCOMPARE(fixture.main().windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - paint-form.bas"));
     }
 
+    void fileThatIsNoDesignIsRefusedAndNeverSavedOver_data() {
+        QTest::addColumn<bool>("fromCommandLine");
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray random(1 << 20, '\0');
+        quint32 state = 2463534242u;
+        for (char& byte : random) {
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            byte = static_cast<char>(state >> 24);
+        }
+        QTest::newRow("command line, random bytes") << true << random;
+        QTest::newRow("Open, random bytes") << false << random;
+        QTest::newRow("Open, a text") << false << QByteArray("Dear diary,\r\ntoday I saved a program.\r\n");
+    }
+
+    void fileThatIsNoDesignIsRefusedAndNeverSavedOver() {
+        QFETCH(bool, fromCommandLine);
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("notes.zrn"));
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        written.write(bytes);
+        written.close();
+        GuiFixture fixture(fromCommandLine ? file : QString());
+        if (!fromCommandLine) {
+            fixture.dialogs.openNames.enqueue(file);
+            fixture.main().files().openDesign();
+        }
+        const auto said = fixture.dialogs.shown.last();
+        QCOMPARE(said.kind, QStringLiteral("message"));
+        QCOMPARE(said.text, QStringLiteral("\"%1\" is not a design file.").arg(file));
+        QCOMPARE(fixture.main().windowHandle()->title(), kUntitled);
+        QVERIFY(fixture.main().files().SavePath.isEmpty());
+        QVERIFY(fixture.document().design().controls.empty());
+        QCOMPARE(contentsOf(file), bytes);
+    }
+
     void saveWritesBackIntoTheOpenedFile_data() {
         QTest::addColumn<QString>("opened");
         QTest::addColumn<QString>("code");

@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
@@ -218,6 +220,31 @@ private slots:
         QCOMPARE(editorWidget->textCursor().position(), 15);
         QCOMPARE(fixture.document().control(editor)->text, std::string("TextEditor1abcd"));
         QVERIFY(status->currentMessage().contains(QStringLiteral("\U0001F600")));
+    }
+
+    void controlCharactersAreRefusedWhereTypedOrPasted() {
+        GuiFixture fixture;
+        QStatusBar* status = fixture.main().statusBar();
+        const QString refused = QStringLiteral("A control character (U+%1) cannot be used in a text.");
+        QLineEdit* caption = line(fixture, "captionP");
+        caption->setFocus();
+        caption->selectAll();
+        typeText(caption, QStringLiteral("Evil"));
+        QApplication::clipboard()->setText(QStringLiteral("\rbutton/2/0/0/10/10/X/"));
+        QTest::keyClick(caption, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(fixture.document().design().caption, std::string("Evil"));
+        QCOMPARE(status->currentMessage(), refused.arg(QStringLiteral("000D")));
+
+        const ControlId editor = drawSelected(fixture, 10, {10, 60}, {150, 150});
+        auto* editorWidget = qobject_cast<QPlainTextEdit*>(fixture.canvas().widgetFor(editor));
+        editorWidget->setFocus();
+        editorWidget->moveCursor(QTextCursor::End);
+        status->clearMessage();
+        QTest::keyClick(editorWidget, Qt::Key_Return);
+        QTest::keyClick(editorWidget, Qt::Key_X);
+        QCOMPARE(editorWidget->toPlainText(), QStringLiteral("TextEditor1x"));
+        QCOMPARE(fixture.document().control(editor)->text, std::string("TextEditor1x"));
+        QCOMPARE(status->currentMessage(), refused.arg(QStringLiteral("000A")));
     }
 
     void bitmapButtonTakesThePicturesSize() {
