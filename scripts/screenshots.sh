@@ -54,7 +54,7 @@ CONF
 cp "$root/docs/sample.zrn" "$work/design/sample.zrn"
 
 exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x750x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 1280x750x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
 server_pid=$!
 exec 3>&-
 eventually '[ -s "$work/display" ]' || fail "Xvfb did not start"

@@ -41,25 +41,13 @@ draw_button() {  # window, pixels below the first button's place
 }
 
 # Starts the designer in the background with the given arguments; app_pid
-# is its process id, which also joins app_pids. Each start logs to a file of
-# its own (designer_output shows them all). Now and then, under CI's load, a
-# designer started right after another was killed could not connect to the X
-# server and ended at once: such a designer is started again, once.
-starts=0
+# is its process id, which also joins app_pids.
 start_designer() {
-  local attempt log
-  for attempt in 1 2; do
-    starts=$(( starts + 1 ))
-    log=$work/zrn-$starts.log
-    "$work/program/ZRN" "$@" > "$log" 2>&1 &
-    app_pid=$!
-    eventually "! kill -0 $app_pid 2> /dev/null || xdotool search --pid $app_pid > /dev/null 2>&1"
-    if kill -0 "$app_pid" 2> /dev/null || ! grep -q "could not connect to display" "$log"; then break; fi
-    echo "note: the designer could not connect to the display; started again" >> "$log"
-  done
+  start_until_connected "$work/zrn.log" "$work/program/ZRN" "$@"
+  app_pid=$started_pid
   app_pids+=("$app_pid")
 }
-designer_output() { cat "$work"/zrn-*.log 2> /dev/null; }
+designer_output() { cat "$work/zrn.log" 2> /dev/null; }
 
 mkdir -p "$work/program" "$work/design" "$work/config" "$work/data"
 cp "$ZRN_BINARY" "$work/program/ZRN"
@@ -67,9 +55,12 @@ printf '\r\n 0 \r\n' > "$work/program/program.dat"
 cp "$DATA/fuller.zrn" "$work/design/form.zrn"
 
 # Xvfb picks a free display itself and writes its number to the pipe, so
-# the test never shares a display with another server.
+# the test never shares a display with another server. Without -noreset it
+# starts afresh whenever its last client leaves, and a designer connecting
+# just then (after a check of the display, or after the last designer was
+# killed) is turned away.
 exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
 server_pid=$!
 exec 3>&-
 eventually '[ -s "$work/display" ]' || { echo "FAIL Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }

@@ -29,3 +29,21 @@ focus_window() {
   timeout "$wait_limit" xdotool windowfocus --sync "$1" 2> /dev/null
   eventually "[ \"\$(xdotool getwindowfocus 2> /dev/null)\" = \"$1\" ]"
 }
+
+# Runs a command in the background, its output appended to the log given;
+# started_pid is its process id. Should it end at once because it could not
+# connect to the X server (seen under CI's load, though the servers run with
+# -noreset), it is started again, once, and the log says so.
+start_until_connected() {
+  local log=$1 attempt; shift
+  for attempt in 1 2; do
+    local before
+    before=$(wc -c < "$log" 2> /dev/null || echo 0)
+    "$@" >> "$log" 2>&1 &
+    started_pid=$!
+    eventually "! kill -0 $started_pid 2> /dev/null || xdotool search --pid $started_pid > /dev/null 2>&1"
+    kill -0 "$started_pid" 2> /dev/null && return 0
+    tail -c +$(( before + 1 )) "$log" | grep -q "could not connect to display" || return 0
+    echo "note: it could not connect to the display; started again" >> "$log"
+  done
+}

@@ -77,7 +77,7 @@ check "the manual page names the version" 'grep -q "\"ZRN $version\"" "$prefix/s
 
 # The designer on a display of its own: Xvfb picks a free one.
 exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
 server_pid=$!
 exec 3>&-
 eventually '[ -s "$work/display" ]' || { echo "FAIL Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
@@ -87,9 +87,9 @@ eventually 'xdotool getmouselocation > /dev/null 2>&1' || { echo "FAIL no displa
 # Starts the installed designer as the user, with a home of its own and the
 # given system data folders.
 start_designer() {
-  env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_RUNTIME_DIR -u QT_QPA_PLATFORM \
-      HOME="$2" XDG_DATA_DIRS="$1" "${as_user[@]}" "$prefix/bin/ZRN" > "$work/zrn.log" 2>&1 &
-  app_pid=$!
+  start_until_connected "$work/zrn.log" env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_RUNTIME_DIR \
+      -u QT_QPA_PLATFORM HOME="$2" XDG_DATA_DIRS="$1" "${as_user[@]}" "$prefix/bin/ZRN"
+  app_pid=$started_pid
   window=$(find_window "LB Brolan v1.0 - Untitled")
   [ -n "$window" ] || { echo "FAIL the designer did not show its window"; cat "$work/zrn.log"; exit 1; }
   focus_window "$window"
