@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QSettings>
 #include <QTest>
+#include <QUrl>
 
 #include "canvas/frmDesigner.h"
 #include "panel/Toolbox.h"
@@ -124,4 +126,18 @@ ControlId drawSelected(GuiFixture& fixture, int toolIndex, QPoint from, QPoint t
 
 QString panelField(GuiFixture& fixture, const char* name) {
     return fixture.main().findChild<QLineEdit*>(QLatin1String(name))->text();
+}
+
+bool dropFile(QWidget* widget, QPoint at, const QString& path) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+    if (!move.isAccepted()) return false;
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &drop);
+    QCoreApplication::processEvents();
+    return drop.isAccepted();
 }

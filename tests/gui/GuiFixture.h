@@ -66,3 +66,6 @@ void drawControl(GuiFixture& fixture, int toolIndex, QPoint from, QPoint to);
 ControlId drawSelected(GuiFixture& fixture, int toolIndex, QPoint from, QPoint to);
 // The text of one of the property panel's boxes.
 QString panelField(GuiFixture& fixture, const char* name);
+// Drags a file over the widget at a point and drops it there, as the window
+// system delivers a drop; true when the drop was taken.
+bool dropFile(QWidget* widget, QPoint at, const QString& path);

@@ -1,11 +1,8 @@
 #include <QApplication>
 #include <QDir>
-#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QMimeData>
 #include <QTest>
-#include <QUrl>
 #include <QWindow>
 
 #include "GuiFixture.h"
@@ -38,22 +35,6 @@ const QByteArray kHandWritten =
     "' Paint\r\nnomainwin\r\nWindowWidth = 300 : WindowHeight = 200\r\n"
     "button #w.ok, \"OK\", [ok], UL, 10, 10, 60, 25\r\nopen \"Paint\" for window as #w\r\nwait\r\n"
     "[ok]\r\nclose #w : end\r\n";
-
-// Drags a file over the widget at a point and drops it there, as the window
-// system delivers a drop; true when the drop was taken.
-bool dropFile(QWidget* widget, QPoint at, const QString& path) {
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &enter);
-    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
-    if (!move.isAccepted()) return false;
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &drop);
-    QCoreApplication::processEvents();
-    return drop.isAccepted();
-}
 
 }  // namespace
 

@@ -1,14 +1,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QDropEvent>
 #include <QFile>
 #include <QImage>
 #include <QMenu>
-#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
-#include <QUrl>
 #include <QWindow>
 
 #include "GuiFixture.h"
@@ -31,22 +28,6 @@ QStringList entryTexts(const RecentFiles& recent) {
     QStringList texts;
     for (const QAction* entry : recent.entries()) texts << entry->text();
     return texts;
-}
-
-// Drags a file over the widget at a point and drops it there, as the window
-// system delivers a drop; true when the drop was taken.
-bool dropFile(QWidget* widget, QPoint at, const QString& path) {
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &enter);
-    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
-    if (!move.isAccepted()) return false;
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &drop);
-    QCoreApplication::processEvents();
-    return drop.isAccepted();
 }
 
 }  // namespace
