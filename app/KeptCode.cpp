@@ -3,17 +3,12 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "DocumentCommands.h"
 #include "gui/Dialogs.h"
 #include "merge/ConflictReport.h"
 #include "merge/ProgramToWrite.h"
 
 namespace KeptCode {
-
-namespace {
-
-const QString kTitle = QStringLiteral(" ZRN");
-
-}  // namespace
 
 std::optional<Program> programToSave(QWidget* parent, Dialogs& dialogs, const QString& codePath,
                                      const QString& designPath, const std::string& newProgram,
@@ -31,20 +26,20 @@ std::optional<Program> programToSave(QWidget* parent, Dialogs& dialogs, const QS
             QStringLiteral("\"%1\" exists, and %2, so the code edited in it cannot be told from generated "
                            "code.\n\nReplace it with the generated program?")
                 .arg(QFileInfo(codePath).fileName(), reason);
-        const int answer = dialogs.choose(parent, kTitle, question, Dialogs::Icon::Exclamation,
+        const int answer = dialogs.choose(parent, DocumentCommands::kAppTitle, question, Dialogs::Icon::Exclamation,
                                           {QStringLiteral("&Replace"), QStringLiteral("&Cancel")}, 1);
         if (answer != 0) return std::nullopt;
         return Program{newProgram, false, {}};
     }
     case Outcome::HandWritten:
         // Written by hand since Save chose the file: still never replaced.
-        dialogs.message(parent, kTitle, QStringLiteral("\"%1\" %2.").arg(QFileInfo(codePath).fileName(), reason),
+        dialogs.message(parent, DocumentCommands::kAppTitle, QStringLiteral("\"%1\" %2.").arg(QFileInfo(codePath).fileName(), reason),
                         Dialogs::Icon::Exclamation);
         return std::nullopt;
     case Outcome::Failed:
         break;
     }
-    dialogs.message(parent, kTitle, QStringLiteral("Could not save \"%1\": %2").arg(codePath, reason),
+    dialogs.message(parent, DocumentCommands::kAppTitle, QStringLiteral("Could not save \"%1\": %2").arg(codePath, reason),
                     Dialogs::Icon::Critical);
     return std::nullopt;
 }
@@ -55,7 +50,7 @@ void reportConflicts(QWidget* parent, Dialogs& dialogs, const QString& codePath,
     QStringList lines;
     for (const auto& line : zrn::conflictReportLines(conflicts)) lines.append(QString::fromStdString(line));
     // Every place, every line: the report scrolls rather than leave any out.
-    dialogs.showReport(parent, kTitle,
+    dialogs.showReport(parent, DocumentCommands::kAppTitle,
                        QStringLiteral("The code edited in \"%1\" was kept. Where it and the design changed the "
                                       "same lines:")
                            .arg(QFileInfo(codePath).fileName()),

@@ -6,12 +6,12 @@
 #include <chrono>
 #include <filesystem>
 
+#include "DocumentCommands.h"
 #include "designfile/FileIo.h"
 #include "gui/Dialogs.h"
 
 namespace {
 
-const QString kTitle = QStringLiteral(" ZRN");
 // The buttons, the first (the default) the one that loses nothing.
 enum Choice { Cancel, Overwrite, Reload };
 
@@ -62,7 +62,7 @@ OnDiskCheck::Answer OnDiskCheck::beforeSave(QWidget* parent, Dialogs& dialogs, c
                        "changed on disk is lost), reload the design from the disk (the changes made here are "
                        "lost), or cancel the save?")
             .arg(files);
-    const int answer = dialogs.choose(parent, kTitle, question, Dialogs::Icon::Exclamation,
+    const int answer = dialogs.choose(parent, DocumentCommands::kAppTitle, question, Dialogs::Icon::Exclamation,
                                       {QStringLiteral("&Cancel"), QStringLiteral("&Overwrite"),
                                        QStringLiteral("&Reload")},
                                       Cancel);

@@ -214,10 +214,13 @@ FileReadResult readFileBytes(const std::string& path) {
         ::close(fd);
         return fail(error);
     }
-    const bool folder = S_ISDIR(info.st_mode);
-    if (std::string why = folder ? std::string() : whyNotToRead(info); folder || !why.empty()) {
+    if (S_ISDIR(info.st_mode)) {
         ::close(fd);
-        return folder ? fail(EISDIR) : refuse(std::move(why));
+        return fail(EISDIR);
+    }
+    if (std::string why = whyNotToRead(info); !why.empty()) {
+        ::close(fd);
+        return refuse(std::move(why));
     }
     // A file that grows while it is read stops one byte past the limit.
     result.bytes.reserve(static_cast<size_t>(info.st_size));

@@ -1,7 +1,5 @@
 #include "HandWrittenProgram.h"
 
-#include <filesystem>
-
 #include "codegen/ProgramBanner.h"
 #include "designfile/FileIo.h"
 
@@ -10,9 +8,7 @@ namespace zrn {
 bool isHandWrittenProgram(std::string_view bytes) { return !holdsNoProgram(bytes) && !hasDesignerBanner(bytes); }
 
 bool isHandWrittenProgramFile(const std::string& path) {
-    std::error_code error;
-    // A pipe or a device is not read here: it might never end.
-    if (!std::filesystem::is_regular_file(path, error)) return false;
+    // A pipe or a device is refused before it is read: it might never end.
     const FileReadResult file = readFileBytes(path);
     return file.ok && isHandWrittenProgram(file.bytes);
 }
