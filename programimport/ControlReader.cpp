@@ -153,7 +153,28 @@ void ControlReader::read(size_t statement) {
     control.width = widthTwips;
     control.height = heightTwips;
     byHandle_[lowerAscii(tokens[1].text)] = design_.controls.size();
+
+    ControlPlace place;
+    place.kind = control.kind;
+    place.index = control.index;
+    place.statement = {scan_.programOffset(statement, 0), scan_.programOffset(statement, source.text.size())};
+    place.handle = std::string(tokens[1].text);
+    if (info.hasCaption || *kind == K::BmpButton) place.text = argumentPlace(statement, arguments, 1);
+    for (size_t g = 0; g < place.geometry.size(); ++g) place.geometry[g] = argumentPlace(statement, arguments, at + g);
+    place.corner = corner;
+    places_.push_back(std::move(place));
     design_.controls.push_back(std::move(control));
+}
+
+std::optional<ArgumentPlace> ControlReader::argumentPlace(size_t statement, const std::vector<TokenSpan>& arguments,
+                                                          size_t at) const {
+    if (at >= arguments.size() || arguments[at].empty()) return std::nullopt;
+    const TokenSpan argument = arguments[at];
+    const bool negative = argument.size() == 2 && isSymbol(argument[0], '-');
+    const bool number = (argument.size() == 1 || negative) && argument.back().kind == Kind::Number;
+    return ArgumentPlace{{scan_.programOffset(statement, argument.front().begin),
+                          scan_.programOffset(statement, argument.back().end)},
+                         number};
 }
 
 std::string ControlReader::text(size_t statement, TokenSpan argument, ControlKind kind, int index) {

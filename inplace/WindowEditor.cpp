@@ -1,0 +1,194 @@
+#include "WindowEditor.h"
+
+#include <algorithm>
+
+#include "NewControlStatement.h"
+#include "codegen/BasicString.h"
+#include "codegen/GenerationPass.h"
+#include "model/NumberText.h"
+#include "model/Units.h"
+#include "programimport/StatementTokens.h"
+
+namespace zrn {
+
+namespace {
+
+const char* const kGeometryNames[] = {"x", "y", "width", "height"};
+
+int pixels(float twips) { return TwipsToPixels(twips).value_or(0); }
+
+bool isLineBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// The bytes a statement takes away with it: its whole lines when nothing
+// but blanks and a comment shares them, else itself and one ":" beside it.
+TextRange removedRange(std::string_view program, TextRange statement) {
+    size_t lineStart = statement.begin;
+    while (lineStart > 0 && isLineBlank(program[lineStart - 1]) && program[lineStart - 1] != '\r') --lineStart;
+    size_t after = statement.end;
+    while (after < program.size() && isLineBlank(program[after])) ++after;
+    const bool aloneBefore = lineStart == 0 || program[lineStart - 1] == '\n';
+    const bool aloneAfter = after == program.size() || program[after] == '\n' || program[after] == '\'';
+    if (aloneBefore && aloneAfter) {
+        const size_t lineEnd = program.find('\n', statement.end);
+        return {lineStart, lineEnd == std::string_view::npos ? program.size() : lineEnd + 1};
+    }
+    if (after < program.size() && program[after] == ':') {
+        ++after;
+        while (after < program.size() && program[after] == ' ') ++after;
+        return {statement.begin, after};
+    }
+    size_t before = statement.begin;
+    while (before > 0 && program[before - 1] == ' ') --before;
+    if (before > 0 && program[before - 1] == ':') return {before - 1, statement.end};
+    return statement;
+}
+
+}  // namespace
+
+WindowEditor::WindowEditor(std::string_view program, const WindowPlaces& places, const Design& atOpen,
+                           const Design& now)
+    : program_(program), places_(places), atOpen_(atOpen), now_(now) {}
+
+bool WindowEditor::edit() {
+    if (places_.controls.size() != atOpen_.controls.size()) {
+        fail("the window's controls are not the ones it was opened with");
+        return false;
+    }
+    editWindow();
+    for (size_t i = 0; i < places_.controls.size() && error_.empty(); ++i) {
+        const ControlPlace& place = places_.controls[i];
+        const PlacedControl& before = atOpen_.controls[i];
+        const auto after = std::find_if(now_.controls.begin(), now_.controls.end(), [&](const PlacedControl& c) {
+            return c.kind == before.kind && c.index == before.index;
+        });
+        if (after == now_.controls.end()) deleteControl(place);
+        else editControl(place, before, *after);
+    }
+    if (error_.empty()) addControls();
+    return error_.empty();
+}
+
+void WindowEditor::fail(std::string why) {
+    if (error_.empty()) error_ = std::move(why);
+}
+
+void WindowEditor::replace(const ArgumentPlace& place, std::string text, std::string_view what) {
+    if (!place.number) {
+        const std::string_view old = program_.substr(place.range.begin, place.range.end - place.range.begin);
+        notes_.push_back(std::string(what) + " was " + std::string(old) + ": it is now " + text);
+    }
+    edits_.push_back({place.range, std::move(text)});
+}
+
+void WindowEditor::editWindow() {
+    editSize(places_.width, atOpen_.width, now_.width, "WindowWidth");
+    editSize(places_.height, atOpen_.height, now_.height, "WindowHeight");
+    if (atOpen_.caption != now_.caption) {
+        if (places_.caption) edits_.push_back({*places_.caption, basicString(now_.caption)});
+        else fail("the window's caption is not in its open statement");
+    }
+    if (atOpen_.winType != now_.winType) edits_.push_back({places_.type, now_.winType});
+    if (atOpen_.menuTable != now_.menuTable || atOpen_.popupMenuTable != now_.popupMenuTable)
+        fail("menus cannot be changed in a program opened in place yet");
+    const auto colors = [](const Design& d) {
+        return std::array{d.foregroundColor, d.backColor, d.texteditorColor, d.textboxColor, d.comboboxColor,
+                          d.listboxColor};
+    };
+    if (colors(atOpen_) != colors(now_) || atOpen_.fontName != now_.fontName)
+        fail("the window's colours and font cannot be changed in a program opened in place yet");
+}
+
+void WindowEditor::editSize(const std::optional<ArgumentPlace>& place, float atOpen, float now,
+                            std::string_view name) {
+    if (pixels(atOpen) == pixels(now)) return;
+    const std::string value = integerText(pixels(now));
+    if (place) {
+        replace(*place, value, name);
+        return;
+    }
+    // None was in force: one line just before the open statement.
+    size_t lineStart = places_.open.begin;
+    while (lineStart > 0 && program_[lineStart - 1] != '\n') --lineStart;
+    size_t indentEnd = lineStart;
+    while (indentEnd < program_.size() && (program_[indentEnd] == ' ' || program_[indentEnd] == '\t')) ++indentEnd;
+    const std::string indentation(program_.substr(lineStart, indentEnd - lineStart));
+    edits_.push_back({{lineStart, lineStart}, indentation + std::string(name) + " = " + value + places_.lineEnding});
+}
+
+WindowEditor::Geometry WindowEditor::written(const Design& design, const PlacedControl& control,
+                                             const std::string& corner) const {
+    const int menuBar = design.hasMenuBar() ? kMenuStripPixels : 0;
+    const int left = pixels(control.left);
+    const int top = pixels(control.top);
+    const int width = pixels(control.width);
+    const int height = pixels(control.height);
+    const int x = corner.size() == 2 && corner[1] == 'r' ? pixels(design.width) - left - width : left;
+    const int y = corner.size() == 2 && corner[0] == 'l' ? pixels(design.height) - top - height : top - menuBar;
+    return {x, y, width, height};
+}
+
+void WindowEditor::editControl(const ControlPlace& place, const PlacedControl& atOpen, const PlacedControl& now) {
+    const Geometry before = written(atOpen_, atOpen, place.corner);
+    const Geometry after = written(now_, now, place.corner);
+    bool sizeAdded = false;
+    for (size_t g = 0; g < after.size(); ++g) {
+        if (before[g] == after[g]) continue;
+        const std::string value = integerText(*after[g]);
+        if (place.geometry[g]) {
+            replace(*place.geometry[g], value, place.handle + "'s " + kGeometryNames[g]);
+        } else if (g >= 2 && place.geometry[1] && !place.geometry[2] && !place.geometry[3]) {
+            // The kind's natural size was used: the size is written after y.
+            if (!sizeAdded)
+                edits_.push_back({{place.geometry[1]->range.end, place.geometry[1]->range.end},
+                                  ", " + integerText(*after[2]) + ", " + integerText(*after[3])});
+            sizeAdded = true;
+        } else {
+            fail("the " + std::string(kGeometryNames[g]) + " of " + place.handle + " is not in its statement");
+        }
+    }
+    if (atOpen.kind == ControlKind::BmpButton)
+        editText(place, atOpen_.bitmapFor(atOpen.index), now_.bitmapFor(now.index));
+    else if (kindInfo(atOpen.kind).hasCaption)
+        editText(place, atOpen.text, now.text);
+}
+
+void WindowEditor::editText(const ControlPlace& place, const std::string& atOpen, const std::string& now) {
+    if (atOpen == now) return;
+    if (!place.text) {
+        fail("the text of " + place.handle + " is not in its statement");
+        return;
+    }
+    edits_.push_back({place.text->range, basicString(now)});
+}
+
+void WindowEditor::deleteControl(const ControlPlace& place) {
+    edits_.push_back({removedRange(program_, place.statement), ""});
+    notes_.push_back(place.handle + " is deleted: its handler code stays in the program");
+}
+
+void WindowEditor::addControls() {
+    std::string lowerProgram;
+    std::vector<std::string> taken;
+    std::vector<std::string> stubs;
+    for (const PlacedControl& control : now_.controls) {
+        const bool atOpen = std::any_of(atOpen_.controls.begin(), atOpen_.controls.end(), [&](const PlacedControl& c) {
+            return c.kind == control.kind && c.index == control.index;
+        });
+        if (atOpen) continue;
+        if (lowerProgram.empty()) lowerProgram = lowerAscii(program_);
+        NewControlStatement made = newControlStatement(now_, control, places_, lowerProgram, taken);
+        const bool first = taken.empty();
+        const std::string text = (places_.lineEndingFirst && first ? places_.lineEnding : "") + made.line;
+        edits_.push_back({{places_.newControlAt, places_.newControlAt}, text});
+        taken.push_back(lowerAscii(made.extension));
+        for (auto& stub : made.stubs)
+            if (std::find(stubs.begin(), stubs.end(), stub) == stubs.end()) stubs.push_back(std::move(stub));
+    }
+    if (stubs.empty()) return;
+    std::string sections;
+    if (!program_.empty() && program_.back() != '\n') sections += places_.lineEnding;
+    for (const std::string& stub : stubs) sections += places_.lineEnding + stub + places_.lineEnding;
+    edits_.push_back({{program_.size(), program_.size()}, sections});
+}
+
+}  // namespace zrn

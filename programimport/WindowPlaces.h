@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/ControlKind.h"
+
+namespace zrn {
+
+// A range of bytes of the program text: [begin, end).
+struct TextRange {
+    size_t begin = 0;
+    size_t end = 0;
+    bool operator==(const TextRange&) const = default;
+};
+
+// One argument of a statement as the program writes it.
+struct ArgumentPlace {
+    TextRange range;
+    bool number = false;  // a plain number ("12", "-3"), not an expression
+};
+
+// Where a control of the design is defined in the program.
+struct ControlPlace {
+    ControlKind kind = ControlKind::Button;
+    int index = 1;
+    TextRange statement;     // from its first byte to its last, continuation lines included
+    std::string handle;      // as written: "#main.ok"
+    std::string extension;   // what follows the window's handle and ".": "ok"
+    std::optional<ArgumentPlace> text;  // the caption, text or picture
+    // x, y, width and height, as far as the statement gives them.
+    std::array<std::optional<ArgumentPlace>, 4> geometry;
+    std::string corner = "ul";  // lower case
+};
+
+// Where a window of the design and everything of it is defined in the
+// program, so that a save can change those bytes and no others.
+struct WindowPlaces {
+    std::string handle;  // as written: "#main"
+    TextRange open;      // the open statement
+    std::optional<TextRange> caption;  // its caption expression
+    TextRange type;                    // its type word
+    // The values of the WindowWidth and WindowHeight assignments in force.
+    std::optional<ArgumentPlace> width;
+    std::optional<ArgumentPlace> height;
+    std::vector<TextRange> menus;  // the window's menu statements
+    std::vector<ControlPlace> controls;  // in the design's order
+    // Where a new control statement goes: the start of the line after the
+    // window's last control statement (of the open statement's line when it
+    // has none), with the indentation and line ending of that statement's
+    // line. A last line without a line ending gets one first.
+    size_t newControlAt = 0;
+    bool lineEndingFirst = false;
+    std::string indentation;
+    std::string lineEnding = "\r\n";
+};
+
+}  // namespace zrn
