@@ -60,6 +60,7 @@ NewControlStatement newControlStatement(const Design& design, const PlacedContro
     replaceAll(line, std::string(word) + "  #main." + generatedName, std::string(word) + " " + places.handle + "." + made.extension);
     replaceAll(line, "[" + generatedName + ".", "[" + made.extension + ".");
     replaceAll(line, generatedName + "$(", made.extension + "$(");
+    made.statement = line;
     made.line = places.indentation + line + places.lineEnding;
 
     const std::string lowerLine = lowerAscii(line);

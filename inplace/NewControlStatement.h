@@ -15,6 +15,7 @@ namespace zrn {
 // program uses.
 struct NewControlStatement {
     std::string extension;  // the name after the window's handle: "button2"
+    std::string statement;  // the statement alone
     std::string line;       // indented, with its line ending
     // The handler sections it needs that the program does not define, as
     // the designer's stubs, lines ended as the program's.

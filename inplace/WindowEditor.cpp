@@ -54,18 +54,30 @@ bool WindowEditor::edit() {
         fail("the window's controls are not the ones it was opened with");
         return false;
     }
+    matchControls();
     editWindow();
     for (size_t i = 0; i < places_.controls.size() && error_.empty(); ++i) {
-        const ControlPlace& place = places_.controls[i];
-        const PlacedControl& before = atOpen_.controls[i];
-        const auto after = std::find_if(now_.controls.begin(), now_.controls.end(), [&](const PlacedControl& c) {
-            return c.kind == before.kind && c.index == before.index;
-        });
-        if (after == now_.controls.end()) deleteControl(place);
-        else editControl(place, before, *after);
+        if (nowIndex_[i]) editControl(places_.controls[i], atOpen_.controls[i], now_.controls[*nowIndex_[i]]);
+        else deleteControl(places_.controls[i]);
     }
     if (error_.empty()) addControls();
     return error_.empty();
+}
+
+// The designer keeps its controls in order and adds new ones at the end,
+// where a new control may take the number of a deleted one: the controls
+// kept are the longest run from the start that follows the order at open.
+void WindowEditor::matchControls() {
+    nowIndex_.assign(atOpen_.controls.size(), std::nullopt);
+    size_t i = 0;
+    for (firstNew_ = 0; firstNew_ < now_.controls.size(); ++firstNew_) {
+        const PlacedControl& control = now_.controls[firstNew_];
+        while (i < atOpen_.controls.size() &&
+               (atOpen_.controls[i].kind != control.kind || atOpen_.controls[i].index != control.index))
+            ++i;
+        if (i == atOpen_.controls.size()) break;
+        nowIndex_[i++] = firstNew_;
+    }
 }
 
 void WindowEditor::fail(std::string why) {
@@ -77,17 +89,28 @@ void WindowEditor::replace(const ArgumentPlace& place, std::string text, std::st
         const std::string_view old = program_.substr(place.range.begin, place.range.end - place.range.begin);
         notes_.push_back(std::string(what) + " was " + std::string(old) + ": it is now " + text);
     }
-    edits_.push_back({place.range, std::move(text)});
+    replaceRange(place.range, std::move(text));
+}
+
+void WindowEditor::replaceRange(TextRange range, std::string text) {
+    // Blanks between tokens are optional: a number written right after a
+    // handle would run on into it ("textbox#w x" is not "textbox#w12").
+    const auto joins = [](char c) { return isNameCharacter(c) || c == '$' || c == '#'; };
+    if (!text.empty() && range.begin > 0 && joins(program_[range.begin - 1]) && isNameCharacter(text.front()))
+        text.insert(text.begin(), ' ');
+    if (!text.empty() && range.end < program_.size() && isNameCharacter(program_[range.end]) && joins(text.back()))
+        text.push_back(' ');
+    edits_.push_back({range, std::move(text)});
 }
 
 void WindowEditor::editWindow() {
     editSize(places_.width, atOpen_.width, now_.width, "WindowWidth");
     editSize(places_.height, atOpen_.height, now_.height, "WindowHeight");
     if (atOpen_.caption != now_.caption) {
-        if (places_.caption) edits_.push_back({*places_.caption, basicString(now_.caption)});
+        if (places_.caption) replaceRange(*places_.caption, basicString(now_.caption));
         else fail("the window's caption is not in its open statement");
     }
-    if (atOpen_.winType != now_.winType) edits_.push_back({places_.type, now_.winType});
+    if (atOpen_.winType != now_.winType) replaceRange(places_.type, now_.winType);
     if (atOpen_.menuTable != now_.menuTable || atOpen_.popupMenuTable != now_.popupMenuTable)
         fail("menus cannot be changed in a program opened in place yet");
     const auto colors = [](const Design& d) {
@@ -122,8 +145,12 @@ WindowEditor::Geometry WindowEditor::written(const Design& design, const PlacedC
     const int top = pixels(control.top);
     const int width = pixels(control.width);
     const int height = pixels(control.height);
-    const int x = corner.size() == 2 && corner[1] == 'r' ? pixels(design.width) - left - width : left;
-    const int y = corner.size() == 2 && corner[0] == 'l' ? pixels(design.height) - top - height : top - menuBar;
+    // The program's own size unless the user changed the window's.
+    const int frameWidth = pixels(design.width) == pixels(atOpen_.width) ? places_.frameWidth : pixels(design.width);
+    const int frameHeight =
+        pixels(design.height) == pixels(atOpen_.height) ? places_.frameHeight : pixels(design.height);
+    const int x = corner.size() == 2 && corner[1] == 'r' ? frameWidth - left - width : left;
+    const int y = corner.size() == 2 && corner[0] == 'l' ? frameHeight - top - height : top - menuBar;
     return {x, y, width, height};
 }
 
@@ -131,7 +158,9 @@ void WindowEditor::editControl(const ControlPlace& place, const PlacedControl& a
     const Geometry before = written(atOpen_, atOpen, place.corner);
     const Geometry after = written(now_, now, place.corner);
     bool sizeAdded = false;
-    for (size_t g = 0; g < after.size(); ++g) {
+    // A bmpbutton takes its picture's size: its statement has none.
+    const size_t given = atOpen.kind == ControlKind::BmpButton ? 2 : after.size();
+    for (size_t g = 0; g < given; ++g) {
         if (before[g] == after[g]) continue;
         const std::string value = integerText(*after[g]);
         if (place.geometry[g]) {
@@ -158,7 +187,7 @@ void WindowEditor::editText(const ControlPlace& place, const std::string& atOpen
         fail("the text of " + place.handle + " is not in its statement");
         return;
     }
-    edits_.push_back({place.text->range, basicString(now)});
+    replaceRange(place.text->range, basicString(now));
 }
 
 void WindowEditor::deleteControl(const ControlPlace& place) {
@@ -170,15 +199,18 @@ void WindowEditor::addControls() {
     std::string lowerProgram;
     std::vector<std::string> taken;
     std::vector<std::string> stubs;
-    for (const PlacedControl& control : now_.controls) {
-        const bool atOpen = std::any_of(atOpen_.controls.begin(), atOpen_.controls.end(), [&](const PlacedControl& c) {
-            return c.kind == control.kind && c.index == control.index;
-        });
-        if (atOpen) continue;
+    for (size_t n = firstNew_; n < now_.controls.size(); ++n) {
+        const PlacedControl& control = now_.controls[n];
+        // "#w$" ends a handle: "#w$.name" names nothing of the window.
+        if (places_.handle.back() == '$') {
+            fail("no control can be added to the window " + places_.handle + ": its handle ends in $");
+            return;
+        }
         if (lowerProgram.empty()) lowerProgram = lowerAscii(program_);
         NewControlStatement made = newControlStatement(now_, control, places_, lowerProgram, taken);
         const bool first = taken.empty();
-        const std::string text = (places_.lineEndingFirst && first ? places_.lineEnding : "") + made.line;
+        const std::string text = places_.onTheSameLine ? " : " + made.statement
+                                 : (places_.lineEndingFirst && first ? places_.lineEnding : "") + made.line;
         edits_.push_back({{places_.newControlAt, places_.newControlAt}, text});
         taken.push_back(lowerAscii(made.extension));
         for (auto& stub : made.stubs)

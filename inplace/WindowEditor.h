@@ -27,6 +27,7 @@ public:
 private:
     using Geometry = std::array<std::optional<int>, 4>;
 
+    void matchControls();
     void editWindow();
     void editSize(const std::optional<ArgumentPlace>& place, float atOpen, float now, std::string_view name);
     void editControl(const ControlPlace& place, const PlacedControl& atOpen, const PlacedControl& now);
@@ -35,12 +36,17 @@ private:
     void addControls();
     Geometry written(const Design& design, const PlacedControl& control, const std::string& corner) const;
     void replace(const ArgumentPlace& place, std::string text, std::string_view what);
+    void replaceRange(TextRange range, std::string text);
     void fail(std::string why);
 
     std::string_view program_;
     const WindowPlaces& places_;
     const Design& atOpen_;
     const Design& now_;
+    // For each control at open, where it is now; the controls from
+    // firstNew_ on are new.
+    std::vector<std::optional<size_t>> nowIndex_;
+    size_t firstNew_ = 0;
     std::vector<TextEdit> edits_;
     std::vector<std::string> notes_;
     std::string error_;

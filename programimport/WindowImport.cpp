@@ -52,6 +52,8 @@ Design WindowImport::read(const Design& start, WindowPlaces* places) {
     WindowCommands(scan_, window_, report_, raw_, controls).read();
     if (places) {
         placeWindow(*places);
+        places->frameWidth = width;
+        places->frameHeight = height;
         places->controls = controls.places();
         const std::string window = lowerAscii(places->handle);
         for (ControlPlace& control : places->controls) {
@@ -133,6 +135,9 @@ void WindowImport::placeNewControls(WindowPlaces& places) const {
                                                                                                   : "\r\n";
     if (statementEnd == 0) {
         places.newControlAt = indentFrom;
+    } else if (places.open.begin > statementEnd && (lineEnd == std::string_view::npos || places.open.begin < lineEnd)) {
+        places.newControlAt = statementEnd;
+        places.onTheSameLine = true;
     } else if (lineEnd == std::string_view::npos) {
         places.newControlAt = program.size();
         places.lineEndingFirst = true;

@@ -45,14 +45,22 @@ struct WindowPlaces {
     // The values of the WindowWidth and WindowHeight assignments in force.
     std::optional<ArgumentPlace> width;
     std::optional<ArgumentPlace> height;
+    // The window's size in pixels as the program sets it, which a control
+    // placed from another corner than the upper left counts from (the
+    // design may have widened the window for its menu titles).
+    int frameWidth = 0;
+    int frameHeight = 0;
     std::vector<TextRange> menus;  // the window's menu statements
     std::vector<ControlPlace> controls;  // in the design's order
     // Where a new control statement goes: the start of the line after the
     // window's last control statement (of the open statement's line when it
     // has none), with the indentation and line ending of that statement's
-    // line. A last line without a line ending gets one first.
+    // line. A last line without a line ending gets one first; when the open
+    // statement follows on that line, the new statement goes right after the
+    // last control statement, after a ":".
     size_t newControlAt = 0;
     bool lineEndingFirst = false;
+    bool onTheSameLine = false;
     std::string indentation;
     std::string lineEnding = "\r\n";
 };
