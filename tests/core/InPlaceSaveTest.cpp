@@ -118,6 +118,22 @@ std::vector<InPlaceCase> cases() {
          "WindowWidth = 300\nWindowHeight = 200\n  button #d.button1, \"Go\", [button1.click], UL, 5, 5, 80, 25\n"
          "  open \"x\" for dialog as #d\n  wait\n\n[button1.click]\n'Place your code here\nWait\n",
          {}},
+        {"NewControlTakingADeletedOnesNumberIsNew",
+         kHead + "button #w.ok, \"OK\", [ok], UL, 10, 20, 80, 25\r\nbutton #w.no, \"No\", [no], UL, 100, 20, 80, 25\r\n" + kTail,
+         [](Design& d) {
+             d.controls.erase(d.controls.begin());
+             d.controls.push_back(newButton(1, 10, 60, "New"));
+         },
+         kHead + "button #w.no, \"No\", [no], UL, 100, 20, 80, 25\r\n" +
+             "button #w.button1, \"New\", [button1.click], UL, 10, 60, 80, 25\r\n" + kTail +
+             "\r\n[button1.click]\r\n'Place your code here\r\nWait\r\n",
+         {"#w.ok is deleted: its handler code stays in the program"}},
+        {"NewControlBeforeAnOpenOnTheSameLine",
+         "textbox #w.t, 1, 1, 50, 20 : open \"x\" for window as #w : wait\n",
+         [](Design& d) { d.controls.push_back(newButton(1, 5, 40, "B")); },
+         "textbox #w.t, 1, 1, 50, 20 : button #w.button1, \"B\", [button1.click], UL, 5, 40, 80, 25 : open \"x\" for "
+         "window as #w : wait\n\n[button1.click]\n'Place your code here\nWait\n",
+         {}},
         {"AddThenDeleteLeavesTheBytes",
          kHead + "button #w.ok, \"OK\", [ok], UL, 10, 20, 80, 25\r\n" + kTail,
          [](Design& d) {
