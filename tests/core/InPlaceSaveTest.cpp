@@ -11,6 +11,7 @@
 #include "designfile/Cp1252.h"
 #include "designfile/FileIo.h"
 #include "inplace/InPlaceSave.h"
+#include "inplace/ProgramInPlace.h"
 #include "programimport/ProgramImport.h"
 
 namespace zrn {
@@ -193,6 +194,43 @@ TEST(InPlaceSave, ChangesItCannotWriteAreRefused) {
     const InPlaceSave saved = saveInPlace(program, opened.places, opened.import.design, now);
     EXPECT_EQ(saved.error, "menus cannot be changed in a program opened in place yet");
     EXPECT_EQ(saved.program, "");
+}
+
+// The bytes on disk, Windows-1252, through two saves in one session.
+TEST(ProgramInPlace, KeepsTheBytesOfTheCodePageAcrossSaves) {
+    const std::string bytes = "' caf\xE9 \x81\r\nbutton #w.ok, \"D\xE9j\xE0\", [ok], UL, 10, 20, 80, 25\r\n"
+                              "open \"x\" for window as #w\r\nwait";
+    std::string error;
+    auto program = ProgramInPlace::open(bytes, 0, Design{}, error);
+    ASSERT_TRUE(program) << error;
+    EXPECT_EQ(program->handle(), "#w");
+    EXPECT_EQ(program->save(program->design()).bytes, bytes);
+
+    Design now = program->design();
+    movePixels(now.controls[0], 1, 0);
+    ProgramInPlace::Saving saving = program->save(now);
+    const std::string moved = "' caf\xE9 \x81\r\nbutton #w.ok, \"D\xE9j\xE0\", [ok], UL, 11, 20, 80, 25\r\n"
+                              "open \"x\" for window as #w\r\nwait";
+    EXPECT_EQ(saving.bytes, moved);
+    program->saved(saving.bytes, now);
+
+    now.controls.push_back(newButton(2, 5, 60, "N\xC3\xA9"));
+    saving = program->save(now);
+    ASSERT_EQ(saving.error, "");
+    EXPECT_EQ(saving.bytes, "' caf\xE9 \x81\r\nbutton #w.ok, \"D\xE9j\xE0\", [ok], UL, 11, 20, 80, 25\r\n"
+                            "button #w.button2, \"N\xE9\", [button2.click], UL, 5, 60, 80, 25\r\n"
+                            "open \"x\" for window as #w\r\nwait\r\n\r\n[button2.click]\r\n'Place your code here\r\n"
+                            "Wait\r\n");
+    program->saved(saving.bytes, now);
+    now.controls.erase(now.controls.begin());
+    saving = program->save(now);
+    EXPECT_EQ(saving.notes, std::vector<std::string>{"#w.ok is deleted: its handler code stays in the program"});
+}
+
+TEST(ProgramInPlace, AProgramWithoutAWindowIsRefused) {
+    std::string error;
+    EXPECT_FALSE(ProgramInPlace::open("print 1\r\nend\r\n", 0, Design{}, error));
+    EXPECT_EQ(error, "not a Liberty BASIC GUI program: it opens no window that can hold controls");
 }
 
 // Every window of every program of the importer's fixtures.
