@@ -10,6 +10,7 @@
 
 class CodeDock;
 class AlignActions;
+class CanvasContextMenu;
 class ClipboardCommands;
 class DesignerSubWindow;
 class DocumentCommands;
@@ -19,6 +20,7 @@ class MainActions;
 class PropertyPanel;
 class QLabel;
 class QMdiArea;
+class QScrollArea;
 class RecentFiles;
 class Toolbox;
 class frmDesigner;
@@ -47,6 +49,11 @@ public:
     void disarmTool();
     // The modal menu editors the toolbox opens.
     void openMenuEditor(MenuEditorFlavour flavour);
+    // The code view at the control's statement and first handler section.
+    void goToCode(zrn::ControlId id);
+    // Ctrl+Tab and Ctrl+Shift+Tab: the next (step 1) or previous (-1)
+    // control in the control order becomes the selection.
+    void selectNeighbour(int step);
 
     DesignDocument& document() { return document_; }
     DocumentCommands& files() { return *files_; }
@@ -58,10 +65,15 @@ public:
     ClipboardCommands& clipboard() { return *clipboard_; }
     ExternalTools& tools() { return *tools_; }
     CodeDock& codeDock() { return *codeDock_; }
+    CanvasContextMenu& contextMenu() { return *contextMenu_; }
     RecentFiles& recentFiles() { return *recent_; }
     const Platform& platform() const { return platform_; }
 
     ProgramSettings settings;
+
+    // The size at which the toolbox, the whole property panel and the
+    // start-up design show without scroll bars: the first start's.
+    QSize roomySize() const;
 
     // No menu for hiding the toolbar: Run, Stop and the code commands live
     // only there.
@@ -78,6 +90,7 @@ private:
     void buildStatusBar();
     void connectActions();
     void buildCodeAndFiles();
+    void connectCanvasCommands();
     void showFileName(const QString& name);
     void showModes();
     // Snap to Grid and Lock Controls refuse to change in run mode.
@@ -95,10 +108,12 @@ private:
     std::unique_ptr<ExternalTools> tools_;
     Toolbox* toolbox_;
     PropertyPanel* panel_;
+    QScrollArea* stripArea_;
     QMdiArea* mdiArea_;
     frmDesigner* designer_;
     DesignerSubWindow* designerFrame_;
     CodeDock* codeDock_;
+    CanvasContextMenu* contextMenu_;
     RecentFiles* recent_;
     QLabel* statusDate_;
     QLabel* statusTime_;
