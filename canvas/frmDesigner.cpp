@@ -225,7 +225,7 @@ void frmDesigner::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), toQColor(background));
     if (gridShown_) {
         const QSize screenSize = screen() ? screen()->size() : QSize(1024, 768);
-        painter.drawPixmap(0, 0, grid_.forColor(gridDotColor(background), screenSize));
+        painter.drawPixmap(0, 0, grid_.forColor(gridDotColor(background), screenSize, devicePixelRatioF()));
     }
     if (!outlines_.isEmpty()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));

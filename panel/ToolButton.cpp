@@ -19,7 +19,7 @@ ToolButton::ToolButton(int index, const QString& iconPath, const QString& tip, Q
     // Reached with Tab; Space or Enter chooses it.
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    icon_ = QIcon(iconPath).pixmap(kIconPixels, kIconPixels, QIcon::Normal);
+    icon_ = QIcon(iconPath);
 }
 
 void ToolButton::setLook(Look look) {
@@ -39,8 +39,9 @@ void ToolButton::paintEvent(QPaintEvent*) {
     const bool pressed = armed_ || look_ == Look::Pressed;
     if (armed_) painter.fillRect(rect().adjusted(1, 1, -1, -1), palette().color(QPalette::Midlight));
     const int offset = pressed ? 1 : 0;
-    painter.drawPixmap((width() - kIconPixels) / 2 + offset, (height() - kIconPixels) / 2 + offset,
-                       icon_);
+    // Drawn at the screen's pixel density, so that it stays sharp on any screen.
+    icon_.paint(&painter, (width() - kIconPixels) / 2 + offset, (height() - kIconPixels) / 2 + offset, kIconPixels,
+                kIconPixels);
     const int w = width() - 1;
     const int h = height() - 1;
     if (hasFocus()) {

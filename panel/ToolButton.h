@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QWidget>
 
 // One 28 x 28 pixel tool of the toolbox: its icon, a raised look while the
@@ -35,7 +36,7 @@ protected:
 
 private:
     int index_;
-    QPixmap icon_;
+    QIcon icon_;
     Look look_ = Look::Flat;
     bool armed_ = false;
 };
