@@ -204,6 +204,8 @@ void frmMain::connectCanvasCommands() {
     connect(a.mnuFormatPopupEditor, &QAction::triggered, this, [this] {
         if (!files_->refuseInRunMode()) openMenuEditor(MenuEditorFlavour::popupMenu());
     });
+    connect(toolbox_, &Toolbox::creatingToolChosenByKey, designer_,
+            [this] { designer_->setFocus(Qt::TabFocusReason); });
     connect(a.mnuEditNextControl, &QAction::triggered, this, [this] { selectNeighbour(1); });
     connect(a.mnuEditPreviousControl, &QAction::triggered, this, [this] { selectNeighbour(-1); });
 }

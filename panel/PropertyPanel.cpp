@@ -30,8 +30,8 @@ constexpr int kViewportWidthTwips = kStripBoxWidthTwips - 155;
 constexpr int kScrollBarLeftTwips = kViewportWidthTwips - 220;
 constexpr int kFieldWidthTwips = kScrollBarLeftTwips - 105;
 constexpr int kViewportTopTwips = 570;
-// All the fields, the last button included.
-constexpr int kFieldsHeightTwips = 6180;
+// All the fields, down to a little below the last button's bottom (6015).
+constexpr int kFieldsHeightTwips = 6090;
 
 // A field's label sits above it and reaches to the scroll bar, never under it.
 void captionAbove(QWidget* field, const char* text) {

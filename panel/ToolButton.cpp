@@ -84,6 +84,7 @@ void ToolButton::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         emit clicked(index_, event->modifiers().testFlag(Qt::ShiftModifier));
+        emit chosenByKey(index_);
         event->accept();
         return;
     default:

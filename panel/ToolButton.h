@@ -22,6 +22,8 @@ signals:
     // keepArmed: Shift was held, so the tool stays armed for several controls.
     void clicked(int index, bool keepArmed);
     void hovered(int index);
+    // Space or Enter chose it, after clicked().
+    void chosenByKey(int index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

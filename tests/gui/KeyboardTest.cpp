@@ -79,7 +79,8 @@ private slots:
         buttonTool->setFocus(Qt::TabFocusReason);
         pressKey(Qt::Key_Space);
         QCOMPARE(fixture.document().tool(), QStringLiteral("commandbutton"));
-        fixture.canvas().setFocus(Qt::TabFocusReason);
+        // The canvas takes the keyboard, to place the control.
+        QCOMPARE(QApplication::focusWidget(), &fixture.canvas());
         pressKey(Qt::Key_Return);
         const auto& controls = fixture.document().design().controls;
         QCOMPARE(controls.size(), size_t(1));
@@ -89,7 +90,7 @@ private slots:
         // Shift keeps the tool: each Enter puts one more below the last.
         fixture.main().toolbox().tool(kCheckBoxTool)->setFocus(Qt::TabFocusReason);
         pressKey(Qt::Key_Space, Qt::ShiftModifier);
-        fixture.canvas().setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), &fixture.canvas());
         pressKey(Qt::Key_Return);
         pressKey(Qt::Key_Return);
         QCOMPARE(controls.size(), size_t(3));
