@@ -10,6 +10,7 @@
 #include "KeptCode.h"
 #include "RecoveryKeeper.h"
 #include "RecoveryOffer.h"
+#include "canvas/CaptionEditor.h"
 #include "canvas/frmDesigner.h"
 #include "codegen/GeneralDate.h"
 #include "codegen/GenerateCode.h"
@@ -163,6 +164,8 @@ void DocumentCommands::readDesign(const QString& path) {
 }
 
 void DocumentCommands::GenerateCode() {
+    // A caption being typed on the canvas is part of what is saved.
+    canvas_.captionEditor().commit();
     canvas_.ShowHandles(false);
     const auto output = zrn::GenerateCode(document_.design(), zrn::currentGeneralDateText());
     GeneratedCode = QString::fromStdString(output.GeneratedCode);

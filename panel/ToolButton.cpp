@@ -16,8 +16,8 @@ ToolButton::ToolButton(int index, const QString& iconPath, const QString& tip, Q
     setFixedSize(kToolPixels, kToolPixels);
     setToolTip(tip);
     setAccessibleName(tip);
-    // Reached with Tab; Space or Enter chooses it.
-    setFocusPolicy(Qt::StrongFocus);
+    // Reached with Tab, not taken by a click; Space or Enter chooses it.
+    setFocusPolicy(Qt::TabFocus);
     setMouseTracking(true);
     icon_ = QIcon(iconPath);
 }

@@ -8,6 +8,7 @@
 #include "GuiFixture.h"
 #include "GuiTestMain.h"
 #include "app/MainActions.h"
+#include "canvas/frmDesigner.h"
 
 namespace {
 
@@ -101,6 +102,34 @@ private slots:
         QVERIFY(written.contains("\"Renamed\""));
         QCOMPARE(contentsOf(saved.program), edited);
         QVERIFY(fixture.main().statusBar()->currentMessage().contains(QStringLiteral("copy.bas")));
+    }
+
+    // What cannot be merged (the old program rewritten by hand) is left
+    // where it is; the new program is the generated one, and the status bar
+    // says so.
+    void codeThatCannotBeCarriedOverIsLeftWhereItIs() {
+        SavedDesign saved;
+        GuiFixture& fixture = *saved.fixture;
+        const QByteArray handWritten = "print \"mine now\"\r\nend\r\n";
+        writeFile(saved.program, handWritten);
+        const QString copy = saved.folder.filePath(QStringLiteral("copy.bas"));
+        fixture.dialogs.saveNames << copy;
+        fixture.main().actions().mnuFileSaveAs->trigger();
+        QVERIFY(contentsOf(copy).startsWith("'****"));
+        QVERIFY(!contentsOf(copy).contains("mine now"));
+        QCOMPARE(contentsOf(saved.program), handWritten);
+        QVERIFY(fixture.main().statusBar()->currentMessage().startsWith(QStringLiteral("The code in form.bas was not carried over")));
+    }
+
+    // A caption being typed on the canvas is saved with the rest.
+    void aCaptionBeingEditedIsSaved() {
+        SavedDesign saved;
+        GuiFixture& fixture = *saved.fixture;
+        const auto& first = fixture.document().design().controls.front();
+        QVERIFY(fixture.canvas().editCaption(ControlId{first.kind, first.index}));
+        typeText(QApplication::focusWidget(), QStringLiteral("Typed"));
+        fixture.main().actions().mnuFileSave->trigger();
+        QVERIFY(contentsOf(saved.program).contains("\"Typed\""));
     }
 
     // A hand-written program is never the new name: the dialog asks again.
