@@ -1,14 +1,12 @@
 #include "frmMain.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,9 +20,11 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QVBoxLayout>
+#include <algorithm>
 
 #include "AlignActions.h"
-#include "CanvasContextMenu.h"
+#include "CanvasCommands.h"
 #include "ClipboardCommands.h"
 #include "DocumentCommands.h"
 #include "ExternalTools.h"
@@ -60,7 +60,8 @@ void frmMain::buildWindow(RecoveryTiming recoveryTiming) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     // The left strip scrolls when the window is too low to show all of it.
-    auto* stripArea = stripArea_ = new QScrollArea(central);
+    stripArea_ = new QScrollArea(central);
+    QScrollArea* stripArea = stripArea_;
     stripArea->setFrameShape(QFrame::NoFrame);
     stripArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* strip = new QWidget(stripArea);
@@ -105,7 +106,10 @@ void frmMain::buildWindow(RecoveryTiming recoveryTiming) {
     buildStatusBar();
     connectActions();
     buildCodeAndFiles();
-    connectCanvasCommands();
+    canvasCommands_ = new CanvasCommands(
+        *actions_, *align_, {document_, *designer_, *panel_, *toolbox_, *codeDock_},
+        [this] { return files_->refuseInRunMode(); }, [this](MenuEditorFlavour flavour) { openMenuEditor(flavour); },
+        this);
     // Text fields take Shift+Del as Cut; here it is always Delete Control.
     qApp->installEventFilter(this);
 
@@ -181,57 +185,6 @@ void frmMain::buildCodeAndFiles() {
     connect(files_, &DocumentCommands::designFileUsed, recent_, &RecentFiles::add);
     connect(recent_, &RecentFiles::openRequested, files_, &DocumentCommands::openDesignFile);
     new FileDrops(*this, *files_, *designer_, document_, platform_.dialogs);
-}
-
-void frmMain::connectCanvasCommands() {
-    const MainActions& a = *actions_;
-    contextMenu_ = new CanvasContextMenu(a, *align_, this);
-    connect(designer_, &frmDesigner::contextMenuWanted, contextMenu_, &CanvasContextMenu::popup);
-    connect(designer_, &frmDesigner::codeWanted, this, &frmMain::goToCode);
-    connect(a.mnuViewGoToCode, &QAction::triggered, this, [this] {
-        if (const auto id = document_.selection(); id && designer_->isShownSelection(*id)) goToCode(*id);
-    });
-    auto showGoToCode = [this] {
-        const auto id = document_.selection();
-        actions_->mnuViewGoToCode->setEnabled(id && designer_->isShownSelection(*id));
-    };
-    connect(&document_, &DesignDocument::selectionChanged, this, showGoToCode);
-    showGoToCode();
-    connect(a.mnuViewProperties, &QAction::triggered, panel_, &PropertyPanel::focusFirstField);
-    connect(a.mnuFormatMenuEditor, &QAction::triggered, this, [this] {
-        if (!files_->refuseInRunMode()) openMenuEditor(MenuEditorFlavour::menuBar());
-    });
-    connect(a.mnuFormatPopupEditor, &QAction::triggered, this, [this] {
-        if (!files_->refuseInRunMode()) openMenuEditor(MenuEditorFlavour::popupMenu());
-    });
-    connect(toolbox_, &Toolbox::creatingToolChosenByKey, designer_,
-            [this] { designer_->setFocus(Qt::TabFocusReason); });
-    connect(a.mnuEditNextControl, &QAction::triggered, this, [this] { selectNeighbour(1); });
-    connect(a.mnuEditPreviousControl, &QAction::triggered, this, [this] { selectNeighbour(-1); });
-}
-
-void frmMain::goToCode(zrn::ControlId id) {
-    if (!document_.control(id)) return;
-    document_.select(id);
-    actions_->mnuViewCode->setChecked(true);
-    codeDock_->showCodeOf(id);
-}
-
-void frmMain::selectNeighbour(int step) {
-    const auto& controls = document_.design().controls;
-    if (document_.runMode() || controls.empty()) return;
-    const auto count = static_cast<int>(controls.size());
-    int next = step > 0 ? 0 : count - 1;
-    if (const auto selected = document_.selection(); selected && designer_->isShownSelection(*selected)) {
-        const auto at = std::find_if(controls.begin(), controls.end(), [&selected](const zrn::PlacedControl& c) {
-            return c.kind == selected->kind && c.index == selected->index;
-        });
-        if (at != controls.end()) next = (static_cast<int>(at - controls.begin()) + step + count) % count;
-    }
-    const zrn::PlacedControl& chosen = controls[static_cast<size_t>(next)];
-    document_.select(zrn::ControlId{chosen.kind, chosen.index});
-    // The arrow keys then move it.
-    if (!designer_->isAncestorOf(QApplication::focusWidget())) designer_->setFocus(Qt::ShortcutFocusReason);
 }
 
 void frmMain::startUp(const QString& commandLine) {

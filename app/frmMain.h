@@ -10,7 +10,7 @@
 
 class CodeDock;
 class AlignActions;
-class CanvasContextMenu;
+class CanvasCommands;
 class ClipboardCommands;
 class DesignerSubWindow;
 class DocumentCommands;
@@ -49,11 +49,6 @@ public:
     void disarmTool();
     // The modal menu editors the toolbox opens.
     void openMenuEditor(MenuEditorFlavour flavour);
-    // The code view at the control's statement and first handler section.
-    void goToCode(zrn::ControlId id);
-    // Ctrl+Tab and Ctrl+Shift+Tab: the next (step 1) or previous (-1)
-    // control in the control order becomes the selection.
-    void selectNeighbour(int step);
 
     DesignDocument& document() { return document_; }
     DocumentCommands& files() { return *files_; }
@@ -65,7 +60,7 @@ public:
     ClipboardCommands& clipboard() { return *clipboard_; }
     ExternalTools& tools() { return *tools_; }
     CodeDock& codeDock() { return *codeDock_; }
-    CanvasContextMenu& contextMenu() { return *contextMenu_; }
+    CanvasCommands& canvasCommands() { return *canvasCommands_; }
     RecentFiles& recentFiles() { return *recent_; }
     const Platform& platform() const { return platform_; }
 
@@ -90,7 +85,6 @@ private:
     void buildStatusBar();
     void connectActions();
     void buildCodeAndFiles();
-    void connectCanvasCommands();
     void showFileName(const QString& name);
     void showModes();
     // Snap to Grid and Lock Controls refuse to change in run mode.
@@ -113,7 +107,7 @@ private:
     frmDesigner* designer_;
     DesignerSubWindow* designerFrame_;
     CodeDock* codeDock_;
-    CanvasContextMenu* contextMenu_;
+    CanvasCommands* canvasCommands_;
     RecentFiles* recent_;
     QLabel* statusDate_;
     QLabel* statusTime_;

@@ -10,6 +10,7 @@
 #include "GuiFixture.h"
 #include "GuiTestMain.h"
 #include "app/AlignActions.h"
+#include "app/CanvasCommands.h"
 #include "app/CanvasContextMenu.h"
 #include "app/MainActions.h"
 #include "canvas/CaptionEditor.h"
@@ -82,7 +83,7 @@ private slots:
         QCOMPARE(fixture.document().selection(), std::optional<ControlId>(button));
         QMenu* menu = openMenu();
         QVERIFY(menu);
-        QCOMPARE(menu, fixture.main().contextMenu().controlMenu());
+        QCOMPARE(menu, fixture.main().canvasCommands().contextMenu().controlMenu());
         QCOMPARE(itemTexts(menu), (QStringList{"Cut", "Copy", "Paste", "Duplicate", "Delete Control", "-", "Align",
                                                "-", "Go to Code", "Properties"}));
         // The menu bar's own commands, one action each.
@@ -114,7 +115,7 @@ private slots:
         rightClick(&fixture.canvas(), {200, 150});
         QMenu* menu = openMenu();
         QVERIFY(menu);
-        QCOMPARE(menu, fixture.main().contextMenu().backgroundMenu());
+        QCOMPARE(menu, fixture.main().canvasCommands().contextMenu().backgroundMenu());
         QCOMPARE(itemTexts(menu), (QStringList{"Paste", "Select All", "-", "Preview Window", "Menu Editor...",
                                                "Popup Menu Editor..."}));
         choose(menu, fixture.main().actions().mnuEditSelectAll);
