@@ -30,6 +30,7 @@ constexpr int kViewportWidthTwips = kStripBoxWidthTwips - 155;
 constexpr int kScrollBarLeftTwips = kViewportWidthTwips - 220;
 constexpr int kFieldWidthTwips = kScrollBarLeftTwips - 105;
 constexpr int kViewportTopTwips = 570;
+constexpr int kViewportBottomMarginTwips = 90;
 // All the fields, down to a little below the last button's bottom (6015).
 constexpr int kFieldsHeightTwips = 6090;
 
@@ -90,7 +91,7 @@ PropertyPanel::PropertyPanel(DesignDocument& document, Dialogs& dialogs, QWidget
 PropertyPanel::~PropertyPanel() = default;
 
 QSize PropertyPanel::sizeHint() const {
-    return {width(), (kViewportTopTwips + kFieldsHeightTwips) / zrn::kTwipsPerPixel + 6};
+    return {width(), (kViewportTopTwips + kFieldsHeightTwips + kViewportBottomMarginTwips) / zrn::kTwipsPerPixel};
 }
 
 void PropertyPanel::resizeEvent(QResizeEvent* event) {
@@ -100,7 +101,7 @@ void PropertyPanel::resizeEvent(QResizeEvent* event) {
 
 void PropertyPanel::fitFields() {
     const int top = kViewportTopTwips / zrn::kTwipsPerPixel;
-    const int shown = std::max(0, height() - top - 6);
+    const int shown = std::max(0, height() - top - kViewportBottomMarginTwips / zrn::kTwipsPerPixel);
     viewport_->setGeometry(80 / zrn::kTwipsPerPixel, top, kViewportWidthTwips / zrn::kTwipsPerPixel, shown);
     VScroll1_->setGeometry(kScrollBarLeftTwips / zrn::kTwipsPerPixel, 0, 200 / zrn::kTwipsPerPixel, shown);
     const int hidden = std::max(0, kFieldsHeightTwips - shown * zrn::kTwipsPerPixel);
