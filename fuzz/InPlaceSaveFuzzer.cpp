@@ -2,9 +2,10 @@
 // BASIC program on disk (the seeds are programs written the loose way people
 // write them), open in place at their first window; the first eight bytes
 // choose edits (moves, resizes, new texts, deleted and added controls, the
-// window's height and caption). The save either refuses in one line or
-// writes a program that opens in place as the edited design, where every
-// byte outside the edited statements is as it was.
+// window's height and caption, a menu item, the popup menu's order). The
+// save either refuses in one line or writes a program that opens in place
+// as the edited design, where every byte outside the edited statements is
+// as it was.
 
 #include <algorithm>
 #include <cstddef>
@@ -84,6 +85,8 @@ void edit(zrn::Design& design, std::mt19937& random) {
         button.text = randomText(random);
         design.controls.push_back(button);
     }
+    if (chance(20) && design.hasMenuBar()) design.menu(0, 1) = design.menu(0, 1).empty() ? "New" : "Renamed";
+    if (chance(20) && design.hasPopupMenu()) std::swap(design.popupMenuTable[0], design.popupMenuTable[1]);
     if (chance(20) && within(design.height + 150)) design.height += 150;
     if (chance(20)) design.caption = randomText(random);
 }
@@ -93,14 +96,15 @@ void edit(zrn::Design& design, std::mt19937& random) {
 // it inserts at a place new lines go.
 void checkConfined(std::string_view program, const zrn::WindowPlaces& places, const zrn::InPlaceSave& saved) {
     for (const zrn::TextEdit& edit : saved.edits) {
-        bool confined = inside(edit.range, places.open) ||
+        bool confined = inside(edit.range, places.open) || (places.popupmenu && inside(edit.range, *places.popupmenu)) ||
                         (places.width && inside(edit.range, places.width->range)) ||
                         (places.height && inside(edit.range, places.height->range));
         for (const zrn::ControlPlace& control : places.controls)
             confined = confined || inside(edit.range, linesOf(program, control.statement));
+        for (const zrn::TextRange& menu : places.menus) confined = confined || inside(edit.range, linesOf(program, menu));
         if (edit.range.begin == edit.range.end)
             confined = confined || edit.range.begin == places.newControlAt || edit.range.begin == program.size() ||
-                       edit.range.begin == linesOf(program, places.open).begin;
+                       edit.range.begin == places.openLineStart;
         if (!confined)
             fail("an edit outside the edited statements",
                  std::to_string(edit.range.begin) + "-" + std::to_string(edit.range.end) + ": " + edit.text);
@@ -124,6 +128,8 @@ bool placedAtRunTime(const zrn::Design& atOpen, const zrn::WindowPlaces& places,
 std::string difference(const zrn::Design& saved, const zrn::Design& now, const zrn::Design& atOpen,
                        const zrn::WindowPlaces& places) {
     if (saved.caption != now.caption) return "the caption";
+    if (saved.menuTable != now.menuTable) return "the menus";
+    if (saved.popupMenuTable != now.popupMenuTable) return "the popup menu";
     if (saved.height != now.height) return "the height";
     if (saved.controls.size() != now.controls.size()) return "the number of controls";
     for (size_t i = 0; i < now.controls.size(); ++i) {

@@ -5,8 +5,12 @@
 namespace zrn {
 
 std::string applyEdits(std::string_view text, std::vector<TextEdit> edits) {
-    std::stable_sort(edits.begin(), edits.end(),
-                     [](const TextEdit& a, const TextEdit& b) { return a.range.begin < b.range.begin; });
+    // At one place, what is inserted goes before what is replaced there.
+    std::stable_sort(edits.begin(), edits.end(), [](const TextEdit& a, const TextEdit& b) {
+        const bool aInserts = a.range.begin == a.range.end;
+        const bool bInserts = b.range.begin == b.range.end;
+        return a.range.begin < b.range.begin || (a.range.begin == b.range.begin && aInserts && !bInserts);
+    });
     std::string result;
     size_t grown = 0;
     for (const TextEdit& edit : edits) grown += edit.text.size();

@@ -16,7 +16,7 @@ struct TextEdit {
 };
 
 // The text with the edits made. Edits never overlap; insertions at the
-// same place go in the order given.
+// same place go in the order given, before a range replaced from there.
 std::string applyEdits(std::string_view text, std::vector<TextEdit> edits);
 
 }  // namespace zrn

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "MenuStatements.h"
 #include "NewControlStatement.h"
 #include "codegen/BasicString.h"
 #include "codegen/GenerationPass.h"
@@ -60,7 +61,9 @@ bool WindowEditor::edit() {
         if (nowIndex_[i]) editControl(places_.controls[i], atOpen_.controls[i], now_.controls[*nowIndex_[i]]);
         else deleteControl(places_.controls[i]);
     }
+    if (error_.empty()) editMenus();
     if (error_.empty()) addControls();
+    if (error_.empty()) addStubs();
     return error_.empty();
 }
 
@@ -111,8 +114,6 @@ void WindowEditor::editWindow() {
         else fail("the window's caption is not in its open statement");
     }
     if (atOpen_.winType != now_.winType) replaceRange(places_.type, now_.winType);
-    if (atOpen_.menuTable != now_.menuTable || atOpen_.popupMenuTable != now_.popupMenuTable)
-        fail("menus cannot be changed in a program opened in place yet");
     const auto colors = [](const Design& d) {
         return std::array{d.foregroundColor, d.backColor, d.texteditorColor, d.textboxColor, d.comboboxColor,
                           d.listboxColor};
@@ -130,12 +131,60 @@ void WindowEditor::editSize(const std::optional<ArgumentPlace>& place, float atO
         return;
     }
     // None was in force: one line just before the open statement.
-    size_t lineStart = places_.open.begin;
-    while (lineStart > 0 && program_[lineStart - 1] != '\n') --lineStart;
+    const size_t lineStart = places_.openLineStart;
+    edits_.push_back({{lineStart, lineStart},
+                      indentationOf(lineStart) + std::string(name) + " = " + value + places_.lineEnding});
+}
+
+size_t WindowEditor::lineStartOf(size_t at) const {
+    while (at > 0 && program_[at - 1] != '\n') --at;
+    return at;
+}
+
+std::string WindowEditor::indentationOf(size_t at) const {
+    const size_t lineStart = lineStartOf(at);
     size_t indentEnd = lineStart;
     while (indentEnd < program_.size() && (program_[indentEnd] == ' ' || program_[indentEnd] == '\t')) ++indentEnd;
-    const std::string indentation(program_.substr(lineStart, indentEnd - lineStart));
-    edits_.push_back({{lineStart, lineStart}, indentation + std::string(name) + " = " + value + places_.lineEnding});
+    return std::string(program_.substr(lineStart, indentEnd - lineStart));
+}
+
+const std::string& WindowEditor::lowerProgram() {
+    if (lowerProgram_.empty()) lowerProgram_ = lowerAscii(program_);
+    return lowerProgram_;
+}
+
+// The menu bar's statements are rewritten where the first stands (the
+// others go), or written just before the open statement when there were
+// none; the popupmenu statement is rewritten where it stands.
+void WindowEditor::editMenus() {
+    MenuStatements menus(places_, lowerProgram());
+    if (atOpen_.menuTable != now_.menuTable) {
+        if (!places_.menusExact) {
+            fail("the menus hold what the designer cannot write back (see the import report): change them in the "
+                 "program's text");
+        } else if (!places_.menus.empty()) {
+            const TextRange first = places_.menus.front();
+            const std::string separator = places_.lineEnding + indentationOf(first.begin);
+            if (now_.hasMenuBar()) edits_.push_back({first, menus.menuBar(now_, separator)});
+            else edits_.push_back({removedRange(program_, first), ""});
+            for (size_t m = 1; m < places_.menus.size(); ++m)
+                edits_.push_back({removedRange(program_, places_.menus[m]), ""});
+        } else {
+            const size_t lineStart = places_.openLineStart;
+            const std::string indentation = indentationOf(lineStart);
+            edits_.push_back({{lineStart, lineStart},
+                              indentation + menus.menuBar(now_, places_.lineEnding + indentation) + places_.lineEnding});
+        }
+    }
+    if (atOpen_.popupMenuTable != now_.popupMenuTable) {
+        if (!places_.popupmenu) fail("a popup menu cannot be added to a program opened in place");
+        else if (!places_.popupExact)
+            fail("the popup menu holds what the designer cannot write back (see the import report): change it in "
+                 "the program's text");
+        else if (!now_.hasPopupMenu()) fail("the popup menu cannot be taken out of a program opened in place");
+        else edits_.push_back({*places_.popupmenu, menus.popupMenu(now_)});
+    }
+    stubs_.insert(stubs_.end(), menus.stubs().begin(), menus.stubs().end());
 }
 
 WindowEditor::Geometry WindowEditor::written(const Design& design, const PlacedControl& control,
@@ -196,9 +245,7 @@ void WindowEditor::deleteControl(const ControlPlace& place) {
 }
 
 void WindowEditor::addControls() {
-    std::string lowerProgram;
     std::vector<std::string> taken;
-    std::vector<std::string> stubs;
     for (size_t n = firstNew_; n < now_.controls.size(); ++n) {
         const PlacedControl& control = now_.controls[n];
         // "#w$" ends a handle: "#w$.name" names nothing of the window.
@@ -206,20 +253,23 @@ void WindowEditor::addControls() {
             fail("no control can be added to the window " + places_.handle + ": its handle ends in $");
             return;
         }
-        if (lowerProgram.empty()) lowerProgram = lowerAscii(program_);
-        NewControlStatement made = newControlStatement(now_, control, places_, lowerProgram, taken);
+        NewControlStatement made = newControlStatement(now_, control, places_, lowerProgram(), taken);
         const bool first = taken.empty();
         const std::string text = places_.onTheSameLine ? " : " + made.statement
                                  : (places_.lineEndingFirst && first ? places_.lineEnding : "") + made.line;
         edits_.push_back({{places_.newControlAt, places_.newControlAt}, text});
         taken.push_back(lowerAscii(made.extension));
         for (auto& stub : made.stubs)
-            if (std::find(stubs.begin(), stubs.end(), stub) == stubs.end()) stubs.push_back(std::move(stub));
+            if (std::find(stubs_.begin(), stubs_.end(), stub) == stubs_.end()) stubs_.push_back(std::move(stub));
     }
-    if (stubs.empty()) return;
+}
+
+// The handler sections that new controls and menu items need, at the end.
+void WindowEditor::addStubs() {
+    if (stubs_.empty()) return;
     std::string sections;
     if (!program_.empty() && program_.back() != '\n') sections += places_.lineEnding;
-    for (const std::string& stub : stubs) sections += places_.lineEnding + stub + places_.lineEnding;
+    for (const std::string& stub : stubs_) sections += places_.lineEnding + stub + places_.lineEnding;
     edits_.push_back({{program_.size(), program_.size()}, sections});
 }
 

@@ -33,7 +33,12 @@ private:
     void editControl(const ControlPlace& place, const PlacedControl& atOpen, const PlacedControl& now);
     void editText(const ControlPlace& place, const std::string& atOpen, const std::string& now);
     void deleteControl(const ControlPlace& place);
+    void editMenus();
     void addControls();
+    void addStubs();
+    std::string indentationOf(size_t at) const;
+    size_t lineStartOf(size_t at) const;
+    const std::string& lowerProgram();
     Geometry written(const Design& design, const PlacedControl& control, const std::string& corner) const;
     void replace(const ArgumentPlace& place, std::string text, std::string_view what);
     void replaceRange(TextRange range, std::string text);
@@ -49,6 +54,8 @@ private:
     size_t firstNew_ = 0;
     std::vector<TextEdit> edits_;
     std::vector<std::string> notes_;
+    std::vector<std::string> stubs_;
+    std::string lowerProgram_;
     std::string error_;
 };
 

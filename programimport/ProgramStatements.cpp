@@ -108,6 +108,17 @@ private:
 
 }  // namespace
 
+size_t logicalLineEnd(std::string_view program, size_t lineStart) {
+    for (;;) {
+        size_t end = program.find('\n', lineStart);
+        if (end == std::string_view::npos) return program.size();
+        const std::string_view line = program.substr(lineStart, end - lineStart);
+        const std::string_view code = trimmed(line.substr(0, commentStart(line)));
+        if (code.empty() || code.back() != '_') return end;
+        lineStart = end + 1;
+    }
+}
+
 size_t programOffset(std::string_view program, const ProgramStatement& statement, size_t offset) {
     const size_t at = statement.textStart + offset;
     if (!statement.joined) return at;

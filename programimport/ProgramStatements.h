@@ -22,6 +22,10 @@ struct ProgramStatement {
     size_t textStart = 0;
 };
 
+// Where the line at lineStart ends (its line feed, or the program's end),
+// with the lines it goes on to with "_".
+size_t logicalLineEnd(std::string_view program, size_t lineStart);
+
 // Where the byte at offset of a statement's text stands in the program (for
 // the end of a range, the byte just after the last one: a blank joining two
 // lines counts as the end of the first).

@@ -44,13 +44,22 @@ Design WindowImport::read(const Design& start, WindowPlaces* places) {
     MenuReader menus(scan_, report_, raw_);
     for (const size_t statement : window_.setup)
         if (isWord(scan_.tokens(statement)[0], "menu")) menus.readMenu(statement);
+    const bool menusExact = menus.exact();
     raw_.menuStripShown = raw_.hasMenuBar();
 
     ControlReader controls(scan_, report_, raw_, {width, height, raw_.hasMenuBar() ? kMenuBarPixels : 0});
     for (const size_t statement : window_.setup)
         if (!isWord(scan_.tokens(statement)[0], "menu")) controls.read(statement);
-    WindowCommands(scan_, window_, report_, raw_, controls).read();
+    WindowCommands commands(scan_, window_, report_, raw_, controls);
+    commands.read();
     if (places) {
+        places->menuItems = menus.items();
+        places->menusExact = menusExact;
+        places->popupExact = commands.popupExact();
+        places->menuItems.insert(places->menuItems.end(), commands.popupItems().begin(), commands.popupItems().end());
+        if (const auto popup = commands.popupStatement())
+            places->popupmenu = TextRange{scan_.programOffset(*popup, 0),
+                                          scan_.programOffset(*popup, scan_.statement(*popup).text.size())};
         placeWindow(*places);
         places->frameWidth = width;
         places->frameHeight = height;
@@ -92,6 +101,7 @@ void WindowImport::placeWindow(WindowPlaces& places) const {
     };
     places.handle = window_.handle;
     places.open = {scan_.programOffset(open, 0), scan_.programOffset(open, scan_.statement(open).text.size())};
+    places.openLineStart = scan_.statement(open).lineStart;
     const TokenSpan caption = scan_.captionTokens(window_);
     if (!caption.empty()) places.caption = range(caption.front(), caption.back());
     places.type = range(tokens[window_.captionEnd + 1], tokens[window_.captionEnd + 1]);
@@ -124,17 +134,22 @@ void WindowImport::placeNewControls(WindowPlaces& places) const {
             statementStart = control.statement.begin;
         }
     const size_t lineStart = program.rfind('\n', statementStart == 0 ? 0 : statementStart - 1);
-    const size_t indentFrom = lineStart == std::string_view::npos || statementStart == 0 ? 0 : lineStart + 1;
+    const size_t indentFrom = statementEnd == 0 ? places.openLineStart
+                              : lineStart == std::string_view::npos || statementStart == 0 ? 0
+                                                                                          : lineStart + 1;
     size_t indentTo = indentFrom;
     while (indentTo < program.size() && (program[indentTo] == ' ' || program[indentTo] == '\t')) ++indentTo;
     places.indentation = std::string(program.substr(indentFrom, indentTo - indentFrom));
-    const size_t lineEnd = program.find('\n', statementEnd == 0 ? statementStart : statementEnd);
+    // A line that goes on with "_" ends where its last continuation does.
+    const size_t lineFrom = program.rfind('\n', statementEnd == 0 ? statementStart : statementEnd - 1);
+    size_t lineEnd = logicalLineEnd(program, lineFrom == std::string_view::npos ? 0 : lineFrom + 1);
+    if (lineEnd == program.size()) lineEnd = std::string_view::npos;
     const size_t anyEnd = lineEnd != std::string_view::npos ? lineEnd : program.find('\n');
     places.lineEnding = anyEnd != std::string_view::npos && anyEnd > 0 && program[anyEnd - 1] == '\r' ? "\r\n"
                         : anyEnd != std::string_view::npos                                       ? "\n"
                                                                                                   : "\r\n";
     if (statementEnd == 0) {
-        places.newControlAt = indentFrom;
+        places.newControlAt = places.openLineStart;
     } else if (places.open.begin > statementEnd && (lineEnd == std::string_view::npos || places.open.begin < lineEnd)) {
         places.newControlAt = statementEnd;
         places.onTheSameLine = true;

@@ -22,6 +22,13 @@ struct ArgumentPlace {
     bool number = false;  // a plain number ("12", "-3"), not an expression
 };
 
+// A menu or popup menu item, as the design holds its text, and the branch
+// the program gives it, as written ("[save]").
+struct MenuItemPlace {
+    std::string text;
+    std::string branch;
+};
+
 // Where a control of the design is defined in the program.
 struct ControlPlace {
     ControlKind kind = ControlKind::Button;
@@ -40,6 +47,7 @@ struct ControlPlace {
 struct WindowPlaces {
     std::string handle;  // as written: "#main"
     TextRange open;      // the open statement
+    size_t openLineStart = 0;  // where the line it is on starts, continued lines included
     std::optional<TextRange> caption;  // its caption expression
     TextRange type;                    // its type word
     // The values of the WindowWidth and WindowHeight assignments in force.
@@ -51,6 +59,12 @@ struct WindowPlaces {
     int frameWidth = 0;
     int frameHeight = 0;
     std::vector<TextRange> menus;  // the window's menu statements
+    std::optional<TextRange> popupmenu;  // the popup menu's statement
+    std::vector<MenuItemPlace> menuItems;  // the items of both, as read
+    // The menu bar and the popup menu were read without a note: rewritten,
+    // they lose nothing of the program's.
+    bool menusExact = true;
+    bool popupExact = true;
     std::vector<ControlPlace> controls;  // in the design's order
     // Where a new control statement goes: the start of the line after the
     // window's last control statement (of the open statement's line when it

@@ -157,6 +157,37 @@ std::vector<InPlaceCase> cases() {
          [](Design& d) { d.height = 250 * 15; },
          "nomainwin\n    WindowHeight = 250\n    open \"x\" for window as #w\n    wait\n",
          {}},
+        {"MenuItemsKeepTheirBranchesAndNewOnesGetStubs",
+         kHead + "  menu #w, \"&File\", \"&Open\", [open], |, \"E&xit\", [quit] ' the file menu\r\n"
+                 "  menu #w, \"&Help\", \"About\", [about]\r\n" + kTail,
+         [](Design& d) {
+             d.menu(0, 2) = "&Save";
+             d.menu(0, 3) = kSeparatorItem;
+             d.menu(0, 4) = "E&xit";
+             d.menu(1, 0).clear();
+             d.menu(1, 1).clear();
+         },
+         kHead + "  menu #w, \"&File\", \"&Open\", [open], \"&Save\", [Saveclick], |, \"E&xit\", [quit] ' the file menu\r\n" +
+             kTail + "\r\n[Saveclick]\r\n'Place your code here\r\nWait\r\n",
+         {}},
+        {"MenuBarWrittenBeforeTheOpenWhenThereWasNone",
+         kHead + kTail,
+         [](Design& d) {
+             d.menu(0, 0) = "&File";
+             d.menu(0, 1) = "E&xit";
+         },
+         kHead + "menu #w, \"&File\", \"E&xit\", [Exitclick]\r\n" + kTail + "\r\n[Exitclick]\r\n'Place your code here\r\nWait\r\n",
+         {}},
+        {"PopupMenuRewrittenWhereItStands",
+         kHead + "open \"Demo\" for window as #w\r\n#w \"when rightButtonUp [pop]\"\r\nwait\r\n[pop]\r\n"
+                 "    popupmenu \"Cut\", [cut], \"Paste\", [paste]\r\n    wait\r\n",
+         [](Design& d) {
+             d.popupMenuTable[0] = "Paste";
+             d.popupMenuTable[1] = "Cut";
+         },
+         kHead + "open \"Demo\" for window as #w\r\n#w \"when rightButtonUp [pop]\"\r\nwait\r\n[pop]\r\n"
+                 "    popupmenu \"Paste\", [paste], \"Cut\", [cut]\r\n    wait\r\n",
+         {}},
         {"WindowType",
          kHead + kTail,
          [](Design& d) { d.winType = "dialog"; },
@@ -189,11 +220,26 @@ INSTANTIATE_TEST_SUITE_P(InPlaceSave, InPlaceSaveCases, testing::ValuesIn(cases(
 TEST(InPlaceSave, ChangesItCannotWriteAreRefused) {
     const std::string program = kHead + "button #w.ok, \"OK\", [ok], UL, 10, 20, 80, 25\r\n" + kTail;
     const InPlaceImport opened = importProgramInPlace(program, 0, Design{});
-    Design now = opened.import.design;
-    now.menu(0, 0) = "&File";
-    const InPlaceSave saved = saveInPlace(program, opened.places, opened.import.design, now);
-    EXPECT_EQ(saved.error, "menus cannot be changed in a program opened in place yet");
-    EXPECT_EQ(saved.program, "");
+    const auto refusal = [&](const std::function<void(Design&)>& edit) {
+        Design now = opened.import.design;
+        edit(now);
+        const InPlaceSave saved = saveInPlace(program, opened.places, opened.import.design, now);
+        EXPECT_EQ(saved.program, "");
+        return saved.error;
+    };
+    EXPECT_EQ(refusal([](Design& d) { d.popupMenuTable[0] = "Cut"; }),
+              "a popup menu cannot be added to a program opened in place");
+    EXPECT_EQ(refusal([](Design& d) { d.fontName = "Arial"; }),
+              "the window's colours and font cannot be changed in a program opened in place yet");
+
+    // An item the import left out would be lost by rewriting the menu.
+    const std::string lossy = kHead + "menu #w, \"&File\", \"Open \" + name$, [item], \"E&xit\", [quit]\r\n" + kTail;
+    const InPlaceImport menuOpened = importProgramInPlace(lossy, 0, Design{});
+    Design now = menuOpened.import.design;
+    now.menu(0, 1) = "Quit";
+    EXPECT_EQ(saveInPlace(lossy, menuOpened.places, menuOpened.import.design, now).error,
+              "the menus hold what the designer cannot write back (see the import report): change them in the "
+              "program's text");
 }
 
 // The bytes on disk, Windows-1252, through two saves in one session.
