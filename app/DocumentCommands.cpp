@@ -15,6 +15,7 @@
 #include "canvas/frmDesigner.h"
 #include "codegen/GeneralDate.h"
 #include "codegen/GenerateCode.h"
+#include "designfile/Cp1252.h"
 #include "designfile/DesignFileReader.h"
 #include "designfile/SaveDesignFiles.h"
 #include "document/DesignDocument.h"
@@ -367,6 +368,12 @@ void DocumentCommands::openInPlace(const QString& path) {
     emit designFileUsed(path);
     emit statusMessage(QStringLiteral("\"%1\" is open in place: Save changes only what you change.")
                            .arg(QFileInfo(path).fileName()));
+}
+
+std::optional<std::string> DocumentCommands::inPlaceProgramText(const zrn::Design& design) const {
+    if (!inPlace_) return std::nullopt;
+    const zrn::ProgramInPlace::Saving saving = inPlace_->save(design);
+    return zrn::cp1252ToUtf8(saving.error.empty() ? saving.bytes : inPlace_->bytes());
 }
 
 bool DocumentCommands::saveInPlace() {

@@ -179,6 +179,7 @@ void frmMain::buildCodeAndFiles() {
     addDockWidget(Qt::RightDockWidgetArea, codeDock_);
     codeDock_->hide();
     codeDock_->showBy(actions_->mnuViewCode);
+    codeDock_->setProgramSource([files = files_](const zrn::Design& design) { return files->inPlaceProgramText(design); });
     connect(actions_->mnuFormatPreview, &QAction::triggered, this,
             [this] { WindowPreview::open(document_.design(), this); });
     recent_ = new RecentFiles(actions_->fileMenu, actions_->fileMenuEnd, this);

@@ -2,6 +2,9 @@
 
 #include <QDateTime>
 #include <QDockWidget>
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "codegen/ProgramMap.h"
@@ -35,6 +38,12 @@ public:
     // gives the view the keyboard.
     void showCodeOf(zrn::ControlId id);
 
+    // Where the program shown comes from when it is not the design's own:
+    // a hand-written program opened in place, shown as Save will write it,
+    // without the links between its lines and the controls.
+    using ProgramSource = std::function<std::optional<std::string>(const zrn::Design&)>;
+    void setProgramSource(ProgramSource source) { programSource_ = std::move(source); }
+
     // Room for a statement of some 64 characters.
     QSize sizeHint() const override;
     // Takes that width when next shown (no width was kept from before).
@@ -56,6 +65,7 @@ private:
     QPlainTextEdit* view_;
     BasicHighlighter* highlighter_;
     QString shown_;
+    ProgramSource programSource_;
     zrn::ProgramMap map_;
     std::vector<zrn::ControlId> mappedControls_;
     QDateTime lastChange_;

@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include "app/MainActions.h"
 #include "app/RecentFiles.h"
 #include "canvas/frmDesigner.h"
+#include "codeview/CodeDock.h"
 
 namespace {
 
@@ -140,6 +142,23 @@ private slots:
         GuiFixture fixture(program);
         QVERIFY(!fixture.main().files().editsInPlace());
         QCOMPARE(fixture.main().files().designPath, folder.filePath(QStringLiteral("fuller.zrn")));
+    }
+
+    // The code view shows the program as Save will write it.
+    void theCodeViewShowsTheProgram() {
+        QTemporaryDir folder;
+        const QString program = folder.filePath(QStringLiteral("paint.bas"));
+        writeFile(program, kPaint);
+        GuiFixture fixture(program);
+        fixture.main().actions().mnuViewCode->trigger();
+        CodeDock& dock = fixture.main().codeDock();
+        QTRY_VERIFY(dock.upToDate());
+        QString expected = QString::fromLatin1(kPaint);
+        expected.remove(QLatin1Char('\r'));
+        QCOMPARE(dock.view()->toPlainText(), expected);
+        moveAllRight(fixture);
+        QTRY_VERIFY(dock.view()->toPlainText().contains(QStringLiteral("button #w.ok, \"OK\", [ok], UL, 11, 10")));
+        QVERIFY(dock.view()->toPlainText().startsWith(QStringLiteral("' Paint \u00E9t\u00E9\n")));
     }
 
     void aProgramWithoutAWindowChangesNothing() {
