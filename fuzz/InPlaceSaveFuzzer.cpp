@@ -2,10 +2,10 @@
 // BASIC program on disk (the seeds are programs written the loose way people
 // write them), open in place at their first window; the first eight bytes
 // choose edits (moves, resizes, new texts, deleted and added controls, the
-// window's height and caption, a menu item, the popup menu's order). The
-// save either refuses in one line or writes a program that opens in place
-// as the edited design, where every byte outside the edited statements is
-// as it was.
+// window's height, caption and background, a menu item, the popup menu's
+// order). The save either refuses in one line or writes a program that
+// opens in place as the edited design, where every byte outside the edited
+// statements is as it was.
 
 #include <algorithm>
 #include <cstddef>
@@ -19,6 +19,7 @@
 
 #include "designfile/Cp1252.h"
 #include "inplace/InPlaceSave.h"
+#include "model/Colors.h"
 #include "programimport/ProgramImport.h"
 
 namespace {
@@ -88,6 +89,7 @@ void edit(zrn::Design& design, std::mt19937& random) {
     if (chance(20) && design.hasMenuBar()) design.menu(0, 1) = design.menu(0, 1).empty() ? "New" : "Renamed";
     if (chance(20) && design.hasPopupMenu()) std::swap(design.popupMenuTable[0], design.popupMenuTable[1]);
     if (chance(20) && within(design.height + 150)) design.height += 150;
+    if (chance(20)) design.backColor = zrn::namedColors()[std::uniform_int_distribution<size_t>(0, 16)(random)].value;
     if (chance(20)) design.caption = randomText(random);
 }
 
@@ -97,6 +99,7 @@ void edit(zrn::Design& design, std::mt19937& random) {
 void checkConfined(std::string_view program, const zrn::WindowPlaces& places, const zrn::InPlaceSave& saved) {
     for (const zrn::TextEdit& edit : saved.edits) {
         bool confined = inside(edit.range, places.open) || (places.popupmenu && inside(edit.range, *places.popupmenu)) ||
+                        (places.colors[1] && inside(edit.range, places.colors[1]->range)) ||
                         (places.width && inside(edit.range, places.width->range)) ||
                         (places.height && inside(edit.range, places.height->range));
         for (const zrn::ControlPlace& control : places.controls)
@@ -118,7 +121,7 @@ bool placedAtRunTime(const zrn::Design& atOpen, const zrn::WindowPlaces& places,
     for (size_t i = 0; i < atOpen.controls.size(); ++i) {
         if (atOpen.controls[i].kind != control.kind || atOpen.controls[i].index != control.index) continue;
         const auto& geometry = places.controls[i].geometry;
-        return !std::all_of(geometry.begin(), geometry.end(), [](const auto& argument) { return argument && argument->number; });
+        return !std::all_of(geometry.begin(), geometry.end(), [](const auto& argument) { return argument && argument->literal; });
     }
     return false;
 }
@@ -129,6 +132,7 @@ std::string difference(const zrn::Design& saved, const zrn::Design& now, const z
                        const zrn::WindowPlaces& places) {
     if (saved.caption != now.caption) return "the caption";
     if (saved.menuTable != now.menuTable) return "the menus";
+    if (saved.backColor != now.backColor) return "the background colour";
     if (saved.popupMenuTable != now.popupMenuTable) return "the popup menu";
     if (saved.height != now.height) return "the height";
     if (saved.controls.size() != now.controls.size()) return "the number of controls";
@@ -148,6 +152,8 @@ std::string difference(const zrn::Design& saved, const zrn::Design& now, const z
                                         std::to_string(expected.index);
         if (expected.text == defaultText || !zrn::kindInfo(expected.kind).hasCaption) expected.text = found.text;
         expected.index = found.index;
+        // Static texts and group boxes take the window's background as read.
+        if (now.backColor != atOpen.backColor) expected.backColor = found.backColor;
         if (found != expected)
             return "control " + std::to_string(i + 1) + " (kind " + std::to_string(zrn::kindOrdinal(found.kind)) +
                    ", colours " + std::to_string(found.backColor) + "/" + std::to_string(expected.backColor) +

@@ -6,6 +6,7 @@
 #include "NewControlStatement.h"
 #include "codegen/BasicString.h"
 #include "codegen/GenerationPass.h"
+#include "model/Colors.h"
 #include "model/NumberText.h"
 #include "model/Units.h"
 #include "programimport/StatementTokens.h"
@@ -88,7 +89,7 @@ void WindowEditor::fail(std::string why) {
 }
 
 void WindowEditor::replace(const ArgumentPlace& place, std::string text, std::string_view what) {
-    if (!place.number) {
+    if (!place.literal) {
         const std::string_view old = program_.substr(place.range.begin, place.range.end - place.range.begin);
         notes_.push_back(std::string(what) + " was " + std::string(old) + ": it is now " + text);
     }
@@ -114,12 +115,37 @@ void WindowEditor::editWindow() {
         else fail("the window's caption is not in its open statement");
     }
     if (atOpen_.winType != now_.winType) replaceRange(places_.type, now_.winType);
+    editColors();
+    if (atOpen_.fontName != now_.fontName) fail("the window's font cannot be changed in a program opened in place yet");
+}
+
+// A changed colour's assignment in force gets the colour's name, or one
+// is written just before the open statement.
+void WindowEditor::editColors() {
+    static constexpr std::array<std::string_view, 6> kNames{"ForegroundColor$", "BackgroundColor$",
+                                                             "TexteditorColor$", "TextboxColor$",
+                                                             "ComboboxColor$",   "ListboxColor$"};
     const auto colors = [](const Design& d) {
         return std::array{d.foregroundColor, d.backColor, d.texteditorColor, d.textboxColor, d.comboboxColor,
                           d.listboxColor};
     };
-    if (colors(atOpen_) != colors(now_) || atOpen_.fontName != now_.fontName)
-        fail("the window's colours and font cannot be changed in a program opened in place yet");
+    const auto before = colors(atOpen_);
+    const auto after = colors(now_);
+    for (size_t c = 0; c < kNames.size(); ++c) {
+        if (before[c] == after[c]) continue;
+        const std::string name = colorValueToName(after[c]);
+        if (name.empty()) {
+            fail(std::string(kNames[c]) + " holds a colour without a name");
+            return;
+        }
+        if (places_.colors[c]) replace(*places_.colors[c], "\"" + name + "\"", kNames[c]);
+        else insertBeforeOpen(std::string(kNames[c]) + " = \"" + name + "\"");
+    }
+}
+
+void WindowEditor::insertBeforeOpen(const std::string& statement) {
+    const size_t lineStart = places_.openLineStart;
+    edits_.push_back({{lineStart, lineStart}, indentationOf(lineStart) + statement + places_.lineEnding});
 }
 
 void WindowEditor::editSize(const std::optional<ArgumentPlace>& place, float atOpen, float now,
@@ -131,9 +157,7 @@ void WindowEditor::editSize(const std::optional<ArgumentPlace>& place, float atO
         return;
     }
     // None was in force: one line just before the open statement.
-    const size_t lineStart = places_.openLineStart;
-    edits_.push_back({{lineStart, lineStart},
-                      indentationOf(lineStart) + std::string(name) + " = " + value + places_.lineEnding});
+    insertBeforeOpen(std::string(name) + " = " + value);
 }
 
 size_t WindowEditor::lineStartOf(size_t at) const {

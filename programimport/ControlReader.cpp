@@ -171,10 +171,10 @@ std::optional<ArgumentPlace> ControlReader::argumentPlace(size_t statement, cons
     if (at >= arguments.size() || arguments[at].empty()) return std::nullopt;
     const TokenSpan argument = arguments[at];
     const bool negative = argument.size() == 2 && isSymbol(argument[0], '-');
-    const bool number = (argument.size() == 1 || negative) && argument.back().kind == Kind::Number;
+    const bool literal = (argument.size() == 1 || negative) && argument.back().kind == Kind::Number;
     return ArgumentPlace{{scan_.programOffset(statement, argument.front().begin),
                           scan_.programOffset(statement, argument.back().end)},
-                         number};
+                         literal};
 }
 
 std::string ControlReader::text(size_t statement, TokenSpan argument, ControlKind kind, int index) {

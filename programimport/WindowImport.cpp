@@ -107,6 +107,7 @@ void WindowImport::placeWindow(WindowPlaces& places) const {
     places.type = range(tokens[window_.captionEnd + 1], tokens[window_.captionEnd + 1]);
     places.width = assignedPlace(scan_.settingsOf(window_).width);
     places.height = assignedPlace(scan_.settingsOf(window_).height);
+    for (size_t c = 0; c < places.colors.size(); ++c) places.colors[c] = assignedPlace(scan_.settingsOf(window_).colors[c]);
     for (const size_t statement : window_.setup)
         if (isWord(scan_.tokens(statement)[0], "menu"))
             places.menus.push_back(
@@ -117,10 +118,11 @@ std::optional<ArgumentPlace> WindowImport::assignedPlace(const std::optional<siz
     if (!assignment) return std::nullopt;
     const TokenSpan value = assignedValue(scan_.tokens(*assignment));
     if (value.empty()) return std::nullopt;
-    const bool number = value.size() == 1 && value[0].kind == StatementToken::Kind::Number;
+    const bool literal = value.size() == 1 && (value[0].kind == StatementToken::Kind::Number ||
+                                               value[0].kind == StatementToken::Kind::String);
     return ArgumentPlace{{scan_.programOffset(*assignment, value.front().begin),
                           scan_.programOffset(*assignment, value.back().end)},
-                         number};
+                         literal};
 }
 
 void WindowImport::placeNewControls(WindowPlaces& places) const {

@@ -19,7 +19,7 @@ struct TextRange {
 // One argument of a statement as the program writes it.
 struct ArgumentPlace {
     TextRange range;
-    bool number = false;  // a plain number ("12", "-3"), not an expression
+    bool literal = false;  // a plain number ("12", "-3") or string, not an expression
 };
 
 // A menu or popup menu item, as the design holds its text, and the branch
@@ -53,6 +53,10 @@ struct WindowPlaces {
     // The values of the WindowWidth and WindowHeight assignments in force.
     std::optional<ArgumentPlace> width;
     std::optional<ArgumentPlace> height;
+    // The values of the colour assignments in force, in the order of
+    // ForegroundColor$, BackgroundColor$, TexteditorColor$, TextboxColor$,
+    // ComboboxColor$ and ListboxColor$.
+    std::array<std::optional<ArgumentPlace>, 6> colors;
     // The window's size in pixels as the program sets it, which a control
     // placed from another corner than the upper left counts from (the
     // design may have widened the window for its menu titles).

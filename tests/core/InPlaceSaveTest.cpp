@@ -12,6 +12,7 @@
 #include "designfile/FileIo.h"
 #include "inplace/InPlaceSave.h"
 #include "inplace/ProgramInPlace.h"
+#include "model/Colors.h"
 #include "programimport/ProgramImport.h"
 
 namespace zrn {
@@ -188,6 +189,14 @@ std::vector<InPlaceCase> cases() {
          kHead + "open \"Demo\" for window as #w\r\n#w \"when rightButtonUp [pop]\"\r\nwait\r\n[pop]\r\n"
                  "    popupmenu \"Paste\", [paste], \"Cut\", [cut]\r\n    wait\r\n",
          {}},
+        {"ColoursWhereTheyAreSetOrBeforeTheOpen",
+         "BackgroundColor$ = \"buttonface\" ' the face\r\nopen \"x\" for window as #w\r\nwait\r\n",
+         [](Design& d) {
+             d.backColor = colorNameToValue("Cyan");
+             d.textboxColor = colorNameToValue("Yellow");
+         },
+         "BackgroundColor$ = \"Cyan\" ' the face\r\nTextboxColor$ = \"Yellow\"\r\nopen \"x\" for window as #w\r\nwait\r\n",
+         {}},
         {"WindowType",
          kHead + kTail,
          [](Design& d) { d.winType = "dialog"; },
@@ -230,7 +239,7 @@ TEST(InPlaceSave, ChangesItCannotWriteAreRefused) {
     EXPECT_EQ(refusal([](Design& d) { d.popupMenuTable[0] = "Cut"; }),
               "a popup menu cannot be added to a program opened in place");
     EXPECT_EQ(refusal([](Design& d) { d.fontName = "Arial"; }),
-              "the window's colours and font cannot be changed in a program opened in place yet");
+              "the window's font cannot be changed in a program opened in place yet");
 
     // An item the import left out would be lost by rewriting the menu.
     const std::string lossy = kHead + "menu #w, \"&File\", \"Open \" + name$, [item], \"E&xit\", [quit]\r\n" + kTail;
