@@ -15,7 +15,6 @@
 #include "canvas/frmDesigner.h"
 #include "codegen/GeneralDate.h"
 #include "codegen/GenerateCode.h"
-#include "designfile/Cp1252.h"
 #include "designfile/DesignFileReader.h"
 #include "designfile/SaveDesignFiles.h"
 #include "document/DesignDocument.h"
@@ -370,10 +369,9 @@ void DocumentCommands::openInPlace(const QString& path) {
                            .arg(QFileInfo(path).fileName()));
 }
 
-std::optional<std::string> DocumentCommands::inPlaceProgramText(const zrn::Design& design) const {
+std::optional<zrn::ProgramInPlace::Shown> DocumentCommands::inPlaceProgram(const zrn::Design& design) const {
     if (!inPlace_) return std::nullopt;
-    const zrn::ProgramInPlace::Saving saving = inPlace_->save(design);
-    return zrn::cp1252ToUtf8(saving.error.empty() ? saving.bytes : inPlace_->bytes());
+    return inPlace_->shown(design);
 }
 
 bool DocumentCommands::saveInPlace() {

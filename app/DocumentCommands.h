@@ -55,9 +55,9 @@ public:
     // place, which Save writes back into it.
     bool editsInPlace() const { return inPlace_.has_value(); }
     // The program opened in place as Save would write it with design (as it
-    // stands on the disk when the design cannot be written into it); none
-    // for a design of the designer's.
-    std::optional<std::string> inPlaceProgramText(const zrn::Design& design) const;
+    // stands on the disk when the design cannot be written into it), with
+    // its controls' lines; none for a design of the designer's.
+    std::optional<zrn::ProgramInPlace::Shown> inPlaceProgram(const zrn::Design& design) const;
     // Reads a design file into a fresh design, as Open and the command line
     // do, and makes it the file Save writes; a file that cannot be read says
     // why and leaves the design Untitled.

@@ -100,9 +100,9 @@ void CodeDock::queueRefresh() {
 void CodeDock::refresh() {
     if (!stale_ || !isVisible()) return;
     const zrn::Design& design = document_.design();
-    std::optional<std::string> own = programSource_ ? programSource_(design) : std::nullopt;
-    std::string code = own ? std::move(*own) : programText(design, lastChange_);
-    map_ = own ? zrn::ProgramMap{} : zrn::mapProgram(design, code);
+    std::optional<ShownProgram> own = programSource_ ? programSource_(design) : std::nullopt;
+    std::string code = own ? std::move(own->text) : programText(design, lastChange_);
+    map_ = own ? std::move(own->map) : zrn::mapProgram(design, code);
     // Lines end in CR LF in the file; the view breaks lines at LF alone.
     code.erase(std::remove(code.begin(), code.end(), '\r'), code.end());
     QString text = QString::fromStdString(code);
@@ -112,10 +112,8 @@ void CodeDock::refresh() {
         TextChanges::apply(*view_->document(), shown_, text);
     shown_ = std::move(text);
     mappedControls_.clear();
-    if (!own) {
-        mappedControls_.reserve(design.controls.size());
-        for (const auto& control : design.controls) mappedControls_.push_back({control.kind, control.index});
-    }
+    mappedControls_.reserve(design.controls.size());
+    for (const auto& control : design.controls) mappedControls_.push_back({control.kind, control.index});
     stale_ = false;
     showSelection(scrollPending_);
     scrollPending_ = false;

@@ -40,8 +40,12 @@ public:
 
     // Where the program shown comes from when it is not the design's own:
     // a hand-written program opened in place, shown as Save will write it,
-    // without the links between its lines and the controls.
-    using ProgramSource = std::function<std::optional<std::string>(const zrn::Design&)>;
+    // its controls' statements linked with the selection.
+    struct ShownProgram {
+        std::string text;
+        zrn::ProgramMap map;  // which lines are each control's
+    };
+    using ProgramSource = std::function<std::optional<ShownProgram>(const zrn::Design&)>;
     void setProgramSource(ProgramSource source) { programSource_ = std::move(source); }
 
     // Room for a statement of some 64 characters.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "codegen/ProgramMap.h"
 #include "model/Design.h"
 #include "programimport/ProgramImport.h"
 
@@ -32,6 +33,14 @@ public:
     };
     // The program with what changed from design() to now written in place.
     Saving save(const Design& now) const;
+    // The program as save(now) would write it, as UTF-8, with the lines of
+    // each control's statement (controls named by their place in now);
+    // the program as it is when now cannot be written into it.
+    struct Shown {
+        std::string text;
+        ProgramMap map;
+    };
+    Shown shown(const Design& now) const;
     // After bytes (from save(now)) were written: they and now are what the
     // next save starts from.
     void saved(std::string bytes, const Design& now);

@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -159,6 +160,13 @@ private slots:
         moveAllRight(fixture);
         QTRY_VERIFY(dock.view()->toPlainText().contains(QStringLiteral("button #w.ok, \"OK\", [ok], UL, 11, 10")));
         QVERIFY(dock.view()->toPlainText().startsWith(QStringLiteral("' Paint \u00E9t\u00E9\n")));
+        // The selected control's statement is marked; a click on it there
+        // selects the control.
+        QTRY_COMPARE(dock.highlightedLines(), std::vector<int>{3});
+        fixture.document().select(std::nullopt);
+        const QRect statement = dock.view()->cursorRect(QTextCursor(dock.view()->document()->findBlockByNumber(3)));
+        Mouse::click(dock.view()->viewport(), statement.center() + QPoint(20, 0));
+        QCOMPARE(fixture.document().selection(), std::optional(kOk));
     }
 
     void aProgramWithoutAWindowChangesNothing() {
