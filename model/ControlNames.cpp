@@ -85,4 +85,20 @@ std::string storedName(const Design& design, size_t position, std::string_view t
     return sameNameIgnoringCase(text, runningName(design, position)) ? std::string() : std::string(text);
 }
 
+bool setControlName(Design& design, ControlKind kind, int index, std::string_view text) {
+    const size_t position = positionOf(design, kind, index);
+    if (position == design.controls.size() || !controlNameRefusal(design, position, text).empty()) return false;
+    std::string name = storedName(design, position, text);
+    if (design.controls[position].name == name) return false;
+    design.controls[position].name = std::move(name);
+    return true;
+}
+
+bool setWindowHandle(Design& design, std::string_view text) {
+    const std::string handle(text.empty() ? kDefaultHandle : text);
+    if (!nameFormRefusal(handle).empty() || design.handle == handle) return false;
+    design.handle = handle;
+    return true;
+}
+
 }  // namespace zrn

@@ -42,6 +42,12 @@ std::string controlNameRefusal(const Design& design, size_t position, std::strin
 // its own running name (letter case aside), else text.
 std::string storedName(const Design& design, size_t position, std::string_view text);
 
+// Names the control with the kind and index (empty: its running name) and
+// gives the window a handle (empty: "main"). False, and nothing changes, when
+// the name is refused or already the one held.
+bool setControlName(Design& design, ControlKind kind, int index, std::string_view text);
+bool setWindowHandle(Design& design, std::string_view text);
+
 bool sameNameIgnoringCase(std::string_view a, std::string_view b);
 
 }  // namespace zrn

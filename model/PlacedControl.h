@@ -22,7 +22,7 @@ struct PlacedControl {
     std::int32_t foreColor = kBlack;
     // The name the program knows the control by; empty: its running name
     // (see ControlNames.h).
-    std::string name;
+    std::string name = {};
 
     bool operator==(const PlacedControl&) const = default;
 };

@@ -38,6 +38,8 @@ private:
     void showWindowProperties();
     void showControlProperties(const std::vector<const zrn::PlacedControl*>& controls);
     void captionEdited(const QString& text);
+    void nameEdited();
+    void refuseName(const QString& message);
     void foregroundChosen(const QString& name);
     void backgroundChosen(const QString& name);
     void windowTypeChosen(const QString& type);

@@ -1,0 +1,112 @@
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTest>
+#include <QUndoStack>
+
+#include "GuiFixture.h"
+#include "GuiTestMain.h"
+#include "app/MainActions.h"
+#include "canvas/frmDesigner.h"
+#include "codegen/GenerateCode.h"
+
+namespace {
+
+constexpr int kButtonTool = 5;
+
+QLineEdit* nameField(GuiFixture& fixture) { return fixture.main().findChild<QLineEdit*>(QStringLiteral("cntrlName")); }
+
+// Types a name into the panel's Control Name and presses Enter.
+void enterName(GuiFixture& fixture, const QString& name) {
+    QLineEdit* field = nameField(fixture);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    typeText(field, name);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+std::string program(GuiFixture& fixture) { return zrn::GenerateCode(fixture.document().design(), "").GeneratedCode; }
+
+}  // namespace
+
+class NamesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void controlNameIsEditedInThePanelOneUndoStepEach() {
+        GuiFixture fixture;
+        drawSelected(fixture, kButtonTool, {10, 10}, {90, 40});
+        const ControlId second = drawSelected(fixture, kButtonTool, {10, 60}, {90, 90});
+        QCOMPARE(nameField(fixture)->text(), QStringLiteral("button2"));
+        QVERIFY(!nameField(fixture)->isReadOnly());
+        QUndoStack& undo = fixture.document().undoStack();
+        const int steps = undo.count();
+
+        enterName(fixture, QStringLiteral("cancel"));
+        QCOMPARE(fixture.document().control(second)->name, std::string("cancel"));
+        QCOMPARE(undo.count(), steps + 1);
+        QCOMPARE(undo.undoText(), QStringLiteral("Rename Button2"));
+        QVERIFY(program(fixture).find("button  #main.cancel, \"Button2\", [cancel.click], UL") != std::string::npos);
+
+        // Cleared: the running name again, as its own step.
+        enterName(fixture, QString());
+        QCOMPARE(fixture.document().control(second)->name, std::string());
+        QCOMPARE(nameField(fixture)->text(), QStringLiteral("button2"));
+        QCOMPARE(undo.count(), steps + 2);
+        fixture.main().actions().mnuEditUndo->trigger();
+        QCOMPARE(fixture.document().control(second)->name, std::string("cancel"));
+        QCOMPARE(nameField(fixture)->text(), QStringLiteral("cancel"));
+        fixture.main().actions().mnuEditUndo->trigger();
+        QCOMPARE(fixture.document().control(second)->name, std::string());
+    }
+
+    void refusedNamesChangeNothingAndSayWhy() {
+        GuiFixture fixture;
+        const ControlId first = drawSelected(fixture, kButtonTool, {10, 10}, {90, 40});
+        enterName(fixture, QStringLiteral("ok"));
+        drawSelected(fixture, kButtonTool, {10, 60}, {90, 90});
+        const zrn::Design before = fixture.document().design();
+        const int steps = fixture.document().undoStack().count();
+        const struct {
+            const char* typed;
+            const char* said;
+        } cases[] = {
+            {"OK", "button2 cannot be named OK: another control is named ok."},
+            {"button1", "button2 cannot be named button1: a kind's word with a number is kept for the running names."},
+            {"2go", "button2 cannot be named 2go: a name starts with a letter."},
+            {"go on", "button2 cannot be named go on: a name holds only letters and digits."},
+        };
+        for (const auto& c : cases) {
+            enterName(fixture, QString::fromLatin1(c.typed));
+            QCOMPARE(fixture.main().statusBar()->currentMessage(), QString::fromLatin1(c.said));
+            QCOMPARE(nameField(fixture)->text(), QStringLiteral("button2"));
+        }
+        QCOMPARE(fixture.document().design(), before);
+        QCOMPARE(fixture.document().undoStack().count(), steps);
+        QCOMPARE(fixture.document().control(first)->name, std::string("ok"));
+    }
+
+    void windowHandleIsEditedWhenTheWindowIsShown() {
+        GuiFixture fixture;
+        drawSelected(fixture, kButtonTool, {10, 10}, {90, 40});
+        Mouse::click(&fixture.canvas(), {300, 200});
+        QCOMPARE(nameField(fixture)->text(), QStringLiteral("main"));
+        enterName(fixture, QStringLiteral("calc"));
+        QCOMPARE(fixture.document().design().handle, std::string("calc"));
+        QCOMPARE(fixture.document().undoStack().undoText(), QStringLiteral("Change Window Handle"));
+        const std::string code = program(fixture);
+        QVERIFY(code.find("button  #calc.button1, ") != std::string::npos);
+        QVERIFY(code.find("Open \"Untitled\" for window as #calc\r\n#calc \"trapclose [quit]\"") != std::string::npos);
+        QVERIFY(code.find("close #calc : END") != std::string::npos);
+
+        enterName(fixture, QStringLiteral("#x"));
+        QCOMPARE(fixture.main().statusBar()->currentMessage(),
+                 QStringLiteral("The window's handle cannot be #x: a name starts with a letter."));
+        QCOMPARE(fixture.document().design().handle, std::string("calc"));
+        enterName(fixture, QString());
+        QCOMPARE(fixture.document().design().handle, std::string("main"));
+        QCOMPARE(nameField(fixture)->text(), QStringLiteral("main"));
+    }
+};
+
+ZRN_GUI_TEST_MAIN(NamesTest)
+#include "NamesTest.moc"
