@@ -137,6 +137,7 @@ void DocumentCommands::readDesign(const QString& path) {
     SavePath = QString::fromStdString(zrn::codePathFor(path.toStdString()));
     setFileName(QFileInfo(path).fileName());
     onDisk_.remember(SavePath, designPath);
+    document_.rememberNames(designPath);
     emit designFileUsed(path);
     if (!result.notes.empty()) {
         QStringList notes;
@@ -164,10 +165,11 @@ bool DocumentCommands::SaveDesign() {
         SavePath = codeFile->path;
         designPath = QString::fromStdString(zrn::designPathFor(SavePath.toStdString()));
     }
-    KeptCode::Program program{zrn::fileBytesFor(GeneratedCode.toStdString()), false, {}};
+    KeptCode::Program program{zrn::fileBytesFor(GeneratedCode.toStdString()), false, {}, {}};
     if (settings_.KeepEditedCode) {
         auto kept = KeptCode::programToSave(&window_, platform_.dialogs, SavePath, designPath, program.bytes,
-                                            freshDesign(document_.design()), replaceConfirmed);
+                                            freshDesign(document_.design()), replaceConfirmed,
+                                            document_.nameChangesFor(designPath));
         if (!kept) return false;
         program = std::move(*kept);
     }
@@ -185,10 +187,12 @@ bool DocumentCommands::SaveDesign() {
     onDisk_.remember(SavePath, designPath);
     emit designFileUsed(designPath);
     document_.markSaved();
+    document_.rememberNames(designPath);
     recovery_->markSaved();
     if (program.merged)
         emit statusMessage(QStringLiteral("The code edited in %1 was kept.").arg(QFileInfo(SavePath).fileName()));
     KeptCode::reportConflicts(&window_, platform_.dialogs, SavePath, program.conflicts);
+    KeptCode::reportKeptCode(&window_, platform_.dialogs, SavePath, program.keptCodeNotes);
     return true;
 }
 

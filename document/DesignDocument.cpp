@@ -33,12 +33,27 @@ bool DesignDocument::editMany(const QString& text, const Edit& change, DesignCha
                               int mergeKey) {
     zrn::Design edited = design_;
     if (!change(edited) || edited == design_) return false;
+    // A control created where a deleted one stood is not the deleted one.
+    for (const auto& placed : edited.controls)
+        if (!control({placed.kind, placed.index})) savedNames_.forget({placed.kind, placed.index});
     undoStack_.push(new DesignCommand(*this, text, std::move(edited), std::move(scope), std::move(affected), primary,
                                       mergeKey, typingRun_));
     return true;
 }
 
+void DesignDocument::rememberNames(const QString& designPath) {
+    savedNames_ = zrn::savedNamesOf(design_);
+    savedNamesPath_ = designPath;
+}
+
+zrn::NameChanges DesignDocument::nameChangesFor(const QString& designPath) const {
+    if (savedNamesPath_.isEmpty() || designPath != savedNamesPath_) return {};
+    return zrn::nameChangesSince(savedNames_, design_);
+}
+
 void DesignDocument::load(zrn::Design design) {
+    savedNames_ = {};
+    savedNamesPath_.clear();
     undoStack_.clear();
     ++typingRun_;
     design_ = std::move(design);

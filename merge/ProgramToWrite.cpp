@@ -8,6 +8,7 @@
 #include "designfile/DesignFileReader.h"
 #include "designfile/FileIo.h"
 #include "designfile/SaveDesignFiles.h"
+#include "model/ControlNames.h"
 
 namespace zrn {
 
@@ -62,9 +63,13 @@ ProgramToWrite programToWrite(const std::string& codePath, const std::string& de
                           : "its design file \"" + designPath + "\" cannot be read: " + read.error;
         return plan;
     }
+    // Names changed since a save of another design (the file was replaced
+    // meanwhile) say nothing about this one.
+    const NameChanges& renames =
+        former.handle == changes.handleFrom && generatedNames(former) == changes.savedNames ? changes : NameChanges{};
     // The date is the new program's in the merge, whatever the base carries.
-    const std::string base = withNamesChanged(fileBytesFor(GenerateCode(former, "").GeneratedCode), changes);
-    ProgramMergeResult merged = mergeProgram(base, withNamesChanged(existing.bytes, changes), newProgram);
+    const std::string base = withNamesChanged(fileBytesFor(GenerateCode(former, "").GeneratedCode), renames);
+    ProgramMergeResult merged = mergeProgram(base, withNamesChanged(existing.bytes, renames), newProgram);
     if (!merged.ok) {
         plan.reason = "the code in it could not be merged: " + merged.error;
         return plan;
@@ -72,7 +77,7 @@ ProgramToWrite programToWrite(const std::string& codePath, const std::string& de
     plan.outcome = merged.userEdited ? Outcome::Merged : Outcome::Generated;
     plan.program = std::move(merged.program);
     plan.conflicts = std::move(merged.conflicts);
-    if (merged.userEdited) plan.keptCodeNotes = keptCodeNotes(plan.program, changes);
+    if (merged.userEdited) plan.keptCodeNotes = keptCodeNotes(plan.program, renames);
     return plan;
 }
 

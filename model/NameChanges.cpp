@@ -22,7 +22,8 @@ SavedNames savedNamesOf(const Design& design) {
 }
 
 NameChanges nameChangesSince(const SavedNames& saved, const Design& now) {
-    NameChanges changes{saved.handle, now.handle, {}, {}};
+    NameChanges changes{saved.handle, now.handle, {}, {}, {}};
+    for (const auto& control : saved.controls) changes.savedNames.push_back(control.name);
     const auto names = generatedNames(now);
     std::vector<std::string> taken = names;
     for (const auto& control : saved.controls) taken.push_back(control.name);

@@ -44,6 +44,9 @@ struct NameChanges {
     // that the code written for them stays apart ("radiobutton2Deleted").
     std::vector<Renamed> controls;
     std::vector<Renamed> deleted;  // also listed in controls
+    // Every control's generated name at the save, in order: a design file
+    // that gives other names is not the one saved then.
+    std::vector<std::string> savedNames;
 
     bool empty() const { return handleFrom == handleTo && controls.empty(); }
 };

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTest>
@@ -23,6 +24,27 @@ void enterName(GuiFixture& fixture, const QString& name) {
     QTest::keyClick(field, Qt::Key_Delete);
     typeText(field, name);
     QTest::keyClick(field, Qt::Key_Return);
+}
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+void replaceInFile(const QString& path, const QByteArray& find, const QByteArray& replace) {
+    QByteArray bytes = contentsOf(path);
+    QVERIFY2(bytes.contains(find), find.constData());
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes.replace(find, replace));
+}
+
+// The section a label opens in a program, up to its "Wait".
+QByteArray sectionOf(const QByteArray& program, const QByteArray& label) {
+    const qsizetype at = program.indexOf("\r\n" + label + "\r\n");
+    if (at < 0) return {};
+    return program.mid(at + 2, program.indexOf("\r\nWait\r\n", at) - at);
 }
 
 std::string program(GuiFixture& fixture) { return zrn::GenerateCode(fixture.document().design(), "").GeneratedCode; }
@@ -83,6 +105,42 @@ private slots:
         QCOMPARE(fixture.document().design(), before);
         QCOMPARE(fixture.document().undoStack().count(), steps);
         QCOMPARE(fixture.document().control(first)->name, std::string("ok"));
+    }
+
+    // The sample's radio buttons "Small", "Medium" and "Large", with code
+    // written under Medium's and Large's handlers: Medium is deleted.
+    void codeStaysWithItsRadioButtonWhenTheOneBeforeIsDeleted() {
+        QTemporaryDir folder;
+        const QString design = folder.filePath(QStringLiteral("order.zrn"));
+        const QString code = folder.filePath(QStringLiteral("order.bas"));
+        QVERIFY(QFile::copy(QStringLiteral(ZRN_SOURCE_DIR "/docs/sample.zrn"), design));
+        GuiFixture fixture(design);
+        fixture.main().actions().mnuFileSave->trigger();
+        replaceInFile(code, "[radiobutton2.click]\r\n", "[radiobutton2.click]\r\nnotice \"Medium it is\"\r\n");
+        replaceInFile(code, "[radiobutton3.click]\r\n", "[radiobutton3.click]\r\nnotice \"Large it is\"\r\n");
+
+        const ControlId medium{zrn::ControlKind::RadioButton, 2};
+        Mouse::click(fixture.canvas().widgetFor(medium));
+        pressKey(Qt::Key_Delete);
+        QVERIFY(!fixture.document().control(medium));
+        fixture.main().actions().mnuFileSave->trigger();
+
+        const QByteArray saved = contentsOf(code);
+        QVERIFY(saved.contains("radiobutton  #main.radiobutton2, \"Large\", [radiobutton2.click], [loop], "));
+        QVERIFY(sectionOf(saved, "[radiobutton2.click]").contains("notice \"Large it is\""));
+        QVERIFY(!saved.contains("[radiobutton3.click]"));
+        QVERIFY(sectionOf(saved, "[radiobutton2Deleted.click]").contains("notice \"Medium it is\""));
+        QVERIFY(fixture.dialogs.reports.join(u'\n').contains(
+            QStringLiteral("The code written for the deleted control radiobutton2 is kept under "
+                           "[radiobutton2Deleted.click], which no control branches to.")));
+        QVERIFY(!fixture.main().isWindowModified());
+
+        // Saved again with nothing changed: the user's program stays as it is.
+        fixture.arrange([](zrn::Design& changed) { changed.controls[0].left += 15; });
+        fixture.main().actions().mnuFileSave->trigger();
+        const QByteArray again = contentsOf(code);
+        QVERIFY(sectionOf(again, "[radiobutton2.click]").contains("notice \"Large it is\""));
+        QVERIFY(sectionOf(again, "[radiobutton2Deleted.click]").contains("notice \"Medium it is\""));
     }
 
     void windowHandleIsEditedWhenTheWindowIsShown() {

@@ -20,7 +20,7 @@ namespace {
 using K = ControlKind;
 
 TEST(ReferenceRenames, ChangesReferencesAllAtOnceAndLeavesWordsInTexts) {
-    NameChanges changes{"main", "calc", {{"button1", "button2"}, {"button2", "ok"}, {"listbox1", "leads"}}, {}};
+    NameChanges changes{"main", "calc", {{"button1", "button2"}, {"button2", "ok"}, {"listbox1", "leads"}}, {}, {}};
     const struct {
         const char* text;
         const char* changed;
@@ -40,7 +40,7 @@ TEST(ReferenceRenames, ChangesReferencesAllAtOnceAndLeavesWordsInTexts) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(withNamesChanged(c.text, changes), c.changed);
     }
-    EXPECT_EQ(withNamesChanged("#main.button1", NameChanges{"main", "main", {}, {}}), "#main.button1");
+    EXPECT_EQ(withNamesChanged("#main.button1", NameChanges{"main", "main", {}, {}, {}}), "#main.button1");
 }
 
 // Three radio buttons and two buttons, the program's code written by hand
