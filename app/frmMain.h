@@ -10,6 +10,7 @@
 
 class CodeDock;
 class AlignActions;
+class OrderActions;
 class ClipboardCommands;
 class DesignerSubWindow;
 class DocumentCommands;
@@ -55,6 +56,7 @@ public:
     Toolbox& toolbox() { return *toolbox_; }
     MainActions& actions() { return *actions_; }
     AlignActions& alignActions() { return *align_; }
+    OrderActions& orderActions() { return *order_; }
     ClipboardCommands& clipboard() { return *clipboard_; }
     ExternalTools& tools() { return *tools_; }
     CodeDock& codeDock() { return *codeDock_; }
@@ -91,6 +93,7 @@ private:
     MainActions* actions_;
     DocumentCommands* files_;
     AlignActions* align_;
+    OrderActions* order_;
     ClipboardCommands* clipboard_;
     std::unique_ptr<ExternalTools> tools_;
     Toolbox* toolbox_;

@@ -14,6 +14,7 @@
 #include "DesignerSubWindow.h"
 #include "MenuPreviewStrip.h"
 #include "SelectionHandles.h"
+#include "TabOrderOverlay.h"
 #include "document/SelectionEdits.h"
 #include "model/DesignEdits.h"
 #include "model/Units.h"
@@ -37,7 +38,8 @@ frmDesigner::frmDesigner(DesignDocument& document, QWidget* parent)
       handles_(std::make_unique<SelectionHandles>(this)),
       strip_(new MenuPreviewStrip(this)),
       band_(std::make_unique<CanvasBand>(*this, document)),
-      keys_(std::make_unique<CanvasKeys>(*this, document)) {
+      keys_(std::make_unique<CanvasKeys>(*this, document)),
+      tabOrder_(new TabOrderOverlay(*this, document)) {
     setObjectName(QStringLiteral("frmDesigner"));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -73,7 +75,8 @@ void frmDesigner::designChanged(const DesignChange& change) {
     const bool structure = change.everything ? widgets_->reconcileAll(design)
                                              : widgets_->reconcile(design, change.controls);
     if (change.everything || change.window) showWindow();
-    if (structure) {
+    if (change.order) widgets_->stackInOrder(design);
+    if (structure || change.order) {
         // Raised once for all the new widgets, not once per widget.
         strip_->raise();
         handles_->raise();

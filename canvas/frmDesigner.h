@@ -18,6 +18,7 @@ class ControlGestures;
 class DesignerSubWindow;
 class MenuPreviewStrip;
 class SelectionHandles;
+class TabOrderOverlay;
 
 // The design canvas: the client area of the designed window. Every placed
 // control is a real widget here, positioned from the design's twips. The
@@ -38,6 +39,7 @@ public:
     void ShowHandles(bool show);
     MenuPreviewStrip& menuStrip() const { return *strip_; }
     CanvasKeys& keys() const { return *keys_; }
+    TabOrderOverlay& tabOrder() const { return *tabOrder_; }
 
     // A press, move or release on a watched child (a groupbox) that draws the
     // rubber band as if it had happened on the canvas.
@@ -88,6 +90,7 @@ private:
     std::unique_ptr<CanvasWidgets> widgets_;
     std::unique_ptr<CanvasBand> band_;
     std::unique_ptr<CanvasKeys> keys_;
+    TabOrderOverlay* tabOrder_;
     GridPixmap grid_;
     bool gridShown_ = true;
     // Where the selected controls' outlines are drawn, in canvas pixels.
