@@ -144,11 +144,13 @@ void DesignLineReader::finish() {
 }
 
 void DesignLineReader::applyNames() {
+    if (namesRead_.empty()) return;
+    NameRegister names(design_);
     for (const auto& read : namesRead_) {
         lineNumber_ = read.lineNumber;
-        const std::string refusal = controlNameRefusal(design_, read.position, read.name);
+        const std::string refusal = names.refusal(read.position, read.name);
         if (refusal.empty())
-            design_.controls[read.position].name = storedName(design_, read.position, read.name);
+            names.name(design_, read.position, read.name);
         else
             note("the name " + quoted(read.name) + " is left out: " + refusal);
     }

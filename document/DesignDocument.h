@@ -112,6 +112,7 @@ signals:
     void characterRefused(const QString& message);
 
 private:
+    void forgetReplacedControls(const zrn::Design& edited);
     // Sets the selection and tells the views, when it changed.
     void setSelection(std::vector<zrn::ControlId> ids, std::optional<zrn::ControlId> primary);
 

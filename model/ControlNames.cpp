@@ -13,6 +13,12 @@ bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+std::string lowerCase(std::string_view text) {
+    std::string lowered(text);
+    for (char& c : lowered) c = lower(c);
+    return lowered;
+}
+
 // A kind's statement word followed by digits only, letter case aside.
 bool hasRunningNameForm(std::string_view text) {
     for (const auto& info : controlKinds()) {
@@ -72,13 +78,39 @@ std::string nameFormRefusal(std::string_view text) {
 }
 
 std::string controlNameRefusal(const Design& design, size_t position, std::string_view text) {
-    if (text.empty() || sameNameIgnoringCase(text, runningName(design, position))) return {};
+    return NameRegister(design).refusal(position, text);
+}
+
+NameRegister::NameRegister(const Design& design) : names_(generatedNames(design)) {
+    runningNames_.reserve(names_.size());
+    std::array<long long, kControlKindCount> counts{};
+    for (size_t i = 0; i < names_.size(); ++i) {
+        const ControlKind kind = design.controls[i].kind;
+        runningNames_.push_back(std::string(kindInfo(kind).statement) +
+                                integerText(++counts[static_cast<size_t>(kindOrdinal(kind))]));
+        ++taken_[lowerCase(names_[i])];
+    }
+}
+
+std::string NameRegister::refusal(size_t position, std::string_view text) const {
+    if (text.empty() || sameNameIgnoringCase(text, runningNames_[position])) return {};
     if (auto form = nameFormRefusal(text); !form.empty()) return form;
     if (hasRunningNameForm(text)) return "a kind's word with a number is kept for the running names";
-    const auto names = generatedNames(design);
-    for (size_t i = 0; i < names.size(); ++i)
-        if (i != position && sameNameIgnoringCase(names[i], text)) return "another control is named " + names[i];
+    const std::string lower = lowerCase(text);
+    const auto found = taken_.find(lower);
+    const int others = found == taken_.end() ? 0 : found->second - (lowerCase(names_[position]) == lower ? 1 : 0);
+    if (others == 0) return {};
+    for (size_t i = 0; i < names_.size(); ++i)
+        if (i != position && lowerCase(names_[i]) == lower) return "another control is named " + names_[i];
     return {};
+}
+
+void NameRegister::name(Design& design, size_t position, std::string_view text) {
+    std::string stored = sameNameIgnoringCase(text, runningNames_[position]) ? std::string() : std::string(text);
+    --taken_[lowerCase(names_[position])];
+    names_[position] = stored.empty() ? runningNames_[position] : stored;
+    ++taken_[lowerCase(names_[position])];
+    design.controls[position].name = std::move(stored);
 }
 
 std::string storedName(const Design& design, size_t position, std::string_view text) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "Design.h"
@@ -38,6 +39,23 @@ std::string nameFormRefusal(std::string_view text);
 // another control has (letter case aside), or a running name's form. Empty
 // when it can; an empty text always can (the control takes its running name).
 std::string controlNameRefusal(const Design& design, size_t position, std::string_view text);
+// The generated names of a design, kept up to date while names are given
+// one after another (as a file or a program is read), so that each check
+// takes no pass over the whole design.
+class NameRegister {
+public:
+    explicit NameRegister(const Design& design);
+    // As controlNameRefusal.
+    std::string refusal(size_t position, std::string_view text) const;
+    // Gives the control at position the name (as storedName gives it).
+    void name(Design& design, size_t position, std::string_view text);
+
+private:
+    std::vector<std::string> names_;
+    std::vector<std::string> runningNames_;
+    std::unordered_map<std::string, int> taken_;  // lower case, how many controls
+};
+
 // The name to store for text typed for the control at position: empty for
 // its own running name (letter case aside), else text.
 std::string storedName(const Design& design, size_t position, std::string_view text);

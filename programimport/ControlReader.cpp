@@ -161,11 +161,12 @@ void ControlReader::read(size_t statement) {
 }
 
 void ControlReader::applyNames() {
+    NameRegister names(design_);
     for (size_t position = 0; position < handleNames_.size(); ++position) {
         const auto& [statement, extension] = handleNames_[position];
-        const std::string refusal = controlNameRefusal(design_, position, extension);
+        const std::string refusal = names.refusal(position, extension);
         if (refusal.empty()) {
-            design_.controls[position].name = storedName(design_, position, extension);
+            names.name(design_, position, extension);
             continue;
         }
         report_.add(scan_.statements()[statement], "the name " + extension + " is not kept (" + refusal +
