@@ -169,7 +169,7 @@ void ControlReader::applyNames() {
             names.name(design_, position, extension);
             continue;
         }
-        report_.add(scan_.statements()[statement], "the name " + extension + " is not kept (" + refusal +
+        report_.add(scan_.statement(statement), "the name " + extension + " is not kept (" + refusal +
                                                        "): the control is " + runningName(design_, position));
     }
 }

@@ -106,7 +106,7 @@ void WindowImport::readHandle() {
         raw_.handle = handle;
         return;
     }
-    report_.add(scan_.statements()[window_.open],
+    report_.add(scan_.statement(window_.open),
                 "the handle #" + handle + " is not kept (" + refusal + "): the window is #" + raw_.handle);
 }
 
