@@ -65,8 +65,9 @@ ProgramToWrite programToWrite(const std::string& codePath, const std::string& de
     }
     // Names changed since a save of another design (the file was replaced
     // meanwhile) say nothing about this one.
-    const NameChanges& renames =
-        former.handle == changes.handleFrom && generatedNames(former) == changes.savedNames ? changes : NameChanges{};
+    const NameChanges renames = former.handle == changes.handleFrom && generatedNames(former) == changes.savedNames
+                                    ? withKeptNamesUnusedIn(changes, existing.bytes)
+                                    : NameChanges{};
     // The date is the new program's in the merge, whatever the base carries.
     const std::string base = withNamesChanged(fileBytesFor(GenerateCode(former, "").GeneratedCode), renames);
     ProgramMergeResult merged = mergeProgram(base, withNamesChanged(existing.bytes, renames), newProgram);

@@ -1,6 +1,10 @@
 #include "ReferenceRenames.h"
 
+#include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
+
+#include "model/NumberText.h"
 
 namespace zrn {
 
@@ -57,6 +61,36 @@ std::string withNamesChanged(std::string_view text, const NameChanges& changes) 
         at = end;
     }
     return changed;
+}
+
+NameChanges withKeptNamesUnusedIn(NameChanges changes, std::string_view program) {
+    if (changes.deleted.empty()) return changes;
+    std::unordered_set<std::string> used;
+    for (size_t at = 0; at < program.size();) {
+        if (!isWordCharacter(program[at])) {
+            ++at;
+            continue;
+        }
+        size_t end = at;
+        while (end < program.size() && isWordCharacter(program[end])) ++end;
+        used.insert(lowerCase(program.substr(at, end - at)));
+        at = end;
+    }
+    // The names of the live controls (the deleted ones' are what is checked).
+    for (const auto& renamed : changes.controls)
+        if (std::none_of(changes.deleted.begin(), changes.deleted.end(),
+                         [&renamed](const NameChanges::Renamed& deleted) { return deleted.from == renamed.from; }))
+            used.insert(lowerCase(renamed.to));
+    for (auto& deleted : changes.deleted) {
+        if (!used.contains(lowerCase(deleted.to))) continue;
+        const std::string before = deleted.to;
+        for (long long repeat = 2; used.contains(lowerCase(deleted.to)); ++repeat)
+            deleted.to = deleted.from + "Deleted" + integerText(repeat);
+        used.insert(lowerCase(deleted.to));
+        for (auto& renamed : changes.controls)
+            if (renamed.from == deleted.from && renamed.to == before) renamed.to = deleted.to;
+    }
+    return changes;
 }
 
 }  // namespace zrn

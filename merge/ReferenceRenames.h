@@ -16,4 +16,9 @@ namespace zrn {
 // "button2" keeps its words.
 std::string withNamesChanged(std::string_view text, const NameChanges& changes);
 
+// The changes with each deleted control's new name one that no word of the
+// program uses yet (the code of a control deleted before may already stand
+// under "radiobutton2Deleted"), so that its code never joins other code.
+NameChanges withKeptNamesUnusedIn(NameChanges changes, std::string_view program);
+
 }  // namespace zrn

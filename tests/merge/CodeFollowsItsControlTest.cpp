@@ -100,6 +100,25 @@ TEST(NameChanges, AControlCreatedAtADeletedOnesIndexIsANewControl) {
     EXPECT_EQ(changes.deleted[0].to, "radiobutton2Deleted");
 }
 
+// The code of a control deleted at an earlier save already stands under
+// radiobutton2Deleted: the next one deleted there takes another name.
+TEST(NameChanges, AKeptNameIsNeverOneTheProgramUses) {
+    const Design saved = optionsDesign();
+    Design now = saved;
+    now.controls.erase(now.controls.begin() + 1);
+    const std::string program = withUserCode(saved, fileBytesFor(GenerateCode(saved, "").GeneratedCode)) +
+                                "[radiobutton2Deleted.click]\r\nnotice \"an older one\"\r\nWait\r\n";
+    const NameChanges changes = withKeptNamesUnusedIn(nameChangesSince(savedNamesOf(saved), now), program);
+    ASSERT_EQ(changes.deleted.size(), 1u);
+    EXPECT_EQ(changes.deleted[0].to, "radiobutton2Deleted2");
+    const std::string base = withNamesChanged(fileBytesFor(GenerateCode(saved, "").GeneratedCode), changes);
+    const auto merged =
+        mergeProgram(base, withNamesChanged(program, changes), fileBytesFor(GenerateCode(now, "").GeneratedCode));
+    ASSERT_TRUE(merged.ok) << merged.error;
+    EXPECT_NE(sectionOf(merged.program, "[radiobutton2Deleted2.click]").find(userLine("Medium")), std::string::npos);
+    EXPECT_NE(sectionOf(merged.program, "[radiobutton2Deleted.click]").find("an older one"), std::string::npos);
+}
+
 TEST_P(CodeFollowsItsControl, EveryControlKeepsItsCode) {
     const Design saved = optionsDesign();
     const std::string program = withUserCode(saved, fileBytesFor(GenerateCode(saved, "").GeneratedCode));
