@@ -22,6 +22,7 @@ TabOrderOverlay::TabOrderOverlay(frmDesigner& canvas, DesignDocument& document)
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     hide();
+    canvas.installEventFilter(this);
     connect(&document_, &DesignDocument::changed, this, [this] {
         if (active()) follow();
     });
@@ -94,6 +95,12 @@ bool TabOrderOverlay::event(QEvent* event) {
         return true;
     }
     return QWidget::event(event);
+}
+
+bool TabOrderOverlay::eventFilter(QObject* watched, QEvent* event) {
+    // The layer keeps covering the canvas while the design window is resized.
+    if (watched == &canvas_ && event->type() == QEvent::Resize && active()) setGeometry(canvas_.rect());
+    return false;
 }
 
 void TabOrderOverlay::keyPressEvent(QKeyEvent* event) {
