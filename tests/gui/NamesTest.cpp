@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QFile>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -7,8 +8,10 @@
 #include "GuiFixture.h"
 #include "GuiTestMain.h"
 #include "app/MainActions.h"
+#include "app/OrderActions.h"
 #include "canvas/frmDesigner.h"
 #include "codegen/GenerateCode.h"
+#include "model/ControlNames.h"
 
 namespace {
 
@@ -45,6 +48,23 @@ QByteArray sectionOf(const QByteArray& program, const QByteArray& label) {
     const qsizetype at = program.indexOf("\r\n" + label + "\r\n");
     if (at < 0) return {};
     return program.mid(at + 2, program.indexOf("\r\nWait\r\n", at) - at);
+}
+
+// Whether every control whose text is among texts finds the user's line for
+// it ("notice \"Small code\"") in its own click handler in the program.
+bool codeFollowsControls(GuiFixture& fixture, const QByteArray& program, const QStringList& texts) {
+    const zrn::Design& design = fixture.document().design();
+    const auto names = zrn::generatedNames(design);
+    for (size_t i = 0; i < names.size(); ++i) {
+        const QString text = QString::fromStdString(design.controls[i].text);
+        if (!texts.contains(text)) continue;
+        const QByteArray label = "[" + QByteArray::fromStdString(names[i]) + ".click]";
+        if (!sectionOf(program, label).contains("notice \"" + text.toUtf8() + " code\"")) {
+            qWarning("%s holds no code for %s", label.constData(), qPrintable(text));
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string program(GuiFixture& fixture) { return zrn::GenerateCode(fixture.document().design(), "").GeneratedCode; }
@@ -141,6 +161,56 @@ private slots:
         const QByteArray again = contentsOf(code);
         QVERIFY(sectionOf(again, "[radiobutton2.click]").contains("notice \"Large it is\""));
         QVERIFY(sectionOf(again, "[radiobutton2Deleted.click]").contains("notice \"Medium it is\""));
+    }
+
+    // Several saves, each after a rename, a reorder or a deletion: the code
+    // written once for each control stays with it throughout.
+    void codeFollowsItsControlsFromSaveToSave() {
+        QTemporaryDir folder;
+        const QString design = folder.filePath(QStringLiteral("order.zrn"));
+        const QString code = folder.filePath(QStringLiteral("order.bas"));
+        QVERIFY(QFile::copy(QStringLiteral(ZRN_SOURCE_DIR "/docs/sample.zrn"), design));
+        GuiFixture fixture(design);
+        QAction* save = fixture.main().actions().mnuFileSave;
+        save->trigger();
+        const QStringList texts{QStringLiteral("Small"), QStringLiteral("Medium"), QStringLiteral("Large"),
+                                QStringLiteral("&Order"), QStringLiteral("Cancel")};
+        const char* const labels[] = {"radiobutton1", "radiobutton2", "radiobutton3", "button1", "button2"};
+        for (int i = 0; i < texts.size(); ++i) {
+            const QByteArray label = QByteArray("[") + labels[i] + ".click]\r\n";
+            replaceInFile(code, label, label + "notice \"" + texts[i].toUtf8() + " code\"\r\n");
+        }
+        const ControlId small{zrn::ControlKind::RadioButton, 1};
+        const ControlId large{zrn::ControlKind::RadioButton, 3};
+        const ControlId order{zrn::ControlKind::Button, 1};
+        const ControlId cancel{zrn::ControlKind::Button, 2};
+        OrderActions& orderActions = fixture.main().orderActions();
+
+        Mouse::click(fixture.canvas().widgetFor(order));
+        enterName(fixture, QStringLiteral("order"));
+        save->trigger();
+        QVERIFY(sectionOf(contentsOf(code), "[order.click]").contains("notice \"&Order code\""));
+        QVERIFY(codeFollowsControls(fixture, contentsOf(code), texts));
+
+        Mouse::click(fixture.canvas().widgetFor(small));
+        orderActions.bringToFront()->trigger();
+        save->trigger();
+        QVERIFY(sectionOf(contentsOf(code), "[radiobutton3.click]").contains("notice \"Small code\""));
+        QVERIFY(codeFollowsControls(fixture, contentsOf(code), texts));
+
+        Mouse::click(fixture.canvas().widgetFor(cancel));
+        orderActions.sendToBack()->trigger();
+        save->trigger();
+        QVERIFY(sectionOf(contentsOf(code), "[button1.click]").contains("notice \"Cancel code\""));
+        QVERIFY(codeFollowsControls(fixture, contentsOf(code), texts));
+
+        Mouse::click(fixture.canvas().widgetFor(large));
+        pressKey(Qt::Key_Delete);
+        save->trigger();
+        const QByteArray last = contentsOf(code);
+        QVERIFY(codeFollowsControls(fixture, last, texts));
+        QVERIFY(sectionOf(last, "[radiobutton2Deleted.click]").contains("notice \"Large code\""));
+        QVERIFY(!fixture.main().isWindowModified());
     }
 
     void windowHandleIsEditedWhenTheWindowIsShown() {
