@@ -153,6 +153,7 @@ void DocumentCommands::readDesign(const QString& path) {
     SavePath = QString::fromStdString(zrn::codePathFor(path.toStdString()));
     setFileName(QFileInfo(path).fileName());
     onDisk_.remember(SavePath, designPath);
+    document_.rememberNames(designPath);
     emit designFileUsed(path);
     if (!result.notes.empty()) {
         QStringList notes;
@@ -211,9 +212,10 @@ bool DocumentCommands::SaveDesignAs() {
 
 std::optional<KeptCode::Program> DocumentCommands::programFor(const HandWrittenPrograms::CodeFile& codeFile,
                                                                const QString& designFile) {
-    KeptCode::Program program{zrn::fileBytesFor(GeneratedCode.toStdString()), false, {}};
+    KeptCode::Program program{zrn::fileBytesFor(GeneratedCode.toStdString()), false, {}, {}};
     if (!settings_.KeepEditedCode) return program;
-    return KeptCode::programToSave(&window_, platform_.dialogs, codeFile.path, designFile, program.bytes, freshDesign(document_.design()), codeFile.replaceConfirmed);
+    return KeptCode::programToSave(&window_, platform_.dialogs, codeFile.path, designFile, program.bytes, freshDesign(document_.design()), codeFile.replaceConfirmed,
+                                   document_.nameChangesFor(designFile));
 }
 
 KeptCode::Program DocumentCommands::programCarriedOver() {
@@ -221,13 +223,14 @@ KeptCode::Program DocumentCommands::programCarriedOver() {
     // from it, with the code the user edited there kept.
     const std::string generated = zrn::fileBytesFor(GeneratedCode.toStdString());
     auto plan = zrn::programToWrite(SavePath.toStdString(), designPath.toStdString(), generated,
-                                    freshDesign(document_.design()));
+                                    freshDesign(document_.design()), document_.nameChangesFor(designPath));
     using Outcome = zrn::ProgramToWrite::Outcome;
     if (plan.outcome == Outcome::Merged || plan.outcome == Outcome::Generated)
-        return KeptCode::Program{std::move(plan.program), plan.outcome == Outcome::Merged, std::move(plan.conflicts)};
+        return KeptCode::Program{std::move(plan.program), plan.outcome == Outcome::Merged, std::move(plan.conflicts),
+                                 std::move(plan.keptCodeNotes)};
     emit statusMessage(QStringLiteral("The code in %1 was not carried over: %2.")
                            .arg(QFileInfo(SavePath).fileName(), QString::fromStdString(plan.reason)));
-    return KeptCode::Program{generated, false, {}};
+    return KeptCode::Program{generated, false, {}, {}};
 }
 
 bool DocumentCommands::writeFiles(const QString& codePath, const QString& designFile, const KeptCode::Program& program) {
@@ -245,10 +248,12 @@ bool DocumentCommands::writeFiles(const QString& codePath, const QString& design
     onDisk_.remember(codePath, designFile);
     emit designFileUsed(designFile);
     document_.markSaved();
+    document_.rememberNames(designFile);
     recovery_->markSaved();
     if (program.merged)
         emit statusMessage(QStringLiteral("The code edited in %1 was kept.").arg(QFileInfo(codePath).fileName()));
     KeptCode::reportConflicts(&window_, platform_.dialogs, codePath, program.conflicts);
+    KeptCode::reportKeptCode(&window_, platform_.dialogs, codePath, program.keptCodeNotes);
     return true;
 }
 

@@ -24,6 +24,7 @@
 #include <algorithm>
 
 #include "AlignActions.h"
+#include "OrderActions.h"
 #include "CanvasCommands.h"
 #include "ClipboardCommands.h"
 #include "DocumentCommands.h"
@@ -96,6 +97,7 @@ void frmMain::buildWindow(RecoveryTiming recoveryTiming) {
     connect(designerFrame_, &DesignerSubWindow::sizeShown, panel_, &PropertyPanel::showCanvasSize);
     files_ = new DocumentCommands(*this, document_, *designer_, platform_, settings, recoveryTiming);
     align_ = new AlignActions(this, actions_->formatMenu, document_, *designer_);
+    order_ = new OrderActions(this, actions_->formatMenu, document_, *designer_);
     clipboard_ = new ClipboardCommands(document_, *designer_, [this] { return files_->refuseInRunMode(); }, this);
     connect(files_, &DocumentCommands::fileNameChanged, this, &frmMain::showFileName);
     // The title's marker follows the history: undoing back to the saved

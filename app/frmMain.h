@@ -10,6 +10,7 @@
 
 class CodeDock;
 class AlignActions;
+class OrderActions;
 class CanvasCommands;
 class ClipboardCommands;
 class DesignerSubWindow;
@@ -57,6 +58,7 @@ public:
     Toolbox& toolbox() { return *toolbox_; }
     MainActions& actions() { return *actions_; }
     AlignActions& alignActions() { return *align_; }
+    OrderActions& orderActions() { return *order_; }
     ClipboardCommands& clipboard() { return *clipboard_; }
     ExternalTools& tools() { return *tools_; }
     CodeDock& codeDock() { return *codeDock_; }
@@ -98,6 +100,7 @@ private:
     MainActions* actions_;
     DocumentCommands* files_;
     AlignActions* align_;
+    OrderActions* order_;
     ClipboardCommands* clipboard_;
     std::unique_ptr<ExternalTools> tools_;
     Toolbox* toolbox_;

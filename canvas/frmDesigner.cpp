@@ -16,6 +16,7 @@
 #include "DesignerSubWindow.h"
 #include "MenuPreviewStrip.h"
 #include "SelectionHandles.h"
+#include "TabOrderOverlay.h"
 #include "document/SelectionEdits.h"
 #include "model/DesignEdits.h"
 #include "model/Units.h"
@@ -40,6 +41,7 @@ frmDesigner::frmDesigner(DesignDocument& document, QWidget* parent)
       strip_(new MenuPreviewStrip(this)),
       band_(std::make_unique<CanvasBand>(*this, document)),
       keys_(std::make_unique<CanvasKeys>(*this, document)),
+      tabOrder_(new TabOrderOverlay(*this, document)),
       captionEditor_(new CaptionEditor(document, this)) {
     setObjectName(QStringLiteral("frmDesigner"));
     setMouseTracking(true);
@@ -78,7 +80,8 @@ void frmDesigner::designChanged(const DesignChange& change) {
     const bool structure = change.everything ? widgets_->reconcileAll(design)
                                              : widgets_->reconcile(design, change.controls);
     if (change.everything || change.window) showWindow();
-    if (structure) {
+    if (change.order) widgets_->stackInOrder(design);
+    if (structure || change.order) {
         // Raised once for all the new widgets, not once per widget.
         strip_->raise();
         handles_->raise();

@@ -5,6 +5,7 @@
 
 #include "ConstantText.h"
 #include "NumberExpression.h"
+#include "model/ControlNames.h"
 #include "model/NumberText.h"
 
 namespace zrn {
@@ -153,7 +154,24 @@ void ControlReader::read(size_t statement) {
     control.width = widthTwips;
     control.height = heightTwips;
     byHandle_[lowerAscii(tokens[1].text)] = design_.controls.size();
+    const std::string_view handle = tokens[1].text;
+    const size_t dot = handle.find('.');
+    handleNames_.push_back({statement, std::string(dot == std::string_view::npos ? std::string_view() : handle.substr(dot + 1))});
     design_.controls.push_back(std::move(control));
+}
+
+void ControlReader::applyNames() {
+    NameRegister names(design_);
+    for (size_t position = 0; position < handleNames_.size(); ++position) {
+        const auto& [statement, extension] = handleNames_[position];
+        const std::string refusal = names.refusal(position, extension);
+        if (refusal.empty()) {
+            names.name(design_, position, extension);
+            continue;
+        }
+        report_.add(scan_.statement(statement), "the name " + extension + " is not kept (" + refusal +
+                                                       "): the control is " + runningName(design_, position));
+    }
 }
 
 std::string ControlReader::text(size_t statement, TokenSpan argument, ControlKind kind, int index) {
