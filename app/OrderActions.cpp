@@ -12,7 +12,7 @@
 
 OrderActions::OrderActions(QMainWindow* window, QMenu* formatMenu, DesignDocument& document, frmDesigner& canvas)
     : QObject(window), document_(document), canvas_(canvas) {
-    auto* menu = new QMenu(QStringLiteral("&Order"), formatMenu);
+    auto* menu = menu_ = new QMenu(QStringLiteral("&Order"), formatMenu);
     menu->setObjectName(QStringLiteral("mnuFormatOrder"));
     // Beside Align, above Options.
     formatMenu->insertMenu(formatMenu->findChild<QAction*>(QStringLiteral("mnuFileBar2")), menu);

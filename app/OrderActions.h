@@ -17,6 +17,7 @@ class OrderActions : public QObject {
 public:
     OrderActions(QMainWindow* window, QMenu* formatMenu, DesignDocument& document, frmDesigner& canvas);
 
+    QMenu* menu() const { return menu_; }
     QAction* bringToFront() const { return bringToFront_; }
     QAction* sendToBack() const { return sendToBack_; }
     QAction* tabOrder() const { return tabOrder_; }
@@ -27,6 +28,7 @@ private:
 
     DesignDocument& document_;
     frmDesigner& canvas_;
+    QMenu* menu_;
     QAction* bringToFront_;
     QAction* sendToBack_;
     QAction* tabOrder_;

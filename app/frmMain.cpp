@@ -109,7 +109,7 @@ void frmMain::buildWindow(RecoveryTiming recoveryTiming) {
     connectActions();
     buildCodeAndFiles();
     canvasCommands_ = new CanvasCommands(
-        *actions_, *align_, {document_, *designer_, *panel_, *toolbox_, *codeDock_},
+        *actions_, *align_, *order_, {document_, *designer_, *panel_, *toolbox_, *codeDock_},
         [this] { return files_->refuseInRunMode(); }, [this](MenuEditorFlavour flavour) { openMenuEditor(flavour); },
         this);
     // Text fields take Shift+Del as Cut; here it is always Delete Control.
