@@ -48,11 +48,8 @@ std::string colorSection(const Design& design) {
 
 std::string windowSetupSection(const Design& design) {
     std::string code = "[WindowSetup]\r\nNOMAINWIN\r\n";
-    const auto width = TwipsToPixels(design.width);
-    const auto height = TwipsToPixels(design.height);
-    if (width && height)
-        code += "WindowWidth = " + integerText(*width) + " : WindowHeight = " +
-                integerText(*height) + kCrLf;
+    code += "WindowWidth = " + integerText(clampedPixels(design.width)) +
+            " : WindowHeight = " + integerText(clampedPixels(design.height)) + kCrLf;
     code += "UpperLeftX = INT((DisplayWidth-WindowWidth)/2)\r\n"
             "UpperLeftY = INT((DisplayHeight-WindowHeight)/2)\r\n";
     return code + kCrLf;

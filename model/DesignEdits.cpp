@@ -112,8 +112,8 @@ bool moveControl(Design& design, ControlId id, TwipsPoint startTopLeft, float dx
 
 bool handleResizes(const PlacedControl& control, int handle) {
     if (handle < 0 || handle >= kHandleCount || control.kind == ControlKind::BmpButton) return false;
-    const bool fixedHeight =
-        control.kind == ControlKind::ComboBox || ruleText(control).find("TextBox") != std::string_view::npos;
+    const bool fixedHeight = kindInfo(control.kind).fixedHeightTwips != 0 ||
+                             ruleText(control).find("TextBox") != std::string_view::npos;
     return !fixedHeight || handleResizesFixedHeight(handle);
 }
 

@@ -53,8 +53,9 @@ bool deleteControl(Design& design, ControlId id, DeleteWay way);
 bool moveControl(Design& design, ControlId id, TwipsPoint startTopLeft, float dx, float dy, bool snap);
 
 // Whether a handle (0 to 7) may resize the control: never a bmpbutton; a
-// combobox, or a control of a kind whose text drives the rules and whose text
-// holds "TextBox", only by its left and right handles.
+// kind of fixed height (textbox, combobox), or a control of a kind whose text
+// drives the rules and whose text holds "TextBox", only by its left and right
+// handles, whatever its text.
 bool handleResizes(const PlacedControl& control, int handle);
 // Resizes a control from its outline at the press by dragging a handle by
 // (dx, dy) twips. False, and nothing changes, when the handle may not.

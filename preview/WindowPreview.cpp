@@ -8,7 +8,6 @@
 
 #include "PreviewControls.h"
 #include "canvas/ColorMapping.h"
-#include "codegen/GenerationPass.h"
 #include "codegen/ItemLabels.h"
 #include "codegen/ProgramMap.h"
 #include "model/Units.h"
@@ -17,7 +16,7 @@ namespace {
 
 // How big a window the program opens: WindowWidth and WindowHeight.
 QSize windowSize(const zrn::Design& design) {
-    return {zrn::TwipsToPixels(design.width).value_or(0), zrn::TwipsToPixels(design.height).value_or(0)};
+    return {zrn::clampedPixels(design.width), zrn::clampedPixels(design.height)};
 }
 
 }  // namespace
@@ -101,16 +100,12 @@ void WindowPreview::buildControls() {
     for (size_t i = 0; i < design_.controls.size(); ++i) {
         const zrn::PlacedControl& control = design_.controls[i];
         const int number = ++counts[static_cast<size_t>(zrn::kindOrdinal(control.kind))];
-        const auto left = zrn::TwipsToPixels(control.left);
-        const auto top = zrn::TwipsToPixels(control.top);
-        const auto width = zrn::TwipsToPixels(control.width);
-        const auto height = zrn::TwipsToPixels(control.height);
-        // A control without a place has no statement in the program.
-        if (!left || !top || !width || !height) continue;
+        const int height = zrn::clampedPixels(control.height);
         QWidget* widget = PreviewControls::create(design_, control, QString::fromStdString(names[i]), number,
                                                   client_, handled);
-        const int shownHeight = control.kind == zrn::ControlKind::ComboBox ? widget->sizeHint().height() : *height;
-        widget->setGeometry(*left, *top - stripOffset, *width, shownHeight);
+        const int shownHeight = control.kind == zrn::ControlKind::ComboBox ? widget->sizeHint().height() : height;
+        widget->setGeometry(zrn::clampedPixels(control.left), zrn::clampedPixels(control.top) - stripOffset,
+                            zrn::clampedPixels(control.width), shownHeight);
     }
 }
 

@@ -214,7 +214,8 @@ TEST(DesignEdits, HandlesResizeByKindAndRuleText) {
         {K::BmpButton, "", never},
         {K::ComboBox, "anything", sidesOnly},
         {K::TextBox, "TextBox1", sidesOnly},
-        {K::TextBox, "Name", all},
+        {K::TextBox, "Name", sidesOnly},      // typed into: still a textbox
+        {K::TextBox, "textbox1", sidesOnly},  // as a file gives it
         {K::StaticText, "My TextBoxes", sidesOnly},
         {K::GroupBox, "TextBox", sidesOnly},
         {K::Button, "TextBox1", all},
@@ -237,7 +238,7 @@ TEST(DesignEdits, ResizeMovesTheHandlesEdgesFromThePressOutline) {
     EXPECT_TRUE(resizeControl(d, {K::GroupBox, 1}, 6, start, 45, 99));
     EXPECT_EQ(rectOf(d.controls[0]), (TwipsRect{645, 600, 1455, 900}));
     EXPECT_TRUE(resizeControl(d, {K::GroupBox, 1}, 0, start, 2000, 2000));
-    EXPECT_EQ(rectOf(d.controls[0]), (TwipsRect{2100, 1500, 0, 0}));
+    EXPECT_EQ(rectOf(d.controls[0]), (TwipsRect{2085, 1485, 15, 15}));
 
     const Design before = d;
     EXPECT_FALSE(resizeControl(d, {K::TextBox, 1}, 4, start, 0, 300));

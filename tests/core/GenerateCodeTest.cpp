@@ -165,13 +165,11 @@ TEST(GenerateCode, PopupMenuAloneTrapsTheRightButton) {
               std::string::npos);
 }
 
-TEST(GenerateCode, WindowTooLargeForSixteenBitsLosesOnlyItsSizeLine) {
+TEST(GenerateCode, WindowTooLargeForSixteenBitsIsHeldAtTheMost) {
     Design design;
     design.width = 40000;
     const std::string code = test::generateChecked(design).GeneratedCode;
-    EXPECT_EQ(code.find("WindowWidth ="), std::string::npos);
-    EXPECT_NE(code.find(crlfLines({"NOMAINWIN", "UpperLeftX = INT((DisplayWidth-WindowWidth)/2)"})),
-              std::string::npos);
+    EXPECT_NE(code.find(crlfLines({"NOMAINWIN", "WindowWidth = 2184 : WindowHeight = 283"})), std::string::npos);
     EXPECT_NE(test::generateChecked(design).DesignText.find("\r\n40000/4245\r\n"),
               std::string::npos);
 }
