@@ -181,7 +181,8 @@ bool DocumentCommands::SaveDesign() {
                                   Dialogs::Icon::Critical);
         return false;
     }
-    setFileName(QFileInfo(SavePath).fileName());
+    // The title names the design, as after Open.
+    setFileName(QFileInfo(designPath.isEmpty() ? SavePath : designPath).fileName());
     onDisk_.remember(SavePath, designPath);
     emit designFileUsed(designPath);
     document_.markSaved();
@@ -231,7 +232,8 @@ void DocumentCommands::newDesign() {
     SavePath.clear();
     designPath.clear();
     setFileName(kUntitled);
-    document_.load(freshDesign(document_.design()));
+    // Exactly as a fresh start: nothing of the design before carries over.
+    document_.load(zrn::Design{});
     recovery_->markSaved();
     offerWaitingCopy();
 }

@@ -235,6 +235,7 @@ void frmMain::toggleLock(bool on) {
 }
 
 void frmMain::disarmTool() {
+    if (designer_->abortMove()) return;
     if (document_.armedKind()) document_.setTool(QStringLiteral("none"));
     if (!document_.runMode()) document_.select(std::nullopt);
 }

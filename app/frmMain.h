@@ -43,7 +43,8 @@ public:
     void deleteControl();
     void enterRunMode();
     void leaveRunMode();
-    // Escape: puts an armed creating tool down and clears the selection.
+    // Escape: ends a move of controls where it began; else puts an armed
+    // creating tool down and clears the selection.
     void disarmTool();
     // The modal menu editors the toolbox opens.
     void openMenuEditor(MenuEditorFlavour flavour);

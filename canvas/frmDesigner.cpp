@@ -109,6 +109,8 @@ void frmDesigner::showAgain(const std::vector<zrn::ControlId>& ids) {
     showSelection();
 }
 
+bool frmDesigner::abortMove() { return gestures_->abortMove(); }
+
 void frmDesigner::ShowHandles(bool show) { handles_->setVisible(show && !document_.lockControls()); }
 
 void frmDesigner::showSelection() {

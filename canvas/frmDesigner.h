@@ -36,6 +36,9 @@ public:
     bool bandShown() const;
     const SelectionHandles& handles() const { return *handles_; }
     void ShowHandles(bool show);
+    // Escape: ends a move of controls without moving them; false when none
+    // runs.
+    bool abortMove();
     MenuPreviewStrip& menuStrip() const { return *strip_; }
     CanvasKeys& keys() const { return *keys_; }
 

@@ -84,12 +84,12 @@ private slots:
         fixture.dialogs.openNames.enqueue(QString());
         fixture.main().files().openDesign();
         QCOMPARE(fixture.document().design().controls.size(), size_t(1));
-        // No: New discards without saving, keeping the window type.
+        // No: New discards without saving and starts as a fresh start does.
         fixture.arrange([](zrn::Design& design) { design.winType = "dialog"; });
         fixture.dialogs.answers.enqueue(QMessageBox::No);
         fixture.main().files().newDesign();
         QVERIFY(fixture.document().design().controls.empty());
-        QCOMPARE(fixture.document().design().winType, std::string("dialog"));
+        QCOMPARE(fixture.document().design(), zrn::Design{});
         QCOMPARE(fixture.main().windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - Untitled"));
         QVERIFY(fixture.main().files().SavePath.isEmpty());
         QVERIFY(fixture.dialogs.unplanned.isEmpty());
@@ -104,7 +104,7 @@ private slots:
         fixture.main().actions().mnuFileOpen->trigger();
         QCOMPARE(fixture.main().windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - form.zrn"));
         fixture.main().actions().mnuFileSave->trigger();
-        QCOMPARE(fixture.main().windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - form.bas"));
+        QCOMPARE(fixture.main().windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - form.zrn"));
         QCOMPARE(contentsOf(design), contentsOf(QStringLiteral(ZRN_TEST_DATA "/fuller.zrn")));
         const QByteArray code = contentsOf(folder.filePath(QStringLiteral("form.bas")));
         QVERIFY(code.contains("button  #main.button1, \"Button1\", [button1.click], UL, 40, 40, 113, 33\r\n"));
