@@ -164,7 +164,7 @@ bool DocumentCommands::SaveDesign() {
         SavePath = codeFile->path;
         designPath = QString::fromStdString(zrn::designPathFor(SavePath.toStdString()));
     }
-    KeptCode::Program program{zrn::fileBytesFor(GeneratedCode.toStdString()), false, {}};
+    KeptCode::Program program{zrn::fileBytesFor(GeneratedCode.toStdString()), false, {}, {}};
     if (settings_.KeepEditedCode) {
         auto kept = KeptCode::programToSave(&window_, platform_.dialogs, SavePath, designPath, program.bytes,
                                             freshDesign(document_.design()), replaceConfirmed);
@@ -188,9 +188,20 @@ bool DocumentCommands::SaveDesign() {
     document_.markSaved();
     recovery_->markSaved();
     if (program.merged)
-        emit statusMessage(QStringLiteral("The code edited in %1 was kept.").arg(QFileInfo(SavePath).fileName()));
+        emit statusMessage(QStringLiteral("The code edited in %1 was kept.").arg(QFileInfo(SavePath).fileName()) +
+                           restoredSectionsText(program.restoredLabels));
     KeptCode::reportConflicts(&window_, platform_.dialogs, SavePath, program.conflicts);
     return true;
+}
+
+QString DocumentCommands::restoredSectionsText(const std::vector<std::string>& labels) {
+    if (labels.empty()) return {};
+    QStringList named;
+    for (const auto& label : labels) named << QStringLiteral("[%1]").arg(QString::fromStdString(label));
+    return QStringLiteral(" The program branches to %1, which it no longer defined: the designer's %2 added back "
+                          "at its end.")
+        .arg(named.join(QStringLiteral(", ")), labels.size() == 1 ? QStringLiteral("section was")
+                                                                   : QStringLiteral("sections were"));
 }
 
 bool DocumentCommands::filesMayBeOverwritten() {

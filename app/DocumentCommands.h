@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QString>
+#include <string>
+#include <vector>
 
 #include "OnDiskCheck.h"
 #include "ProgramSettings.h"
@@ -88,6 +90,8 @@ private:
     // Before a save over the files this window opened or saved: false when
     // another changed one since and the user chose to reload or cancel.
     bool filesMayBeOverwritten();
+    // The status bar's word on sections a merge added back; empty for none.
+    static QString restoredSectionsText(const std::vector<std::string>& labels);
 
     QWidget& window_;
     DesignDocument& document_;

@@ -20,6 +20,7 @@ struct Program {
     std::string bytes;  // what the program file is to hold
     bool merged = false;
     std::vector<zrn::MergeConflict> conflicts;
+    std::vector<std::string> restoredLabels;  // sections added back
 };
 
 // The program to write to codePath instead of newProgram (the file's

@@ -48,6 +48,7 @@ ProgramToWrite programToWrite(const std::string& codePath, const std::string& de
     plan.outcome = merged.userEdited ? Outcome::Merged : Outcome::Generated;
     plan.program = std::move(merged.program);
     plan.conflicts = std::move(merged.conflicts);
+    plan.restoredLabels = std::move(merged.restoredLabels);
     return plan;
 }
 

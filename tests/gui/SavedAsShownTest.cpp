@@ -196,6 +196,35 @@ private slots:
         QCOMPARE(fixture.document().selection(), std::optional(kButton1));  // Escape did no more
     }
 
+    void saveAddsBackASectionTheProgramStillBranchesTo() {
+        QTemporaryDir folder;
+        GuiFixture fixture;
+        drawSelected(fixture, 6, {20, 20}, {120, 40});
+        fixture.dialogs.saveNames.enqueue(folder.filePath(QStringLiteral("form")));
+        fixture.main().actions().mnuFileSave->trigger();
+        const QString path = folder.filePath(QStringLiteral("form.bas"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray reset("[checkbox1.reset]\r\n'Place your code here\r\nWait\r\n\r\n");
+        QByteArray program = file.readAll();
+        file.close();
+        QVERIFY(program.contains(reset));
+        program.replace(reset, QByteArray());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(program);
+        file.close();
+
+        pressKey(Qt::Key_Right);
+        fixture.main().actions().mnuFileSave->trigger();
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = file.readAll();
+        QVERIFY(saved.endsWith("\r\n" + reset));
+        QCOMPARE(saved.count("[checkbox1.reset]"), 2);  // the branch and the section
+        QCOMPARE(statusText(fixture),
+                 QStringLiteral("The code edited in form.bas was kept. The program branches to [checkbox1.reset], "
+                                "which it no longer defined: the designer's section was added back at its end."));
+    }
+
     void saveTakesTheNameWithOrWithoutAnExtension_data() {
         QTest::addColumn<QString>("typed");
         QTest::newRow("design") << "t1.zrn";
