@@ -89,6 +89,12 @@ bool CanvasWidgets::reconcile(const zrn::Design& design, const std::vector<zrn::
     return structure;
 }
 
+void CanvasWidgets::showAllAgain(const zrn::Design& design) {
+    shown_.clear();
+    shownBitmaps_.clear();
+    reconcileAll(design);
+}
+
 void CanvasWidgets::clear() {
     for (const int key : widgets_.keys()) remove(key);
 }

@@ -25,6 +25,9 @@ public:
     bool reconcileAll(const zrn::Design& design);
     // Only these controls (created, updated, or removed when gone).
     bool reconcile(const zrn::Design& design, const std::vector<zrn::ControlId>& ids);
+    // Every widget shows the design again, also what the user changed in
+    // them without an edit (typing in run mode).
+    void showAllAgain(const zrn::Design& design);
     void clear();
 
     QWidget* widgetFor(zrn::ControlId id) const { return widgets_.value(keyOf(id)); }

@@ -46,6 +46,8 @@ frmDesigner::frmDesigner(DesignDocument& document, QWidget* parent)
     widgets_ = std::make_unique<CanvasWidgets>(
         this, gestures_,
         [this](zrn::ControlId id, const QString& text) {
+            // Run mode tries the window out: what is typed there is no edit.
+            if (document_.runMode()) return;
             document_.edit(QStringLiteral("Type in %1").arg(DesignDocument::nameOf(id)),
                            [id, &text](zrn::Design& design) { return zrn::setControlText(design, id, text.toStdString()); },
                            DesignChange::ofControl(id), id, DesignDocument::kTypingMergeKey);
@@ -135,6 +137,10 @@ void frmDesigner::showOutlines() {
 }
 
 void frmDesigner::showModes() {
+    // Leaving run mode, the controls show the design again, without what
+    // was typed into them.
+    if (shownRunMode_ && !document_.runMode()) widgets_->showAllAgain(document_.design());
+    shownRunMode_ = document_.runMode();
     gridShown_ = !document_.runMode();
     if (document_.runMode()) {
         unsetCursor();

@@ -93,6 +93,7 @@ private:
     std::unique_ptr<CanvasKeys> keys_;
     GridPixmap grid_;
     bool gridShown_ = true;
+    bool shownRunMode_ = false;
     // Where the selected controls' outlines are drawn, in canvas pixels.
     QRegion outlines_;
 };

@@ -225,6 +225,22 @@ private slots:
                                 "which it no longer defined: the designer's section was added back at its end."));
     }
 
+    void typingInRunModeChangesNothing() {
+        GuiFixture fixture;
+        const ControlId box = drawSelected(fixture, 3, {20, 20}, {140, 40});
+        const zrn::Design before = fixture.document().design();
+        const int steps = fixture.document().undoStack().count();
+        fixture.main().enterRunMode();
+        auto* line = qobject_cast<QLineEdit*>(fixture.canvas().widgetFor(box));
+        Mouse::click(line);
+        QTest::keyClicks(line, QStringLiteral("hello"));
+        QVERIFY(line->text().contains(QStringLiteral("hello")));  // the running window takes it
+        QCOMPARE(fixture.document().undoStack().count(), steps);
+        QCOMPARE(fixture.document().design(), before);
+        fixture.main().leaveRunMode();
+        QCOMPARE(line->text(), QStringLiteral("TextBox1"));
+    }
+
     void saveTakesTheNameWithOrWithoutAnExtension_data() {
         QTest::addColumn<QString>("typed");
         QTest::newRow("design") << "t1.zrn";
