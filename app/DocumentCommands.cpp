@@ -12,6 +12,7 @@
 #include "canvas/frmDesigner.h"
 #include "codegen/GeneralDate.h"
 #include "codegen/GenerateCode.h"
+#include "codegen/ProgramWarnings.h"
 #include "designfile/DesignFileReader.h"
 #include "designfile/SaveDesignFiles.h"
 #include "document/DesignDocument.h"
@@ -187,9 +188,12 @@ bool DocumentCommands::SaveDesign() {
     emit designFileUsed(designPath);
     document_.markSaved();
     recovery_->markSaved();
+    QStringList said;
     if (program.merged)
-        emit statusMessage(QStringLiteral("The code edited in %1 was kept.").arg(QFileInfo(SavePath).fileName()) +
-                           restoredSectionsText(program.restoredLabels));
+        said << QStringLiteral("The code edited in %1 was kept.").arg(QFileInfo(SavePath).fileName()) +
+                    restoredSectionsText(program.restoredLabels);
+    for (const auto& warning : zrn::programWarnings(document_.design())) said << QString::fromStdString(warning);
+    if (!said.isEmpty()) emit statusMessage(said.join(u' '));
     KeptCode::reportConflicts(&window_, platform_.dialogs, SavePath, program.conflicts);
     return true;
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMouseEvent>
@@ -12,12 +13,14 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "BasicHighlighter.h"
 #include "TextChanges.h"
 #include "codegen/GeneralDate.h"
 #include "codegen/GenerateCode.h"
+#include "codegen/ProgramWarnings.h"
 #include "document/DesignDocument.h"
 
 namespace {
@@ -52,7 +55,17 @@ CodeDock::CodeDock(DesignDocument& document, QWidget* parent)
     view_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
     view_->viewport()->installEventFilter(this);
-    setWidget(view_);
+    warnings_ = new QLabel(this);
+    warnings_->setObjectName(QStringLiteral("CodeWarnings"));
+    warnings_->setWordWrap(true);
+    warnings_->setVisible(false);
+    auto* content = new QWidget(this);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(warnings_);
+    layout->addWidget(view_);
+    setWidget(content);
     highlighter_ = new BasicHighlighter(view_->document());
     highlighter_->usePalette(view_->palette());
 
@@ -110,6 +123,10 @@ void CodeDock::refresh() {
     else
         TextChanges::apply(*view_->document(), shown_, text);
     shown_ = std::move(text);
+    QStringList warnings;
+    for (const auto& warning : zrn::programWarnings(design)) warnings << QString::fromStdString(warning);
+    warnings_->setText(warnings.join(u'\n'));
+    warnings_->setVisible(!warnings.isEmpty());
     mappedControls_.clear();
     mappedControls_.reserve(design.controls.size());
     for (const auto& control : design.controls) mappedControls_.push_back({control.kind, control.index});
@@ -117,6 +134,8 @@ void CodeDock::refresh() {
     showSelection(scrollPending_);
     scrollPending_ = false;
 }
+
+QString CodeDock::warningText() const { return warnings_->isHidden() ? QString() : warnings_->text(); }
 
 std::vector<int> CodeDock::highlightedLines() const {
     std::vector<int> lines;

@@ -9,6 +9,7 @@
 
 class BasicHighlighter;
 class DesignDocument;
+class QLabel;
 class QPlainTextEdit;
 
 // The code view: a dock that shows the Liberty BASIC program exactly as Save
@@ -22,6 +23,8 @@ public:
     CodeDock(DesignDocument& document, QWidget* parent);
 
     QPlainTextEdit* view() const { return view_; }
+    // The warning lines above the text (a bitmap button without a picture).
+    QString warningText() const;
     // The menu item that shows and hides the dock, checked while it shows.
     void showBy(QAction* toggle);
     // Brings the text up to date now, when the dock is shown.
@@ -50,6 +53,7 @@ private:
 
     DesignDocument& document_;
     QPlainTextEdit* view_;
+    QLabel* warnings_;
     BasicHighlighter* highlighter_;
     QString shown_;
     zrn::ProgramMap map_;

@@ -15,8 +15,9 @@ namespace zrn {
 inline constexpr int kMenuCount = 10;
 inline constexpr int kMenuRows = 11;  // row 0 is the title, rows 1 to 10 the items
 inline constexpr int kPopupEntries = 10;
-inline constexpr int kBitmapSlots = 50;
 inline constexpr int kMaxControlIndex = 255;
+// One picture entry for every bmpbutton index.
+inline constexpr int kBitmapSlots = kMaxControlIndex + 1;
 // The menu bar is a whole number of pixels, so that showing or removing it
 // moves every control in the program by exactly that many.
 inline constexpr int kMenuStripPixels = 23;

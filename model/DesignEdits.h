@@ -81,10 +81,6 @@ void setFontName(Design& design, const std::string& name);
 // The canvas's outer size in twips.
 void setCanvasSize(Design& design, float width, float height);
 
-// The bitmap slot a bmpbutton's caption names: the whole number after
-// "BMPButton" (white space round it and a sign allowed), when it is 0 to 49.
-// None for any other text or kind.
-std::optional<int> bitmapSlotOf(const PlacedControl& control);
 // Gives the bmpbutton the picture at path: the slot holds the path and the
 // caption is emptied. With the picture's size (twips, as the button shows
 // it) the button takes that size; without (a file that is no picture) it

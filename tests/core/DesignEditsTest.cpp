@@ -337,28 +337,6 @@ TEST(DesignEdits, WindowPropertiesAreStoredAsGiven) {
     EXPECT_EQ(d.height, 2999);
 }
 
-TEST(DesignEdits, BitmapSlotIsTheNumberAfterTheCaptionsPrefix) {
-    const struct {
-        const char* caption;
-        std::optional<int> slot;
-    } cases[] = {
-        {"BMPButton1", 1},        {"BMPButton0", 0},         {"BMPButton49", 49},
-        {"BMPButton007", 7},      {"BMPButton+7", 7},        {"BMPButton-0", 0},
-        {"BMPButton 7 ", 7},      {"BMPButton\t3\r\n", 3},   {"BMPButton50", std::nullopt},
-        {"BMPButton-1", std::nullopt},       {"BMPButton", std::nullopt},
-        {"", std::nullopt},                  {"BMPButton ", std::nullopt},
-        {"BMPButton+", std::nullopt},        {"BMPButton+-3", std::nullopt},
-        {"BMPButton+ 3", std::nullopt},      {"BMPButton3 3", std::nullopt},
-        {"BMPButton1.0", std::nullopt},      {"BMPButton0x1", std::nullopt},
-        {"BMPButton99999999999", std::nullopt},
-        {"BMPButton\xC2\xA0" "3", std::nullopt},  // only ASCII white space
-        {"bmpbutton3", std::nullopt},        {"Button3", std::nullopt},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(bitmapSlotOf(placed(K::BmpButton, 1, c.caption)), c.slot) << c.caption;
-    EXPECT_EQ(bitmapSlotOf(placed(K::Button, 1, "BMPButton3")), std::nullopt);
-}
-
 TEST(DesignEdits, BitmapFillsTheSlotEmptiesTheCaptionAndTakesThePicturesSize) {
     const struct {
         std::optional<TwipsPoint> picture;

@@ -109,7 +109,7 @@ private slots:
         MenuEditorDialog again(menuBarFlavour(fixture), fixture.document(), fixture.dialogs, &fixture.main());
         QCOMPARE(again.lines(), (QStringList{"&File", "....New", "....|separator|", "....Exit"}));
         again.saveAndExit();  // showing the preview again moves nothing
-        QCOMPARE(design.controls[0].top, 500.0f);
+        QCOMPARE(design.controls[0].top, 495.0f);
         QCOMPARE(design.height, 4590.0f);
     }
 

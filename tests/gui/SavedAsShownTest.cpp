@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
@@ -11,6 +13,7 @@
 #include "app/AlignActions.h"
 #include "app/MainActions.h"
 #include "canvas/frmDesigner.h"
+#include "codeview/CodeDock.h"
 #include "codegen/GenerateCode.h"
 #include "model/DesignEdits.h"
 
@@ -239,6 +242,52 @@ private slots:
         QCOMPARE(fixture.document().design(), before);
         fixture.main().leaveRunMode();
         QCOMPARE(line->text(), QStringLiteral("TextBox1"));
+    }
+
+    // Read from a file saved without a picture, or numbered beyond 49: a
+    // bitmap button still takes one, and until it has one the code view
+    // and the save warn about it.
+    void everyBitmapButtonCanBeGivenAPicture() {
+        QTemporaryDir folder;
+        QImage image(32, 16, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        const QString picture = folder.filePath(QStringLiteral("ok.bmp"));
+        QVERIFY(image.save(picture, "BMP"));
+        const QString design = folder.filePath(QStringLiteral("pictures.zrn"));
+        QFile file(design);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("0/15780518/16777215/16777215/16777215/16777215/\r\n7350/4245\r\n"
+                   "bmpbutton/1/600/600/1150/400//\r\nbmpbutton/60/600/1800/1150/400//\r\n"
+                   "Untitled/window/MS Sans Serif/\r\n");
+        file.close();
+        GuiFixture fixture(design);
+        fixture.main().actions().mnuViewCode->setChecked(true);
+        fixture.main().codeDock().refresh();
+        QCOMPARE(fixture.main().codeDock().warningText(),
+                 QStringLiteral("Warning: bmpbutton1 has no picture, and Liberty BASIC stops at its empty bitmap "
+                                "name: choose one with BMP Btn Pic.\nWarning: bmpbutton2 has no picture, and Liberty "
+                                "BASIC stops at its empty bitmap name: choose one with BMP Btn Pic."));
+        for (const ControlId id : {ControlId{ControlKind::BmpButton, 1}, ControlId{ControlKind::BmpButton, 60}}) {
+            QVERIFY(fixture.document().control(id)->text.empty());
+            Mouse::click(fixture.canvas().widgetFor(id));
+            fixture.dialogs.openNames.enqueue(picture);
+            fixture.main().findChild<QPushButton*>(QStringLiteral("BmpP"))->click();
+            QCOMPARE(fixture.document().design().bitmapFor(id.index), picture.toStdString());
+        }
+        QVERIFY(fixture.dialogs.unplanned.isEmpty());
+        QVERIFY(!fixture.dialogs.texts().join(u'|').contains(QStringLiteral("Fatal")));
+        fixture.main().codeDock().refresh();
+        QVERIFY(fixture.main().codeDock().warningText().isEmpty());
+    }
+
+    void saveWarnsOfABitmapButtonWithoutAPicture() {
+        QTemporaryDir folder;
+        GuiFixture fixture;
+        drawSelected(fixture, 11, {20, 20}, {20, 20});
+        fixture.dialogs.saveNames.enqueue(folder.filePath(QStringLiteral("form")));
+        fixture.main().actions().mnuFileSave->trigger();
+        QCOMPARE(statusText(fixture), QStringLiteral("Warning: bmpbutton1 has no picture, and Liberty BASIC stops at "
+                                                     "its empty bitmap name: choose one with BMP Btn Pic."));
     }
 
     void saveTakesTheNameWithOrWithoutAnExtension_data() {
