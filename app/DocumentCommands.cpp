@@ -150,7 +150,8 @@ void DocumentCommands::readDesign(const QString& path) {
 
 void DocumentCommands::GenerateCode() {
     canvas_.ShowHandles(false);
-    const auto output = zrn::GenerateCode(document_.design(), zrn::currentGeneralDateText());
+    const auto output = zrn::GenerateCode(document_.design(), zrn::currentGeneralDateText(),
+                                          settings_.colourLines());
     GeneratedCode = QString::fromStdString(output.GeneratedCode);
     DesignText = QString::fromStdString(output.DesignText);
 }

@@ -163,7 +163,7 @@ void frmMain::buildCodeAndFiles() {
     codeDock_->hide();
     codeDock_->showBy(actions_->mnuViewCode);
     connect(actions_->mnuFormatPreview, &QAction::triggered, this,
-            [this] { WindowPreview::open(document_.design(), this); });
+            [this] { WindowPreview::open(document_.design(), settings.ApplyColours, this); });
     recent_ = new RecentFiles(actions_->fileMenu, actions_->fileMenuEnd, this);
     connect(files_, &DocumentCommands::designFileUsed, recent_, &RecentFiles::add);
     connect(recent_, &RecentFiles::openRequested, files_, &DocumentCommands::openDesignFile);
@@ -182,9 +182,12 @@ void frmMain::startUp(const QString& commandLine) {
                                           QDir(folders.program).filePath(QStringLiteral("ZRN")),
                                           QStringLiteral("Brolan"));
     settings = ProgramSettings::read(folders.files);
+    followSettings();
     panel_->fillLists();
     files_->startUp(commandLine);
 }
+
+void frmMain::followSettings() { codeDock_->setColourLines(settings.colourLines()); }
 
 void frmMain::showFileName(const QString& name) {
     // Qt takes "[*]" in a caption for the modified marker and shows "[*][*]"

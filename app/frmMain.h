@@ -39,6 +39,8 @@ public:
     // design; then a recovered design or the design file named on the
     // command line, if any.
     void startUp(const QString& commandLine);
+    // The views that depend on the settings follow them (after Options).
+    void followSettings();
 
     void deleteControl();
     void enterRunMode();

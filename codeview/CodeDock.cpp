@@ -25,7 +25,7 @@
 
 namespace {
 
-std::string programText(const zrn::Design& design, const QDateTime& when) {
+std::string programText(const zrn::Design& design, const QDateTime& when, zrn::ColourLines colourLines) {
     const QDate date = when.date();
     const QTime time = when.time();
     std::tm moment{};
@@ -36,7 +36,7 @@ std::string programText(const zrn::Design& design, const QDateTime& when) {
     moment.tm_min = time.minute();
     moment.tm_sec = time.second();
     moment.tm_isdst = -1;
-    return zrn::GenerateCode(design, zrn::generalDateText(moment)).GeneratedCode;
+    return zrn::GenerateCode(design, zrn::generalDateText(moment), colourLines).GeneratedCode;
 }
 
 }  // namespace
@@ -94,6 +94,13 @@ void CodeDock::showBy(QAction* toggle) {
     connect(toggleViewAction(), &QAction::toggled, toggle, &QAction::setChecked);
 }
 
+void CodeDock::setColourLines(zrn::ColourLines colourLines) {
+    if (colourLines_ == colourLines) return;
+    colourLines_ = colourLines;
+    stale_ = true;
+    if (isVisible()) queueRefresh();
+}
+
 void CodeDock::designChanged() {
     lastChange_ = QDateTime::currentDateTime();
     stale_ = true;
@@ -113,7 +120,7 @@ void CodeDock::queueRefresh() {
 void CodeDock::refresh() {
     if (!stale_ || !isVisible()) return;
     const zrn::Design& design = document_.design();
-    std::string code = programText(design, lastChange_);
+    std::string code = programText(design, lastChange_, colourLines_);
     map_ = zrn::mapProgram(design, code);
     // Lines end in CR LF in the file; the view breaks lines at LF alone.
     code.erase(std::remove(code.begin(), code.end(), '\r'), code.end());

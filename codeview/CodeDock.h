@@ -4,6 +4,7 @@
 #include <QDockWidget>
 #include <vector>
 
+#include "codegen/GenerateCode.h"
 #include "codegen/ProgramMap.h"
 #include "model/ControlId.h"
 
@@ -27,6 +28,9 @@ public:
     QString warningText() const;
     // The menu item that shows and hides the dock, checked while it shows.
     void showBy(QAction* toggle);
+    // Whether the program shows the window's colours as comments or applies
+    // them, as Save writes it.
+    void setColourLines(zrn::ColourLines colourLines);
     // Brings the text up to date now, when the dock is shown.
     void refresh();
     bool upToDate() const { return !stale_; }
@@ -59,6 +63,7 @@ private:
     zrn::ProgramMap map_;
     std::vector<zrn::ControlId> mappedControls_;
     QDateTime lastChange_;
+    zrn::ColourLines colourLines_ = zrn::ColourLines::Comments;
     bool stale_ = true;
     bool refreshQueued_ = false;
     bool selectingFromView_ = false;

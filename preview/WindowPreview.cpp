@@ -19,10 +19,29 @@ QSize windowSize(const zrn::Design& design) {
     return {zrn::clampedPixels(design.width), zrn::clampedPixels(design.height)};
 }
 
+// The design as a program shows it that leaves the colour statements
+// commented out: Liberty BASIC's default colours, but the fill of a graphic
+// box, which the program always gives.
+zrn::Design withDefaultColours(zrn::Design design) {
+    const zrn::Design fresh;
+    design.backColor = fresh.backColor;
+    design.foregroundColor = fresh.foregroundColor;
+    for (zrn::ControlKind kind : {zrn::ControlKind::TextEditor, zrn::ControlKind::TextBox, zrn::ControlKind::ComboBox,
+                                  zrn::ControlKind::ListBox})
+        *design.sharedBackColor(kind) = *fresh.sharedBackColor(kind);
+    for (auto& control : design.controls) {
+        control.foreColor = zrn::kBlack;
+        if (control.kind == zrn::ControlKind::GraphicBox) continue;
+        const std::int32_t* shared = design.sharedBackColor(control.kind);
+        control.backColor = shared ? *shared : fresh.backColor;
+    }
+    return design;
+}
+
 }  // namespace
 
-WindowPreview::WindowPreview(const zrn::Design& design, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), design_(design) {
+WindowPreview::WindowPreview(const zrn::Design& design, bool coloursApplied, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), design_(coloursApplied ? design : withDefaultColours(design)) {
     setObjectName(QStringLiteral("WindowPreview"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
@@ -46,8 +65,8 @@ WindowPreview::WindowPreview(const zrn::Design& design, QWidget* parent)
     resize(size.width(), size.height() + statusHeight);
 }
 
-WindowPreview* WindowPreview::open(const zrn::Design& design, QWidget* parent) {
-    auto* preview = new WindowPreview(design, parent);
+WindowPreview* WindowPreview::open(const zrn::Design& design, bool coloursApplied, QWidget* parent) {
+    auto* preview = new WindowPreview(design, coloursApplied, parent);
     preview->show();
     // The program's window size counts its frame: the area inside is the
     // size less the frame the desktop gives it.

@@ -78,6 +78,7 @@ private slots:
             add(control(K::BmpButton, 1, 2400, 3200, 360, 240, "1"));
         });
         const zrn::Design before = fixture.document().design();
+        fixture.main().settings.ApplyColours = true;
         WindowPreview* preview = openPreview(fixture);
         QVERIFY(preview);
         QCOMPARE(preview->windowTitle(), QStringLiteral("Orders"));

@@ -1,8 +1,10 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -12,10 +14,13 @@
 #include "GuiTestMain.h"
 #include "app/AlignActions.h"
 #include "app/MainActions.h"
+#include "app/frmOptions.h"
+#include "canvas/ColorMapping.h"
 #include "canvas/frmDesigner.h"
 #include "codeview/CodeDock.h"
 #include "codegen/GenerateCode.h"
 #include "model/DesignEdits.h"
+#include "preview/WindowPreview.h"
 
 using zrn::ControlKind;
 
@@ -288,6 +293,42 @@ private slots:
         fixture.main().actions().mnuFileSave->trigger();
         QCOMPARE(statusText(fixture), QStringLiteral("Warning: bmpbutton1 has no picture, and Liberty BASIC stops at "
                                                      "its empty bitmap name: choose one with BMP Btn Pic."));
+    }
+
+    // Off, the program leaves the colours as comments and the preview shows
+    // Liberty BASIC's own; on, both apply them.
+    void coloursOptionDecidesWhatTheProgramAndThePreviewShow() {
+        GuiFixture fixture;
+        fixture.arrange([](zrn::Design& design) {
+            zrn::setBackgroundColor(design, std::nullopt, 0x00FFFF);
+            design.controls.push_back({ControlKind::GraphicBox, 1, 300, 300, 1500, 900, "", 0x0000FF, zrn::kBlack});
+        });
+        fixture.main().actions().mnuViewCode->setChecked(true);
+        CodeDock& code = fixture.main().codeDock();
+        const auto preview = [&fixture] {
+            fixture.main().actions().mnuFormatPreview->trigger();
+            auto* shown = fixture.main().findChild<WindowPreview*>(QStringLiteral("WindowPreview"));
+            const QColor window = shown->client()->palette().color(QPalette::Window);
+            const QColor graphic =
+                shown->client()->findChild<QWidget*>(QStringLiteral("graphicbox1"))->palette().color(QPalette::Window);
+            shown->close();
+            QTest::qWait(0);
+            return std::pair(window, graphic);
+        };
+        code.refresh();
+        QVERIFY(code.view()->toPlainText().contains(QStringLiteral("\n'BackgroundColor$ = \"Yellow\"\n")));
+        QCOMPARE(preview(), std::pair(toQColor(zrn::kButtonFace), QColor(Qt::red)));
+
+        fixture.main().actions().mnuFormatOptions->trigger();
+        auto* options = fixture.main().findChild<frmOptions*>();
+        QVERIFY(options && !options->applyColoursBox()->isChecked());
+        QTest::mouseClick(options->applyColoursBox(), Qt::LeftButton);
+        QVERIFY(options->applyColoursBox()->isChecked());
+        options->close();
+        QVERIFY(ProgramSettings::storedApplyColours());
+        code.refresh();
+        QVERIFY(code.view()->toPlainText().contains(QStringLiteral("\nBackgroundColor$ = \"Yellow\"\n")));
+        QCOMPARE(preview(), std::pair(QColor(Qt::yellow), QColor(Qt::red)));
     }
 
     void saveTakesTheNameWithOrWithoutAnExtension_data() {
