@@ -15,6 +15,7 @@
 #include "MenuPreviewStrip.h"
 #include "SelectionHandles.h"
 #include "document/SelectionEdits.h"
+#include "gui/DesignFont.h"
 #include "model/DesignEdits.h"
 #include "model/Units.h"
 
@@ -85,6 +86,9 @@ void frmDesigner::designChanged(const DesignChange& change) {
 
 void frmDesigner::showWindow() {
     const zrn::Design& design = document_.design();
+    // The controls are drawn in the designed window's font; the menu strip
+    // keeps its own.
+    if (const QFont font = designFont(design.fontName); font != this->font()) setFont(font);
     if (design.menuStripShown)
         strip_->showTitles(design);
     else

@@ -9,6 +9,7 @@
 #include "PreviewControls.h"
 #include "canvas/ColorMapping.h"
 #include "codegen/ItemLabels.h"
+#include "gui/DesignFont.h"
 #include "codegen/ProgramMap.h"
 #include "model/Units.h"
 
@@ -54,7 +55,7 @@ WindowPreview::WindowPreview(const zrn::Design& design, bool coloursApplied, QWi
     client_->setAutoFillBackground(true);
     client_->installEventFilter(this);
     setCentralWidget(client_);
-    setFont(QFont(QString::fromStdString(design_.fontName)));
+    client_->setFont(designFont(design_.fontName));
     statusBar()->setObjectName(QStringLiteral("PreviewStatus"));
     buildMenus();
     buildControls();

@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(preview->windowTitle(), QStringLiteral("Orders"));
         QCOMPARE(preview->frameGeometry().width(), 490);  // WindowWidth, frame and all
         QCOMPARE(preview->client()->palette().color(QPalette::Window), QColor(Qt::yellow));
-        QCOMPARE(preview->font().family(), QFont(QStringLiteral("Courier New")).family());
+        QCOMPARE(preview->client()->font().family(), QFont(QStringLiteral("Courier New")).family());
         QVERIFY(preview->isModal());
 
         // Where the program puts it: the statement's pixels, below the menu bar.

@@ -331,6 +331,34 @@ private slots:
         QCOMPARE(preview(), std::pair(QColor(Qt::yellow), QColor(Qt::red)));
     }
 
+    // The chosen size and style reach the program, and the canvas and the
+    // preview draw the controls in that font.
+    void fontKeepsItsSizeAndStyle() {
+        GuiFixture fixture;
+        drawControl(fixture, 5, {20, 20}, {100, 45});
+        Mouse::click(&fixture.canvas(), {300, 200});
+        fixture.dialogs.fonts.enqueue(QStringLiteral("Courier_New 14 italic bold"));
+        fixture.main().findChild<QPushButton*>(QStringLiteral("fontP"))->click();
+        QCOMPARE(fixture.document().design().fontName, std::string("Courier_New 14 italic bold"));
+        QVERIFY(zrn::GenerateCode(fixture.document().design(), "D")
+                    .GeneratedCode.find("\r\n#main \"font Courier_New 14 italic bold\"\r\n") != std::string::npos);
+        const auto isDesigned = [](const QFont& font) {
+            return font.family() == QFont(QStringLiteral("Courier New")).family() && font.pointSize() == 14 &&
+                   font.italic() && font.bold();
+        };
+        QVERIFY(isDesigned(fixture.canvas().widgetFor(kButton1)->font()));
+        fixture.main().actions().mnuFormatPreview->trigger();
+        auto* preview = fixture.main().findChild<WindowPreview*>(QStringLiteral("WindowPreview"));
+        QVERIFY(isDesigned(preview->client()->findChild<QWidget*>(QStringLiteral("button1"))->font()));
+        preview->close();
+
+        // A face this design file cannot hold is refused.
+        fixture.dialogs.fonts.enqueue(QStringLiteral("\u5B8B\u4F53 12"));
+        fixture.main().findChild<QPushButton*>(QStringLiteral("fontP"))->click();
+        QCOMPARE(fixture.document().design().fontName, std::string("Courier_New 14 italic bold"));
+        QVERIFY(statusText(fixture).startsWith(QStringLiteral("The font \"\u5B8B\u4F53 12\" is not taken: ")));
+    }
+
     void saveTakesTheNameWithOrWithoutAnExtension_data() {
         QTest::addColumn<QString>("typed");
         QTest::newRow("design") << "t1.zrn";

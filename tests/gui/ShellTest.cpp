@@ -284,8 +284,22 @@ private slots:
         QCOMPARE(dialogs.chooseFont(&owner, QStringLiteral("MS Sans Serif")), QStringLiteral("MS Sans Serif"));
         QVERIFY(shownFamily != QLatin1String("MS Sans Serif"));  // a stand-in was shown
 
-        answer([](QFontDialog* chooser) { chooser->setCurrentFont(QFont(QStringLiteral("Liberation Serif"))); });
-        QCOMPARE(dialogs.chooseFont(&owner, QStringLiteral("MS Sans Serif")), QStringLiteral("Liberation Serif"));
+        // A family, size and style chosen: the name as the font command spells it.
+        answer([](QFontDialog* chooser) {
+            QFont chosen(QStringLiteral("Liberation Serif"), 14);
+            chosen.setItalic(true);
+            chosen.setBold(true);
+            chooser->setCurrentFont(chosen);
+        });
+        QCOMPARE(dialogs.chooseFont(&owner, QStringLiteral("MS Sans Serif")),
+                 QStringLiteral("Liberation_Serif 14 italic bold"));
+        // Only the size changed: the face stays the design's.
+        answer([](QFontDialog* chooser) {
+            QFont chosen = chooser->currentFont();
+            chosen.setPointSize(20);
+            chooser->setCurrentFont(chosen);
+        });
+        QCOMPARE(dialogs.chooseFont(&owner, QStringLiteral("MS Sans Serif")), QStringLiteral("MS_Sans_Serif 20"));
     }
 };
 
