@@ -267,8 +267,19 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
                              a.mnuEditDuplicate, a.mnuEditSelectAll})
         clipboardKey = clipboardKey || command->shortcuts().contains(pressed);
     const bool onCanvas = designer_->isAncestorOf(widget) && !document_.runMode();
-    // Text elsewhere (the panel's fields, the code view) keeps these keys.
-    if (clipboardKey && !onCanvas && (qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget))) {
+    // Text elsewhere (the panel's fields, the code view) keeps these keys,
+    // but a field's own undo covers only typing not yet committed: after
+    // that, undo and redo are the design's.
+    auto* line = qobject_cast<QLineEdit*>(widget);
+    if (clipboardKey && !onCanvas && (line || qobject_cast<QPlainTextEdit*>(widget))) {
+        const bool undoKey = a.mnuEditUndo->shortcuts().contains(pressed);
+        const bool redoKey = a.mnuEditRedo->shortcuts().contains(pressed);
+        const bool ownTyping =
+            line && line->isModified() && (undoKey ? line->isUndoAvailable() : line->isRedoAvailable());
+        if ((undoKey || redoKey) && line && !ownTyping) {
+            event->ignore();
+            return true;
+        }
         event->accept();
         return true;
     }

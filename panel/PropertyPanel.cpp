@@ -204,6 +204,9 @@ void PropertyPanel::showCanvasSize(float widthTwips, float heightTwips) {
 }
 
 void PropertyPanel::captionEdited(const QString& text) {
+    // Each key goes into the design at once: nothing is left for the
+    // field's own undo, and Ctrl+Z undoes the design's step.
+    captionP_->setModified(false);
     const std::vector<zrn::ControlId> ids = SelectionEdits::shownSelection(document_);
     if (ids.empty()) {
         document_.edit(QStringLiteral("Edit Text of Window"),

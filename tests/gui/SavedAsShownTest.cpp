@@ -359,6 +359,53 @@ private slots:
         QVERIFY(statusText(fixture).startsWith(QStringLiteral("The font \"\u5B8B\u4F53 12\" is not taken: ")));
     }
 
+    // After Enter the keys undo and redo the design's steps from inside the
+    // field; before it they undo the field's own typing.
+    void undoKeysInAFieldReachTheDesignOnceCommitted() {
+        GuiFixture fixture;
+        drawSelected(fixture, 5, {20, 20}, {100, 45});
+        const int steps = fixture.document().undoStack().count();
+        QLineEdit* left = panelBox(fixture, "leftP");
+        typeIntoField(fixture, "leftP", QStringLiteral("40"));
+        QCOMPARE(fixture.document().control(kButton1)->left, 600.0f);
+        QCOMPARE(QApplication::focusWidget(), left);
+        pressKey(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(fixture.document().control(kButton1)->left, 300.0f);
+        QCOMPARE(left->text(), QStringLiteral("20"));
+        pressKey(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(fixture.document().control(kButton1)->left, 600.0f);
+
+        typeText(left, QStringLiteral("5"));
+        pressKey(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(left->text(), QStringLiteral("40"));  // the field's own typing
+        QCOMPARE(fixture.document().control(kButton1)->left, 600.0f);
+        QCOMPARE(fixture.document().undoStack().count(), steps + 1);
+    }
+
+    void typingThatChangesNothingIsNoStep() {
+        GuiFixture fixture;
+        drawSelected(fixture, 5, {20, 20}, {100, 45});
+        fixture.document().markSaved();
+        const int steps = fixture.document().undoStack().count();
+        QLineEdit* caption = panelBox(fixture, "captionP");
+        caption->setFocus(Qt::OtherFocusReason);
+        caption->end(false);
+        typeText(caption, QStringLiteral("x"));
+        QVERIFY(fixture.document().isModified());
+        pressKey(Qt::Key_Backspace);
+        QCOMPARE(fixture.document().undoStack().count(), steps);
+        QVERIFY(!fixture.document().isModified());
+
+        typeText(caption, QStringLiteral("y"));
+        pressKey(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(fixture.document().control(kButton1)->text, std::string("Button1"));
+        QCOMPARE(caption->text(), QStringLiteral("Button1"));
+        QVERIFY(!fixture.document().isModified());
+        QCOMPARE(fixture.document().undoStack().count(), steps + 1);  // redo stays possible
+        pressKey(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(fixture.document().control(kButton1)->text, std::string("Button1y"));
+    }
+
     void saveTakesTheNameWithOrWithoutAnExtension_data() {
         QTest::addColumn<QString>("typed");
         QTest::newRow("design") << "t1.zrn";
