@@ -10,6 +10,7 @@
 
 class CodeDock;
 class AlignActions;
+class CanvasCommands;
 class ClipboardCommands;
 class DesignerSubWindow;
 class DocumentCommands;
@@ -19,6 +20,7 @@ class MainActions;
 class PropertyPanel;
 class QLabel;
 class QMdiArea;
+class QScrollArea;
 class RecentFiles;
 class Toolbox;
 class frmDesigner;
@@ -61,10 +63,15 @@ public:
     ClipboardCommands& clipboard() { return *clipboard_; }
     ExternalTools& tools() { return *tools_; }
     CodeDock& codeDock() { return *codeDock_; }
+    CanvasCommands& canvasCommands() { return *canvasCommands_; }
     RecentFiles& recentFiles() { return *recent_; }
     const Platform& platform() const { return platform_; }
 
     ProgramSettings settings;
+
+    // The size at which the toolbox, the whole property panel and the
+    // start-up design show without scroll bars: the first start's.
+    QSize roomySize() const;
 
     // No menu for hiding the toolbar: Run, Stop and the code commands live
     // only there.
@@ -98,10 +105,12 @@ private:
     std::unique_ptr<ExternalTools> tools_;
     Toolbox* toolbox_;
     PropertyPanel* panel_;
+    QScrollArea* stripArea_;
     QMdiArea* mdiArea_;
     frmDesigner* designer_;
     DesignerSubWindow* designerFrame_;
     CodeDock* codeDock_;
+    CanvasCommands* canvasCommands_;
     RecentFiles* recent_;
     QLabel* statusDate_;
     QLabel* statusTime_;

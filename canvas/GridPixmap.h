@@ -8,9 +8,10 @@
 // colour; painting only blits it.
 class GridPixmap {
 public:
-    const QPixmap& forColor(const QColor& dotColor, const QSize& screenSize);
+    const QPixmap& forColor(const QColor& dotColor, const QSize& screenSize, qreal devicePixelRatio = 1);
 
 private:
     QPixmap pixmap_;
     QColor color_;
+    QSize screenSize_;
 };

@@ -1,5 +1,6 @@
 #include "PropertyPanel.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <algorithm>
 #include <QLabel>
@@ -30,6 +31,10 @@ const QString kMainForm = QStringLiteral("Main Form");
 constexpr int kViewportWidthTwips = kStripBoxWidthTwips - 155;
 constexpr int kScrollBarLeftTwips = kViewportWidthTwips - 220;
 constexpr int kFieldWidthTwips = kScrollBarLeftTwips - 105;
+constexpr int kViewportTopTwips = 570;
+constexpr int kViewportBottomMarginTwips = 90;
+// All the fields, down to a little below the last button's bottom (6015).
+constexpr int kFieldsHeightTwips = 6090;
 
 // A field's label sits above it and reaches to the scroll bar, never under it.
 void captionAbove(QWidget* field, const char* text) {
@@ -37,6 +42,8 @@ void captionAbove(QWidget* field, const char* text) {
     const int right = kScrollBarLeftTwips / zrn::kTwipsPerPixel - 2;
     const int height = caption->sizeHint().height();
     caption->setGeometry(field->x(), field->y() - height - 1, right - field->x(), height);
+    caption->setBuddy(field);
+    field->setAccessibleName(caption->text());
 }
 
 QString colorName(std::int32_t value) { return QString::fromStdString(zrn::colorValueToName(value)); }
@@ -57,30 +64,70 @@ PropertyPanel::PropertyPanel(DesignDocument& document, Dialogs& dialogs, QWidget
       bitmaps_(std::make_unique<BitmapChooser>(document, dialogs)) {
     setObjectName(QStringLiteral("Frame2"));
     setFrameStyle(QFrame::Box | QFrame::Sunken);
-    setFixedSize(twipsRect(0, 0, kStripBoxWidthTwips, 4290).size());
+    // As tall as the strip lets it be: the fields scroll only when the
+    // window is too low to show them all.
+    setFixedWidth(twipsRect(0, 0, kStripBoxWidthTwips, 0).width());
+    setMinimumHeight(twipsRect(0, 0, 0, 4290).height());
     makeHeadingLabel(QStringLiteral("Properties"), this)->setGeometry(twipsRect(120, 240, kStripBoxWidthTwips - 240, 270));
 
-    auto* viewport = new QWidget(this);
-    viewport->setObjectName(QStringLiteral("Picture1_0"));
-    viewport->setGeometry(twipsRect(80, 570, kViewportWidthTwips, 3630));
-    auto* inner = new QWidget(viewport);
-    inner->setObjectName(QStringLiteral("Picture1_1"));
-    inner->setGeometry(twipsRect(0, 0, kViewportWidthTwips, 6180));
-    VScroll1_ = new QScrollBar(Qt::Vertical, viewport);
+    viewport_ = new QWidget(this);
+    viewport_->setObjectName(QStringLiteral("Picture1_0"));
+    inner_ = new QWidget(viewport_);
+    inner_->setObjectName(QStringLiteral("Picture1_1"));
+    inner_->setGeometry(twipsRect(0, 0, kViewportWidthTwips, kFieldsHeightTwips));
+    VScroll1_ = new QScrollBar(Qt::Vertical, viewport_);
     VScroll1_->setObjectName(QStringLiteral("VScroll1"));
-    VScroll1_->setGeometry(twipsRect(kScrollBarLeftTwips, 0, 200, 3600));
-    VScroll1_->setRange(0, 2500);
     VScroll1_->setSingleStep(100);
     VScroll1_->setPageStep(500);
-    connect(VScroll1_, &QScrollBar::valueChanged, inner,
-            [inner](int value) { inner->move(0, -value / zrn::kTwipsPerPixel); });
-    buildFields(inner);
+    connect(VScroll1_, &QScrollBar::valueChanged, inner_,
+            [this](int value) { inner_->move(0, -value / zrn::kTwipsPerPixel); });
+    fitFields();
+    buildFields(inner_);
     VScroll1_->raise();
+    // The keyboard brings a field it reaches into sight.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { scrollToField(now); });
     connect(&document_, &DesignDocument::changed, this, &PropertyPanel::refresh);
     connect(&document_, &DesignDocument::selectionChanged, this, &PropertyPanel::refresh);
 }
 
 PropertyPanel::~PropertyPanel() = default;
+
+QSize PropertyPanel::sizeHint() const {
+    return {width(), (kViewportTopTwips + kFieldsHeightTwips + kViewportBottomMarginTwips) / zrn::kTwipsPerPixel};
+}
+
+void PropertyPanel::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    fitFields();
+}
+
+void PropertyPanel::fitFields() {
+    const int top = kViewportTopTwips / zrn::kTwipsPerPixel;
+    const int shown = std::max(0, height() - top - kViewportBottomMarginTwips / zrn::kTwipsPerPixel);
+    viewport_->setGeometry(80 / zrn::kTwipsPerPixel, top, kViewportWidthTwips / zrn::kTwipsPerPixel, shown);
+    VScroll1_->setGeometry(kScrollBarLeftTwips / zrn::kTwipsPerPixel, 0, 200 / zrn::kTwipsPerPixel, shown);
+    const int hidden = std::max(0, kFieldsHeightTwips - shown * zrn::kTwipsPerPixel);
+    VScroll1_->setRange(0, hidden);
+    VScroll1_->setVisible(hidden > 0);
+}
+
+void PropertyPanel::scrollToField(QWidget* field) {
+    if (!field || !inner_->isAncestorOf(field) || !VScroll1_->isVisible()) return;
+    const QRect at(field->mapTo(inner_, QPoint(0, 0)), field->size());
+    const int value = VScroll1_->value() / zrn::kTwipsPerPixel;
+    const int shown = viewport_->height();
+    // Labels sit above their fields: they come into sight too.
+    const int top = std::max(0, at.top() - 20);
+    if (top < value)
+        VScroll1_->setValue(top * zrn::kTwipsPerPixel);
+    else if (at.bottom() > value + shown)
+        VScroll1_->setValue((at.bottom() - shown + 4) * zrn::kTwipsPerPixel);
+}
+
+void PropertyPanel::focusFirstField() {
+    window()->activateWindow();
+    cntrlName_->setFocus(Qt::ShortcutFocusReason);
+}
 
 void PropertyPanel::buildFields(QWidget* inner) {
     auto field = [inner](const char* name, const char* label, QRect at, bool readOnly) {
@@ -114,6 +161,22 @@ void PropertyPanel::buildFields(QWidget* inner) {
     BmpP_->setObjectName(QStringLiteral("BmpP"));
     BmpP_->setGeometry(twipsRect(120, 5640, 1500, 375));
     geometry_ = new GeometryFields(document_, {leftP_, topP_, widthP_, heightP_}, this);
+    const std::pair<QWidget*, const char*> tips[] = {
+        {cntrlName_, "What the panel shows: the selected controls, or Main Form for the window"},
+        {captionP_, "The caption of the window or of the selected controls"},
+        {leftP_, "Left edge in pixels"},
+        {topP_, "Top edge in pixels"},
+        {heightP_, "Height in pixels"},
+        {widthP_, "Width in pixels"},
+        {winTypeP_, "The kind of window the program opens"},
+        {fgP_, "The colour of the texts"},
+        {bgP_, "The colour of the background"},
+        {fontP_, "The font of the window's texts"},
+        {BmpP_, "The picture of the selected BMP button"},
+    };
+    for (const auto& [widget, tip] : tips) widget->setToolTip(QString::fromLatin1(tip));
+    fontP_->setAccessibleName(QStringLiteral("Font"));
+    BmpP_->setAccessibleName(QStringLiteral("BMP Btn Pic"));
 
     QPalette white = fgP_->palette();
     white.setColor(QPalette::Base, Qt::white);

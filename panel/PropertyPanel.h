@@ -32,9 +32,20 @@ public:
     void refresh();
     // The canvas's outer size while its frame is being resized.
     void showCanvasSize(float widthTwips, float heightTwips);
+    // The keyboard to the first field (Properties).
+    void focusFirstField();
+    // Tall enough to show every field without scrolling.
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildFields(QWidget* inner);
+    // The fields' viewport as tall as the panel; the scroll bar only when
+    // they do not all show.
+    void fitFields();
+    void scrollToField(QWidget* field);
     void showWindowProperties();
     void showControlProperties(const std::vector<const zrn::PlacedControl*>& controls);
     void captionEdited(const QString& text);
@@ -59,5 +70,7 @@ private:
     QComboBox* bgP_;
     QPushButton* fontP_;
     QPushButton* BmpP_;
+    QWidget* viewport_;
+    QWidget* inner_;
     QScrollBar* VScroll1_;
 };

@@ -51,7 +51,7 @@ std::optional<size_t> ControlReader::controlFor(const std::string& lowerHandle) 
 }
 
 void ControlReader::read(size_t statement) {
-    const ProgramStatement& source = scan_.statements()[statement];
+    const ScannedStatement& source = scan_.statement(statement);
     const TokenSpan tokens = scan_.tokens(statement);
     const std::string word = lowerAscii(tokens[0].text);
     const auto kind = kindFromStatement(word);
@@ -157,10 +157,10 @@ void ControlReader::read(size_t statement) {
 }
 
 std::string ControlReader::text(size_t statement, TokenSpan argument, ControlKind kind, int index) {
-    if (const auto constant = constantText(argument)) return report_.keptText(scan_.statements()[statement], *constant);
+    if (auto constant = constantText(argument)) return report_.keptText(scan_.statement(statement), std::move(*constant));
     const std::string fallback =
         kind == K::BmpButton ? std::string() : std::string(kindInfo(kind).creationText) + integerText(index);
-    const ProgramStatement& source = scan_.statements()[statement];
+    const ScannedStatement& source = scan_.statement(statement);
     report_.add(source, kind == K::BmpButton
                             ? "the picture's file is worked out only when the program runs: the bmpbutton has none"
                             : "its text is worked out only when the program runs: the default text " + fallback +
@@ -177,8 +177,8 @@ ControlReader::Pixels ControlReader::pixels(size_t statement, const std::vector<
     const double whole = std::trunc(*number.value);
     const int value = static_cast<int>(std::clamp(whole, static_cast<double>(low), static_cast<double>(kMaxDesignPixels)));
     if (value != whole)
-        report_.add(scan_.statements()[statement],
-                    "the value " + std::string(sourceOf(scan_.statements()[statement].text, arguments[at])) +
+        report_.add(scan_.statement(statement),
+                    "the value " + std::string(sourceOf(scan_.statement(statement).text, arguments[at])) +
                         " is taken as " + integerText(value) + ": the design holds " + integerText(low) + " to " +
                         integerText(kMaxDesignPixels) + " pixels");
     return {value, true};
