@@ -84,14 +84,17 @@ void ClipboardCommands::pasteLines(const std::string& lines, std::optional<zrn::
     const size_t withoutIndex = read.controls.size() - ids.size();
     if (!ids.empty()) {
         document_.editMany(QStringLiteral("%1 %2").arg(verb, SelectionEdits::namesOf(ids)),
-                           [&](zrn::Design& design) { return !zrn::pasteControls(design, read.controls, at, snap).empty(); },
+                           [&](zrn::Design& design) {
+                               return !zrn::pasteControls(design, read.controls, at, snap).empty();
+                           },
                            DesignChange{false, false, ids}, ids, ids.back());
         document_.selectMany(ids, ids.back());
         canvas_.setFocus(Qt::OtherFocusReason);
     }
     QStringList told;
     if (ids.empty()) told << QStringLiteral("Nothing pasted.");
-    for (const auto& line : read.leftOut) told << QStringLiteral("Line %1 left out: %2").arg(line.lineNumber).arg(leftOutReason(line));
+    for (const auto& line : read.leftOut)
+        told << QStringLiteral("Line %1 left out: %2").arg(line.lineNumber).arg(leftOutReason(line));
     if (withoutIndex)
         told << QStringLiteral("%1 of the controls could not be pasted: every index of their kind "
                                "(1 to 255) is in use.").arg(withoutIndex);

@@ -323,10 +323,9 @@ void PropertyPanel::chooseFont() {
     const auto refused = SavableTextValidator::refusal(*fontName, zrn::TextPlace::Caption);
     const qsizetype separator = fontName->indexOf(QRegularExpression(QStringLiteral("[/\";]")));
     if (refused || separator >= 0) {
-        document_.reportRefusal(
-            QStringLiteral("The font \"%1\" is not taken: %2")
-                .arg(*fontName, refused ? *refused
-                                        : QStringLiteral("\"%1\" cannot be used in a font name.").arg(fontName->at(separator))));
+        const QString why = refused ? *refused
+                                    : QStringLiteral("\"%1\" cannot be used in a font name.").arg(fontName->at(separator));
+        document_.reportRefusal(QStringLiteral("The font \"%1\" is not taken: %2").arg(*fontName, why));
         return;
     }
     document_.edit(QStringLiteral("Change Font"), [&fontName](zrn::Design& design) {
