@@ -14,6 +14,7 @@
 #include "canvas/frmDesigner.h"
 #include "codegen/GeneralDate.h"
 #include "codegen/GenerateCode.h"
+#include "codegen/ProgramWarnings.h"
 #include "designfile/DesignFileReader.h"
 #include "designfile/SaveDesignFiles.h"
 #include "document/DesignDocument.h"
@@ -168,7 +169,8 @@ void DocumentCommands::GenerateCode() {
     // A caption being typed on the canvas is part of what is saved.
     canvas_.captionEditor().commit();
     canvas_.ShowHandles(false);
-    const auto output = zrn::GenerateCode(document_.design(), zrn::currentGeneralDateText());
+    const auto output = zrn::GenerateCode(document_.design(), zrn::currentGeneralDateText(),
+                                          settings_.colourLines());
     GeneratedCode = QString::fromStdString(output.GeneratedCode);
     DesignText = QString::fromStdString(output.DesignText);
 }
@@ -227,7 +229,7 @@ KeptCode::Program DocumentCommands::programCarriedOver() {
     using Outcome = zrn::ProgramToWrite::Outcome;
     if (plan.outcome == Outcome::Merged || plan.outcome == Outcome::Generated)
         return KeptCode::Program{std::move(plan.program), plan.outcome == Outcome::Merged, std::move(plan.conflicts),
-                                 std::move(plan.keptCodeNotes)};
+                                 std::move(plan.keptCodeNotes), std::move(plan.restoredLabels)};
     emit statusMessage(QStringLiteral("The code in %1 was not carried over: %2.")
                            .arg(QFileInfo(SavePath).fileName(), QString::fromStdString(plan.reason)));
     return KeptCode::Program{generated, false, {}, {}};
@@ -244,17 +246,32 @@ bool DocumentCommands::writeFiles(const QString& codePath, const QString& design
                                   Dialogs::Icon::Critical);
         return false;
     }
-    setFileName(QFileInfo(codePath).fileName());
+    // The title names the design, as after Open.
+    setFileName(QFileInfo(designFile.isEmpty() ? codePath : designFile).fileName());
     onDisk_.remember(codePath, designFile);
     emit designFileUsed(designFile);
     document_.markSaved();
     document_.rememberNames(designFile);
     recovery_->markSaved();
+    QStringList said;
     if (program.merged)
-        emit statusMessage(QStringLiteral("The code edited in %1 was kept.").arg(QFileInfo(codePath).fileName()));
+        said << QStringLiteral("The code edited in %1 was kept.").arg(QFileInfo(codePath).fileName()) +
+                    restoredSectionsText(program.restoredLabels);
+    for (const auto& warning : zrn::programWarnings(document_.design())) said << QString::fromStdString(warning);
+    if (!said.isEmpty()) emit statusMessage(said.join(u' '));
     KeptCode::reportConflicts(&window_, platform_.dialogs, codePath, program.conflicts);
     KeptCode::reportKeptCode(&window_, platform_.dialogs, codePath, program.keptCodeNotes);
     return true;
+}
+
+QString DocumentCommands::restoredSectionsText(const std::vector<std::string>& labels) {
+    if (labels.empty()) return {};
+    QStringList named;
+    for (const auto& label : labels) named << QStringLiteral("[%1]").arg(QString::fromStdString(label));
+    return QStringLiteral(" The program branches to %1, which it no longer defined: the designer's %2 added back "
+                          "at its end.")
+        .arg(named.join(QStringLiteral(", ")), labels.size() == 1 ? QStringLiteral("section was")
+                                                                   : QStringLiteral("sections were"));
 }
 
 bool DocumentCommands::filesMayBeOverwritten() {
@@ -296,7 +313,8 @@ void DocumentCommands::newDesign() {
     SavePath.clear();
     designPath.clear();
     setFileName(kUntitled);
-    document_.load(freshDesign(document_.design()));
+    // Exactly as a fresh start: nothing of the design before carries over.
+    document_.load(zrn::Design{});
     recovery_->markSaved();
     offerWaitingCopy();
 }

@@ -21,7 +21,7 @@ std::optional<Program> programToSave(QWidget* parent, Dialogs& dialogs, const QS
     case Outcome::Generated:
     case Outcome::Merged:
         return Program{std::move(plan.program), plan.outcome == Outcome::Merged, std::move(plan.conflicts),
-                       std::move(plan.keptCodeNotes)};
+                       std::move(plan.keptCodeNotes), std::move(plan.restoredLabels)};
     case Outcome::NoDesignBeside: {
         if (replaceConfirmed) return Program{newProgram, false, {}, {}};
         const QString question =

@@ -22,6 +22,7 @@ struct Program {
     bool merged = false;
     std::vector<zrn::MergeConflict> conflicts;
     std::vector<std::string> keptCodeNotes;
+    std::vector<std::string> restoredLabels;  // sections added back
 };
 
 // The program to write to codePath instead of newProgram (the file's

@@ -182,7 +182,7 @@ void frmMain::buildCodeAndFiles() {
     codeDock_->hide();
     codeDock_->showBy(actions_->mnuViewCode);
     connect(actions_->mnuFormatPreview, &QAction::triggered, this,
-            [this] { WindowPreview::open(document_.design(), this); });
+            [this] { WindowPreview::open(document_.design(), settings.ApplyColours, this); });
     recent_ = new RecentFiles(actions_->fileMenu, actions_->fileMenuEnd, this);
     connect(files_, &DocumentCommands::designFileUsed, recent_, &RecentFiles::add);
     connect(recent_, &RecentFiles::openRequested, files_, &DocumentCommands::openDesignFile);
@@ -201,9 +201,12 @@ void frmMain::startUp(const QString& commandLine) {
                                           QDir(folders.program).filePath(QStringLiteral("ZRN")),
                                           QStringLiteral("Brolan"));
     settings = ProgramSettings::read(folders.files);
+    followSettings();
     panel_->fillLists();
     files_->startUp(commandLine);
 }
+
+void frmMain::followSettings() { codeDock_->setColourLines(settings.colourLines()); }
 
 QSize frmMain::roomySize() const {
     // Room for the whole strip and the start-up design beside it.
@@ -265,6 +268,7 @@ void frmMain::toggleLock(bool on) {
 }
 
 void frmMain::disarmTool() {
+    if (designer_->abortMove()) return;
     if (document_.armedKind()) document_.setTool(QStringLiteral("none"));
     if (!document_.runMode()) document_.select(std::nullopt);
 }
@@ -294,8 +298,19 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
         clipboardKey = clipboardKey || command->shortcuts().contains(pressed);
     const bool onCanvas = designer_->isAncestorOf(widget) && !document_.runMode() &&
                           widget != &designer_->captionEditor();
-    // Text elsewhere (the panel's fields, the code view) keeps these keys.
-    if (clipboardKey && !onCanvas && (qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget))) {
+    // Text elsewhere (the panel's fields, the code view) keeps these keys,
+    // but a field's own undo covers only typing not yet committed: after
+    // that, undo and redo are the design's.
+    auto* line = qobject_cast<QLineEdit*>(widget);
+    if (clipboardKey && !onCanvas && (line || qobject_cast<QPlainTextEdit*>(widget))) {
+        const bool undoKey = a.mnuEditUndo->shortcuts().contains(pressed);
+        const bool redoKey = a.mnuEditRedo->shortcuts().contains(pressed);
+        const bool ownTyping =
+            line && line->isModified() && (undoKey ? line->isUndoAvailable() : line->isRedoAvailable());
+        if ((undoKey || redoKey) && line && !ownTyping) {
+            event->ignore();
+            return true;
+        }
         event->accept();
         return true;
     }

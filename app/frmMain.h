@@ -42,11 +42,14 @@ public:
     // design; then a recovered design or the design file named on the
     // command line, if any.
     void startUp(const QString& commandLine);
+    // The views that depend on the settings follow them (after Options).
+    void followSettings();
 
     void deleteControl();
     void enterRunMode();
     void leaveRunMode();
-    // Escape: puts an armed creating tool down and clears the selection.
+    // Escape: ends a move of controls where it began; else puts an armed
+    // creating tool down and clears the selection.
     void disarmTool();
     // The modal menu editors the toolbox opens.
     void openMenuEditor(MenuEditorFlavour flavour);

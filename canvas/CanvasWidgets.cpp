@@ -111,6 +111,12 @@ void CanvasWidgets::stackBelowSuccessor(QWidget* widget, const zrn::Design& desi
         }
 }
 
+void CanvasWidgets::showAllAgain(const zrn::Design& design) {
+    shown_.clear();
+    shownBitmaps_.clear();
+    reconcileAll(design);
+}
+
 void CanvasWidgets::clear() {
     for (const int key : widgets_.keys()) remove(key);
 }

@@ -25,6 +25,9 @@ public:
     bool reconcileAll(const zrn::Design& design);
     // Only these controls (created, updated, or removed when gone).
     bool reconcile(const zrn::Design& design, const std::vector<zrn::ControlId>& ids);
+    // Every widget shows the design again, also what the user changed in
+    // them without an edit (typing in run mode).
+    void showAllAgain(const zrn::Design& design);
     void clear();
     // Stacks the widgets as the design orders the controls, the last on top.
     void stackInOrder(const zrn::Design& design);

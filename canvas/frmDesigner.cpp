@@ -18,6 +18,7 @@
 #include "SelectionHandles.h"
 #include "TabOrderOverlay.h"
 #include "document/SelectionEdits.h"
+#include "gui/DesignFont.h"
 #include "model/DesignEdits.h"
 #include "model/Units.h"
 
@@ -52,6 +53,8 @@ frmDesigner::frmDesigner(DesignDocument& document, QWidget* parent)
     widgets_ = std::make_unique<CanvasWidgets>(
         this, gestures_,
         [this](zrn::ControlId id, const QString& text) {
+            // Run mode tries the window out: what is typed there is no edit.
+            if (document_.runMode()) return;
             document_.edit(QStringLiteral("Type in %1").arg(DesignDocument::nameOf(id)),
                            [id, &text](zrn::Design& design) { return zrn::setControlText(design, id, text.toStdString()); },
                            DesignChange::ofControl(id), id, DesignDocument::kTypingMergeKey);
@@ -91,6 +94,9 @@ void frmDesigner::designChanged(const DesignChange& change) {
 
 void frmDesigner::showWindow() {
     const zrn::Design& design = document_.design();
+    // The controls are drawn in the designed window's font; the menu strip
+    // keeps its own.
+    if (const QFont font = designFont(design.fontName); font != this->font()) setFont(font);
     if (design.menuStripShown)
         strip_->showTitles(design);
     else
@@ -117,6 +123,8 @@ void frmDesigner::showAgain(const std::vector<zrn::ControlId>& ids) {
     showSelection();
 }
 
+bool frmDesigner::abortMove() { return gestures_->abortMove(); }
+
 void frmDesigner::ShowHandles(bool show) { handles_->setVisible(show && !document_.lockControls()); }
 
 void frmDesigner::showSelection() {
@@ -141,6 +149,10 @@ void frmDesigner::showOutlines() {
 }
 
 void frmDesigner::showModes() {
+    // Leaving run mode, the controls show the design again, without what
+    // was typed into them.
+    if (shownRunMode_ && !document_.runMode()) widgets_->showAllAgain(document_.design());
+    shownRunMode_ = document_.runMode();
     gridShown_ = !document_.runMode();
     if (document_.runMode()) {
         unsetCursor();

@@ -38,6 +38,9 @@ public:
     bool bandShown() const;
     const SelectionHandles& handles() const { return *handles_; }
     void ShowHandles(bool show);
+    // Escape: ends a move of controls without moving them; false when none
+    // runs.
+    bool abortMove();
     MenuPreviewStrip& menuStrip() const { return *strip_; }
     CanvasKeys& keys() const { return *keys_; }
     TabOrderOverlay& tabOrder() const { return *tabOrder_; }
@@ -113,6 +116,7 @@ private:
     CaptionEditor* captionEditor_;
     GridPixmap grid_;
     bool gridShown_ = true;
+    bool shownRunMode_ = false;
     // Where the selected controls' outlines are drawn, in canvas pixels.
     QRegion outlines_;
 };

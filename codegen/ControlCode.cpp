@@ -1,7 +1,6 @@
 #include "ControlCode.h"
 
 #include <cassert>
-#include <optional>
 
 #include "BasicString.h"
 #include "TextAppend.h"
@@ -26,23 +25,20 @@ std::string valueQuery(const Design& design, std::string_view name, std::string_
 }
 
 struct PixelRect {
-    std::optional<int> left, top, width, height;
+    int left, top, width, height;
 };
 
+// Every control gets its statement: values beyond what the program can hold
+// are held at the nearest end rather than leaving the control out.
 PixelRect pixelsOf(const PlacedControl& control, int stripOffset) {
-    PixelRect rect{TwipsToPixels(control.left), TwipsToPixels(control.top),
-                   TwipsToPixels(control.width), TwipsToPixels(control.height)};
-    if (rect.top) *rect.top -= stripOffset;
-    return rect;
+    return {clampedPixels(control.left), clampedPixels(control.top) - stripOffset, clampedPixels(control.width),
+            clampedPixels(control.height)};
 }
 
-// "L, T, W, H", or "L, T" for a bmpbutton; none when a value is missing.
-std::optional<std::string> geometryText(const PixelRect& rect, bool withSize) {
-    if (!rect.left || !rect.top) return std::nullopt;
-    std::string text = joined(integerText(*rect.left), ", ", integerText(*rect.top));
-    if (!withSize) return text;
-    if (!rect.width || !rect.height) return std::nullopt;
-    append(text, ", ", integerText(*rect.width), ", ", integerText(*rect.height));
+// "L, T, W, H", or "L, T" for a bmpbutton.
+std::string geometryText(const PixelRect& rect, bool withSize) {
+    std::string text = joined(integerText(rect.left), ", ", integerText(rect.top));
+    if (withSize) append(text, ", ", integerText(rect.width), ", ", integerText(rect.height));
     return text;
 }
 
@@ -123,10 +119,9 @@ void emitControl(const Design& design, const PlacedControl& control, GenerationP
     const std::string name = control.name.empty() ? joined(info.statement, number) : control.name;
 
     const std::string middle = statementMiddle(design, control, name, number, pass);
-    const auto geometry =
+    const std::string geometry =
         geometryText(pixelsOf(control, pass.MenuStripOffset), control.kind != K::BmpButton);
-    if (geometry)
-        append(pass.controlSetup, info.statement, "  #", design.handle, ".", name, ", ", middle, *geometry, "\r\n");
+    append(pass.controlSetup, info.statement, "  #", design.handle, ".", name, ", ", middle, geometry, "\r\n");
 
     // Text after a line's last "/" is no field to a reader that knows no
     // names, so a named design still opens there, without its names.

@@ -79,6 +79,7 @@ ProgramToWrite programToWrite(const std::string& codePath, const std::string& de
     plan.program = std::move(merged.program);
     plan.conflicts = std::move(merged.conflicts);
     if (merged.userEdited) plan.keptCodeNotes = keptCodeNotes(plan.program, renames);
+    plan.restoredLabels = std::move(merged.restoredLabels);
     return plan;
 }
 

@@ -21,6 +21,7 @@ struct ProgramToWrite {
     Outcome outcome = Outcome::Failed;
     std::string program;  // the file's bytes, for Generated and Merged
     std::vector<MergeConflict> conflicts;
+    std::vector<std::string> restoredLabels;  // see ProgramMergeResult
     std::string reason;  // why, for NoDesignBeside, HandWritten and Failed
     // For Merged: where the code of each deleted control was kept.
     std::vector<std::string> keptCodeNotes;

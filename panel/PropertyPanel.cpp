@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 
 #include "BitmapChooser.h"
@@ -19,6 +20,7 @@
 #include "model/Colors.h"
 #include "model/ControlNames.h"
 #include "model/DesignEdits.h"
+#include "model/WindowFont.h"
 #include "model/WindowTypes.h"
 
 namespace {
@@ -231,7 +233,8 @@ void PropertyPanel::showWindowProperties() {
     showText(captionP_, QString::fromStdString(design.caption));
     bgP_->setCurrentText(colorName(design.backColor));
     fgP_->setCurrentText(colorName(design.foregroundColor));
-    fontP_->setFont(QFont(QString::fromStdString(design.fontName)));
+    // The face alone: the button keeps its size whatever the window's font.
+    fontP_->setFont(QFont(QString::fromStdString(zrn::WindowFont::read(design.fontName).face)));
 }
 
 void PropertyPanel::showControlProperties(const std::vector<const zrn::PlacedControl*>& controls) {
@@ -271,6 +274,9 @@ void PropertyPanel::showCanvasSize(float widthTwips, float heightTwips) {
 }
 
 void PropertyPanel::captionEdited(const QString& text) {
+    // Each key goes into the design at once: nothing is left for the
+    // field's own undo, and Ctrl+Z undoes the design's step.
+    captionP_->setModified(false);
     const std::vector<zrn::ControlId> ids = SelectionEdits::shownSelection(document_);
     if (ids.empty()) {
         document_.edit(QStringLiteral("Edit Text of Window"),
@@ -356,10 +362,20 @@ void PropertyPanel::windowTypeChosen(const QString& type) {
 }
 
 void PropertyPanel::chooseFont() {
-    const auto family = dialogs_.chooseFont(this, QString::fromStdString(document_.design().fontName));
-    if (!family) return;
-    document_.edit(QStringLiteral("Change Font"), [&family](zrn::Design& design) {
-        zrn::setFontName(design, family->toStdString());
+    const auto fontName = dialogs_.chooseFont(this, QString::fromStdString(document_.design().fontName));
+    if (!fontName) return;
+    // The name goes into the design file's window line and into the
+    // program's font command.
+    const auto refused = SavableTextValidator::refusal(*fontName, zrn::TextPlace::Caption);
+    const qsizetype separator = fontName->indexOf(QRegularExpression(QStringLiteral("[/\";]")));
+    if (refused || separator >= 0) {
+        const QString why = refused ? *refused
+                                    : QStringLiteral("\"%1\" cannot be used in a font name.").arg(fontName->at(separator));
+        document_.reportRefusal(QStringLiteral("The font \"%1\" is not taken: %2").arg(*fontName, why));
+        return;
+    }
+    document_.edit(QStringLiteral("Change Font"), [&fontName](zrn::Design& design) {
+        zrn::setFontName(design, fontName->toStdString());
         return true;
     }, DesignChange::ofWindow());
 }

@@ -342,7 +342,7 @@ TEST(DesignFileReader, ValuesBeyondTheDesignAreClampedWithANote) {
         readDesignText("0/0/0/0/0/0/\r\n7350/32767\r\nbutton/1/0/32767/10/10/B/\r\nMenu/File/\r\nU/window/A/\r\n", moved);
     EXPECT_EQ(moved.height, 32767);
     EXPECT_EQ(moved.controls.at(0).top, 32767);
-    EXPECT_EQ(shifted.notes, (std::vector<std::string>{"Line 5: the top, 33117 with the menu bar, is taken as 32767: a "
+    EXPECT_EQ(shifted.notes, (std::vector<std::string>{"Line 5: the top, 33112 with the menu bar, is taken as 32767: a "
                                                        "design holds -32768 to 32767 twips"}));
 
     Design colours;

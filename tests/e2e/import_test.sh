@@ -49,7 +49,7 @@ saver=$(find_window "^Save As$")
 check "the first Ctrl+S asks where to save" 'focus_window "$saver"'
 xdotool type --delay 10 "$work/design/stock"
 xdotool key Return
-check "and names the window after the saved program" '[ -n "$(find_window "LB Brolan v1.0 - stock.bas")" ]'
+check "and names the window after the saved design" '[ -n "$(find_window "LB Brolan v1.0 - stock.zrn")" ]'
 check "the saved design holds the imported controls" \
   'grep -q "^button/1/" "$work/design/stock.zrn" && grep -q "^textbox/1/" "$work/design/stock.zrn"'
 check "the saved program has the window's caption and controls, named as the program named them" \
