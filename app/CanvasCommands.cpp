@@ -13,9 +13,10 @@
 #include "panel/PropertyPanel.h"
 #include "panel/Toolbox.h"
 
-CanvasCommands::CanvasCommands(const MainActions& a, const AlignActions& align, Views views,
-                               RunModeGuard refuseInRunMode, MenuEditorOpener openMenuEditor, QWidget* window)
-    : QObject(window), actions_(a), views_(views), contextMenu_(new CanvasContextMenu(a, align, window)) {
+CanvasCommands::CanvasCommands(const MainActions& a, const AlignActions& align, const OrderActions& order,
+                               Views views, RunModeGuard refuseInRunMode, MenuEditorOpener openMenuEditor,
+                               QWidget* window)
+    : QObject(window), actions_(a), views_(views), contextMenu_(new CanvasContextMenu(a, align, order, window)) {
     frmDesigner* canvas = &views_.canvas;
     connect(canvas, &frmDesigner::contextMenuWanted, contextMenu_, &CanvasContextMenu::popup);
     connect(canvas, &frmDesigner::codeWanted, this, &CanvasCommands::goToCode);

@@ -10,6 +10,7 @@ class CanvasContextMenu;
 class CodeDock;
 class DesignDocument;
 class MainActions;
+class OrderActions;
 class PropertyPanel;
 class Toolbox;
 class frmDesigner;
@@ -31,8 +32,8 @@ public:
     using RunModeGuard = std::function<bool()>;
     using MenuEditorOpener = std::function<void(MenuEditorFlavour)>;
 
-    CanvasCommands(const MainActions& actions, const AlignActions& align, Views views, RunModeGuard refuseInRunMode,
-                   MenuEditorOpener openMenuEditor, QWidget* window);
+    CanvasCommands(const MainActions& actions, const AlignActions& align, const OrderActions& order, Views views,
+                   RunModeGuard refuseInRunMode, MenuEditorOpener openMenuEditor, QWidget* window);
 
     CanvasContextMenu& contextMenu() const { return *contextMenu_; }
     // The code view at the control's statement and first handler section.

@@ -4,13 +4,16 @@
 
 #include "AlignActions.h"
 #include "MainActions.h"
+#include "OrderActions.h"
 
-CanvasContextMenu::CanvasContextMenu(const MainActions& a, const AlignActions& align, QWidget* parent)
+CanvasContextMenu::CanvasContextMenu(const MainActions& a, const AlignActions& align, const OrderActions& order,
+                                     QWidget* parent)
     : QObject(parent), controlMenu_(new QMenu(parent)), backgroundMenu_(new QMenu(parent)) {
     controlMenu_->setObjectName(QStringLiteral("canvasControlMenu"));
     controlMenu_->addActions({a.mnuEditCut, a.mnuEditCopy, a.mnuEditPaste, a.mnuEditDuplicate, a.mnuFileDelete});
     controlMenu_->addSeparator();
     controlMenu_->addMenu(align.menu());
+    controlMenu_->addMenu(order.menu());
     controlMenu_->addSeparator();
     controlMenu_->addActions({a.mnuViewGoToCode, a.mnuViewProperties});
 

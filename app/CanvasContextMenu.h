@@ -8,6 +8,7 @@
 
 class AlignActions;
 class MainActions;
+class OrderActions;
 class QMenu;
 class QWidget;
 
@@ -17,7 +18,8 @@ class QWidget;
 class CanvasContextMenu : public QObject {
     Q_OBJECT
 public:
-    CanvasContextMenu(const MainActions& actions, const AlignActions& align, QWidget* parent);
+    CanvasContextMenu(const MainActions& actions, const AlignActions& align, const OrderActions& order,
+                      QWidget* parent);
 
     // Opens the menu for a control (or for the background) at a point of the
     // screen; it stays open until chosen from or closed.

@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <algorithm>
 
 #include "canvas/frmDesigner.h"
 #include "designfile/ControlClipboard.h"
 #include "document/DesignDocument.h"
 #include "document/SelectionEdits.h"
+#include "gui/PixelRangeRefusal.h"
+#include "gui/SavableTextValidator.h"
 
 ClipboardCommands::ClipboardCommands(DesignDocument& document, frmDesigner& canvas,
                                      std::function<bool()> refuseInRunMode, QObject* parent)
@@ -64,8 +67,12 @@ void ClipboardCommands::pasteLines(const std::string& lines, std::optional<zrn::
                                           "or a line break inside a line), which a design cannot hold."));
         return;
     }
-    const auto controls = zrn::readControlLines(lines);
-    if (!controls) {
+    const zrn::ReadControls read = zrn::readControlLines(lines);
+    const bool anyControlLine = !read.controls.empty() ||
+                                std::any_of(read.leftOut.begin(), read.leftOut.end(), [](const zrn::LeftOutLine& line) {
+                                    return line.refusedCharacter || line.fieldOutOfRange;
+                                });
+    if (!anyControlLine) {
         emit statusMessage(QStringLiteral("Nothing pasted: the clipboard holds no controls. Controls are "
                                           "design-file lines such as \"button/1/1200/600/1215/375/Button1/\"."));
         return;
@@ -73,18 +80,35 @@ void ClipboardCommands::pasteLines(const std::string& lines, std::optional<zrn::
     const bool snap = document_.snapToGrid();
     // The same paste on a copy tells which controls it makes.
     zrn::Design trial = document_.design();
-    const std::vector<zrn::ControlId> ids = zrn::pasteControls(trial, *controls, at, snap);
-    const size_t leftOut = controls->size() - ids.size();
+    const std::vector<zrn::ControlId> ids = zrn::pasteControls(trial, read.controls, at, snap);
+    const size_t withoutIndex = read.controls.size() - ids.size();
     if (!ids.empty()) {
         document_.editMany(QStringLiteral("%1 %2").arg(verb, SelectionEdits::namesOf(ids)),
-                           [&](zrn::Design& design) { return !zrn::pasteControls(design, *controls, at, snap).empty(); },
+                           [&](zrn::Design& design) {
+                               return !zrn::pasteControls(design, read.controls, at, snap).empty();
+                           },
                            DesignChange{false, false, ids}, ids, ids.back());
         document_.selectMany(ids, ids.back());
         canvas_.setFocus(Qt::OtherFocusReason);
     }
-    if (leftOut)
-        emit statusMessage(QStringLiteral("%1 of the controls could not be pasted: every index of their kind "
-                                          "(1 to 255) is in use.").arg(leftOut));
+    QStringList told;
+    if (ids.empty()) told << QStringLiteral("Nothing pasted.");
+    for (const auto& line : read.leftOut)
+        told << QStringLiteral("Line %1 left out: %2").arg(line.lineNumber).arg(leftOutReason(line));
+    if (withoutIndex)
+        told << QStringLiteral("%1 of the controls could not be pasted: every index of their kind "
+                               "(1 to 255) is in use.").arg(withoutIndex);
+    if (!read.leftOut.empty() || withoutIndex) emit statusMessage(told.join(u' '));
+}
+
+QString ClipboardCommands::leftOutReason(const zrn::LeftOutLine& line) {
+    if (line.refusedCharacter) {
+        const char32_t character = *line.refusedCharacter;
+        return *SavableTextValidator::refusal(QString::fromUcs4(&character, 1), zrn::TextPlace::Caption);
+    }
+    if (line.fieldOutOfRange)
+        return pixelRangeRefusal(*line.fieldOutOfRange, zrn::controlFieldRange(*line.fieldOutOfRange));
+    return QStringLiteral("it is no control line.");
 }
 
 void ClipboardCommands::selectAll() {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "model/HandleGeometry.h"
+#include "designfile/ControlClipboard.h"
 
 class DesignDocument;
 class frmDesigner;
@@ -34,8 +34,10 @@ signals:
 
 private:
     // Pastes design-file control lines, at the point or one snap step away
-    // from where the lines have them; says what went wrong.
+    // from where the lines have them; the good lines are pasted and each
+    // line left out is named with why.
     void pasteLines(const std::string& lines, std::optional<zrn::TwipsPoint> at, const QString& verb);
+    static QString leftOutReason(const zrn::LeftOutLine& line);
 
     DesignDocument& document_;
     frmDesigner& canvas_;

@@ -15,6 +15,7 @@
 #include "canvas/frmDesigner.h"
 #include "codegen/GeneralDate.h"
 #include "codegen/GenerateCode.h"
+#include "codegen/ProgramWarnings.h"
 #include "designfile/DesignFileReader.h"
 #include "designfile/SaveDesignFiles.h"
 #include "document/DesignDocument.h"
@@ -161,6 +162,7 @@ void DocumentCommands::readDesign(const QString& path) {
     SavePath = QString::fromStdString(zrn::codePathFor(path.toStdString()));
     setFileName(QFileInfo(path).fileName());
     onDisk_.remember(SavePath, designPath);
+    document_.rememberNames(designPath);
     emit designFileUsed(path);
     if (!result.notes.empty()) {
         QStringList notes;
@@ -175,7 +177,8 @@ void DocumentCommands::GenerateCode() {
     // A caption being typed on the canvas is part of what is saved.
     canvas_.captionEditor().commit();
     canvas_.ShowHandles(false);
-    const auto output = zrn::GenerateCode(document_.design(), zrn::currentGeneralDateText());
+    const auto output = zrn::GenerateCode(document_.design(), zrn::currentGeneralDateText(),
+                                          settings_.colourLines());
     GeneratedCode = QString::fromStdString(output.GeneratedCode);
     DesignText = QString::fromStdString(output.DesignText);
 }
@@ -222,9 +225,10 @@ bool DocumentCommands::SaveDesignAs() {
 
 std::optional<KeptCode::Program> DocumentCommands::programFor(const HandWrittenPrograms::CodeFile& codeFile,
                                                                const QString& designFile) {
-    KeptCode::Program program{zrn::fileBytesFor(GeneratedCode.toStdString()), false, {}};
+    KeptCode::Program program{zrn::fileBytesFor(GeneratedCode.toStdString()), false, {}, {}};
     if (!settings_.KeepEditedCode) return program;
-    return KeptCode::programToSave(&window_, platform_.dialogs, codeFile.path, designFile, program.bytes, freshDesign(document_.design()), codeFile.replaceConfirmed);
+    return KeptCode::programToSave(&window_, platform_.dialogs, codeFile.path, designFile, program.bytes, freshDesign(document_.design()), codeFile.replaceConfirmed,
+                                   document_.nameChangesFor(designFile));
 }
 
 KeptCode::Program DocumentCommands::programCarriedOver() {
@@ -232,13 +236,14 @@ KeptCode::Program DocumentCommands::programCarriedOver() {
     // from it, with the code the user edited there kept.
     const std::string generated = zrn::fileBytesFor(GeneratedCode.toStdString());
     auto plan = zrn::programToWrite(SavePath.toStdString(), designPath.toStdString(), generated,
-                                    freshDesign(document_.design()));
+                                    freshDesign(document_.design()), document_.nameChangesFor(designPath));
     using Outcome = zrn::ProgramToWrite::Outcome;
     if (plan.outcome == Outcome::Merged || plan.outcome == Outcome::Generated)
-        return KeptCode::Program{std::move(plan.program), plan.outcome == Outcome::Merged, std::move(plan.conflicts)};
+        return KeptCode::Program{std::move(plan.program), plan.outcome == Outcome::Merged, std::move(plan.conflicts),
+                                 std::move(plan.keptCodeNotes), std::move(plan.restoredLabels)};
     emit statusMessage(QStringLiteral("The code in %1 was not carried over: %2.")
                            .arg(QFileInfo(SavePath).fileName(), QString::fromStdString(plan.reason)));
-    return KeptCode::Program{generated, false, {}};
+    return KeptCode::Program{generated, false, {}, {}};
 }
 
 bool DocumentCommands::writeFiles(const QString& codePath, const QString& designFile, const KeptCode::Program& program) {
@@ -252,15 +257,32 @@ bool DocumentCommands::writeFiles(const QString& codePath, const QString& design
                                   Dialogs::Icon::Critical);
         return false;
     }
-    setFileName(QFileInfo(codePath).fileName());
+    // The title names the design, as after Open.
+    setFileName(QFileInfo(designFile.isEmpty() ? codePath : designFile).fileName());
     onDisk_.remember(codePath, designFile);
     emit designFileUsed(designFile);
     document_.markSaved();
+    document_.rememberNames(designFile);
     recovery_->markSaved();
+    QStringList said;
     if (program.merged)
-        emit statusMessage(QStringLiteral("The code edited in %1 was kept.").arg(QFileInfo(codePath).fileName()));
+        said << QStringLiteral("The code edited in %1 was kept.").arg(QFileInfo(codePath).fileName()) +
+                    restoredSectionsText(program.restoredLabels);
+    for (const auto& warning : zrn::programWarnings(document_.design())) said << QString::fromStdString(warning);
+    if (!said.isEmpty()) emit statusMessage(said.join(u' '));
     KeptCode::reportConflicts(&window_, platform_.dialogs, codePath, program.conflicts);
+    KeptCode::reportKeptCode(&window_, platform_.dialogs, codePath, program.keptCodeNotes);
     return true;
+}
+
+QString DocumentCommands::restoredSectionsText(const std::vector<std::string>& labels) {
+    if (labels.empty()) return {};
+    QStringList named;
+    for (const auto& label : labels) named << QStringLiteral("[%1]").arg(QString::fromStdString(label));
+    return QStringLiteral(" The program branches to %1, which it no longer defined: the designer's %2 added back "
+                          "at its end.")
+        .arg(named.join(QStringLiteral(", ")), labels.size() == 1 ? QStringLiteral("section was")
+                                                                   : QStringLiteral("sections were"));
 }
 
 bool DocumentCommands::filesMayBeOverwritten() {
@@ -303,7 +325,8 @@ void DocumentCommands::newDesign() {
     designPath.clear();
     inPlace_.reset();
     setFileName(kUntitled);
-    document_.load(freshDesign(document_.design()));
+    // Exactly as a fresh start: nothing of the design before carries over.
+    document_.load(zrn::Design{});
     recovery_->markSaved();
     offerWaitingCopy();
 }

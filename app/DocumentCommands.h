@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "HandWrittenPrograms.h"
 #include "KeptCode.h"
@@ -113,6 +115,8 @@ private:
     // Before a save over the files this window opened or saved: false when
     // another changed one since and the user chose to reload or cancel.
     bool filesMayBeOverwritten();
+    // The status bar's word on sections a merge added back; empty for none.
+    static QString restoredSectionsText(const std::vector<std::string>& labels);
     // What the program file at codeFile (its design file beside) is to hold: the generated program,
     // or with KeepEditedCode the code edited there kept. None: nothing may
     // be written (the user was told).

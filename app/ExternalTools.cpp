@@ -104,6 +104,7 @@ void ExternalTools::showOptions() {
     if (!options_) {
         options_ = new frmOptions(main_.settings, main_.platform().folders.files, main_.platform().dialogs, &main_);
         options_->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(options_, &QDialog::finished, &main_, [main = &main_] { main->followSettings(); });
     }
     options_->show();
     options_->raise();

@@ -12,6 +12,8 @@ namespace {
 
 bool isProgramName(const QString& path) { return path.endsWith(QLatin1String(".bas"), Qt::CaseInsensitive); }
 
+bool isDesignName(const QString& path) { return path.endsWith(QLatin1String(".zrn"), Qt::CaseInsensitive); }
+
 }  // namespace
 
 std::optional<CodeFile> codeFileToSave(QWidget* parent, Dialogs& dialogs, const QString& savePath) {
@@ -21,8 +23,10 @@ std::optional<CodeFile> codeFileToSave(QWidget* parent, Dialogs& dialogs, const 
             // Qt's save dialog asks itself before it returns a file that exists.
             QString chosen = dialogs.saveFileName(parent, QStringLiteral("BAS Files (*.bas)"), QStringLiteral("bas"));
             if (chosen.isEmpty()) return std::nullopt;
-            // The design file's name comes from the code file's: it must end in ".bas".
+            // The design file's name comes from the code file's: it must end
+            // in ".bas". "t1", "t1.bas" and "t1.zrn" all name the same pair.
             file.replaceConfirmed = isProgramName(chosen);
+            if (isDesignName(chosen)) chosen.chop(4);
             if (!file.replaceConfirmed) chosen += QStringLiteral(".bas");
             file.path = chosen;
         }

@@ -18,14 +18,18 @@ bool ProgramSettings::exists(const QString& folder) {
 namespace {
 
 const QString kKeepEditedCodeKey = QStringLiteral("Settings/KeepEditedCode");
+const QString kApplyColoursKey = QStringLiteral("Settings/ApplyColours");
 
 }  // namespace
 
 bool ProgramSettings::storedKeepEditedCode() { return QSettings().value(kKeepEditedCodeKey, true).toBool(); }
 
+bool ProgramSettings::storedApplyColours() { return QSettings().value(kApplyColoursKey, false).toBool(); }
+
 ProgramSettings ProgramSettings::read(const QString& folder) {
     ProgramSettings settings;
     settings.KeepEditedCode = storedKeepEditedCode();
+    settings.ApplyColours = storedApplyColours();
     QFile file(filePath(folder));
     if (!file.exists()) return settings;
     settings.AskToSave = 0;
@@ -43,6 +47,7 @@ ProgramSettings ProgramSettings::read(const QString& folder) {
 
 QString ProgramSettings::write(const QString& folder) const {
     QSettings().setValue(kKeepEditedCodeKey, KeepEditedCode);
+    QSettings().setValue(kApplyColoursKey, ApplyColours);
     QDir().mkpath(folder);
     QSaveFile file(filePath(folder));
     const std::string text = zrn::utf8ToCp1252(LibertyPath.toStdString()) + "\r\n " +

@@ -24,6 +24,7 @@
 #include <algorithm>
 
 #include "AlignActions.h"
+#include "OrderActions.h"
 #include "CanvasCommands.h"
 #include "ClipboardCommands.h"
 #include "DocumentCommands.h"
@@ -96,6 +97,7 @@ void frmMain::buildWindow(RecoveryTiming recoveryTiming) {
     connect(designerFrame_, &DesignerSubWindow::sizeShown, panel_, &PropertyPanel::showCanvasSize);
     files_ = new DocumentCommands(*this, document_, *designer_, platform_, settings, recoveryTiming);
     align_ = new AlignActions(this, actions_->formatMenu, document_, *designer_);
+    order_ = new OrderActions(this, actions_->formatMenu, document_, *designer_);
     clipboard_ = new ClipboardCommands(document_, *designer_, [this] { return files_->refuseInRunMode(); }, this);
     connect(files_, &DocumentCommands::fileNameChanged, this, &frmMain::showFileName);
     // The title's marker follows the history: undoing back to the saved
@@ -107,7 +109,7 @@ void frmMain::buildWindow(RecoveryTiming recoveryTiming) {
     connectActions();
     buildCodeAndFiles();
     canvasCommands_ = new CanvasCommands(
-        *actions_, *align_, {document_, *designer_, *panel_, *toolbox_, *codeDock_},
+        *actions_, *align_, *order_, {document_, *designer_, *panel_, *toolbox_, *codeDock_},
         [this] { return files_->refuseInRunMode(); }, [this](MenuEditorFlavour flavour) { openMenuEditor(flavour); },
         this);
     // Text fields take Shift+Del as Cut; here it is always Delete Control.
@@ -185,7 +187,7 @@ void frmMain::buildCodeAndFiles() {
         return CodeDock::ShownProgram{std::move(shown->text), std::move(shown->map)};
     });
     connect(actions_->mnuFormatPreview, &QAction::triggered, this,
-            [this] { WindowPreview::open(document_.design(), this); });
+            [this] { WindowPreview::open(document_.design(), settings.ApplyColours, this); });
     recent_ = new RecentFiles(actions_->fileMenu, actions_->fileMenuEnd, this);
     connect(files_, &DocumentCommands::designFileUsed, recent_, &RecentFiles::add);
     connect(recent_, &RecentFiles::openRequested, files_, &DocumentCommands::openDesignFile);
@@ -204,9 +206,12 @@ void frmMain::startUp(const QString& commandLine) {
                                           QDir(folders.program).filePath(QStringLiteral("ZRN")),
                                           QStringLiteral("Brolan"));
     settings = ProgramSettings::read(folders.files);
+    followSettings();
     panel_->fillLists();
     files_->startUp(commandLine);
 }
+
+void frmMain::followSettings() { codeDock_->setColourLines(settings.colourLines()); }
 
 QSize frmMain::roomySize() const {
     // Room for the whole strip and the start-up design beside it.
@@ -268,6 +273,7 @@ void frmMain::toggleLock(bool on) {
 }
 
 void frmMain::disarmTool() {
+    if (designer_->abortMove()) return;
     if (document_.armedKind()) document_.setTool(QStringLiteral("none"));
     if (!document_.runMode()) document_.select(std::nullopt);
 }
@@ -297,8 +303,19 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
         clipboardKey = clipboardKey || command->shortcuts().contains(pressed);
     const bool onCanvas = designer_->isAncestorOf(widget) && !document_.runMode() &&
                           widget != &designer_->captionEditor();
-    // Text elsewhere (the panel's fields, the code view) keeps these keys.
-    if (clipboardKey && !onCanvas && (qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget))) {
+    // Text elsewhere (the panel's fields, the code view) keeps these keys,
+    // but a field's own undo covers only typing not yet committed: after
+    // that, undo and redo are the design's.
+    auto* line = qobject_cast<QLineEdit*>(widget);
+    if (clipboardKey && !onCanvas && (line || qobject_cast<QPlainTextEdit*>(widget))) {
+        const bool undoKey = a.mnuEditUndo->shortcuts().contains(pressed);
+        const bool redoKey = a.mnuEditRedo->shortcuts().contains(pressed);
+        const bool ownTyping =
+            line && line->isModified() && (undoKey ? line->isUndoAvailable() : line->isRedoAvailable());
+        if ((undoKey || redoKey) && line && !ownTyping) {
+            event->ignore();
+            return true;
+        }
         event->accept();
         return true;
     }

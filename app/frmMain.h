@@ -10,6 +10,7 @@
 
 class CodeDock;
 class AlignActions;
+class OrderActions;
 class CanvasCommands;
 class ClipboardCommands;
 class DesignerSubWindow;
@@ -41,11 +42,14 @@ public:
     // design; then a recovered design or the design file named on the
     // command line, if any.
     void startUp(const QString& commandLine);
+    // The views that depend on the settings follow them (after Options).
+    void followSettings();
 
     void deleteControl();
     void enterRunMode();
     void leaveRunMode();
-    // Escape: puts an armed creating tool down and clears the selection.
+    // Escape: ends a move of controls where it began; else puts an armed
+    // creating tool down and clears the selection.
     void disarmTool();
     // The modal menu editors the toolbox opens.
     void openMenuEditor(MenuEditorFlavour flavour);
@@ -57,6 +61,7 @@ public:
     Toolbox& toolbox() { return *toolbox_; }
     MainActions& actions() { return *actions_; }
     AlignActions& alignActions() { return *align_; }
+    OrderActions& orderActions() { return *order_; }
     ClipboardCommands& clipboard() { return *clipboard_; }
     ExternalTools& tools() { return *tools_; }
     CodeDock& codeDock() { return *codeDock_; }
@@ -98,6 +103,7 @@ private:
     MainActions* actions_;
     DocumentCommands* files_;
     AlignActions* align_;
+    OrderActions* order_;
     ClipboardCommands* clipboard_;
     std::unique_ptr<ExternalTools> tools_;
     Toolbox* toolbox_;

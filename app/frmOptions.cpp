@@ -18,7 +18,7 @@ frmOptions::frmOptions(ProgramSettings& settings, const QString& settingsFolder,
       dialogs_(dialogs) {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Options"));
-    setFixedSize(twipsRect(0, 0, 4395, 2785).size());
+    setFixedSize(twipsRect(0, 0, 4395, 3485).size());
     auto* pathFrame = new QGroupBox(QStringLiteral(" Path to Liberty Basic (liberty.exe) "), this);
     pathFrame->setObjectName(QStringLiteral("Frame1"));
     pathFrame->setGeometry(twipsRect(120, 120, 4145, 875));
@@ -45,7 +45,13 @@ frmOptions::frmOptions(ProgramSettings& settings, const QString& settingsFolder,
     Check2_->setObjectName(QStringLiteral("Check2"));
     Check2_->setGeometry(twipsRect(240, 180, 3375, 285));
     Check2_->setChecked(true);
-    fitCheckBoxTexts({pathFrame, askFrame, keepFrame});
+    auto* coloursFrame = new QGroupBox(this);
+    coloursFrame->setObjectName(QStringLiteral("Frame4"));
+    coloursFrame->setGeometry(twipsRect(120, 2720, 4145, 615));
+    Check3_ = new QCheckBox(QStringLiteral("Apply the colours in the program"), coloursFrame);
+    Check3_->setObjectName(QStringLiteral("Check3"));
+    Check3_->setGeometry(twipsRect(240, 180, 3375, 285));
+    fitCheckBoxTexts({pathFrame, askFrame, keepFrame, coloursFrame});
     connect(Command1_, &QPushButton::clicked, this, &frmOptions::chooseLibertyExe);
     load();
 }
@@ -54,10 +60,11 @@ void frmOptions::fitCheckBoxTexts(const QList<QWidget*>& frames) {
     // The question is long: where the desktop's font needs more room than
     // the dialog's own width, the dialog grows rather than cut it.
     int needed = 0;
-    for (QCheckBox* box : {Check1_, Check2_}) needed = std::max(needed, box->x() + box->sizeHint().width() + 16);
+    for (QCheckBox* box : {Check1_, Check2_, Check3_})
+        needed = std::max(needed, box->x() + box->sizeHint().width() + 16);
     const int growth = std::max(0, needed - frames.constFirst()->width());
     if (growth == 0) return;
-    for (QCheckBox* box : {Check1_, Check2_})
+    for (QCheckBox* box : {Check1_, Check2_, Check3_})
         box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
     for (QWidget* frame : frames) frame->resize(frame->width() + growth, frame->height());
     Text1_->resize(Text1_->width() + growth, Text1_->height());
@@ -67,6 +74,7 @@ void frmOptions::fitCheckBoxTexts(const QList<QWidget*>& frames) {
 
 void frmOptions::load() {
     Check2_->setChecked(ProgramSettings::storedKeepEditedCode());
+    Check3_->setChecked(ProgramSettings::storedApplyColours());
     if (!ProgramSettings::exists(settingsFolder_)) {
         Text1_->clear();
         Check1_->setChecked(true);
@@ -96,6 +104,7 @@ void frmOptions::done(int result) {
     settings_.LibertyPath = Text1_->text();
     settings_.AskToSave = Check1_->isChecked() ? 1 : 0;
     settings_.KeepEditedCode = Check2_->isChecked();
+    settings_.ApplyColours = Check3_->isChecked();
     const QString problem = settings_.write(settingsFolder_);
     if (!problem.isEmpty())
         dialogs_.message(this, QStringLiteral("ZRN"),

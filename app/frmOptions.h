@@ -10,8 +10,9 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
-// The options dialog: where liberty.exe is, whether to offer saving and
-// whether Save keeps the code edited in an existing program. It has no OK
+// The options dialog: where liberty.exe is, whether to offer saving,
+// whether Save keeps the code edited in an existing program and whether the
+// program applies the window's colours. It has no OK
 // or Cancel: closing it in any way (the close box, Escape, the
 // window manager) stores what it shows, in the running settings and in
 // "program.dat".
@@ -24,6 +25,7 @@ public:
     QLineEdit* pathBox() const { return Text1_; }
     QCheckBox* askBox() const { return Check1_; }
     QCheckBox* keepCodeBox() const { return Check2_; }
+    QCheckBox* applyColoursBox() const { return Check3_; }
     QPushButton* chooseButton() const { return Command1_; }
 
     // Fills the dialog from the settings file, as every opening does.
@@ -43,4 +45,5 @@ private:
     QPushButton* Command1_;
     QCheckBox* Check1_;
     QCheckBox* Check2_;
+    QCheckBox* Check3_;
 };

@@ -198,6 +198,14 @@ void ControlGestures::endMove(const Press& press) {
     canvas_.showAgain(press.ids);
 }
 
+bool ControlGestures::abortMove() {
+    if (!press_ || !press_->moving) return false;
+    const std::vector<zrn::ControlId> ids = press_->ids;
+    press_.reset();
+    canvas_.showAgain(ids);
+    return true;
+}
+
 void ControlGestures::handlePressed(int, QPoint globalPos, Qt::MouseButtons) {
     resize_.reset();
     const zrn::PlacedControl* control = document_.selectedControl();

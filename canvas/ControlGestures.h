@@ -28,6 +28,10 @@ public:
     // without the menu strip.
     static QString positionText(const zrn::PlacedControl& control, bool menuBar);
 
+    // Escape during a move: the controls go back to where they stood and
+    // the release that follows changes nothing. False when no move runs.
+    bool abortMove();
+
 public slots:
     void handlePressed(int handle, QPoint globalPos, Qt::MouseButtons buttons);
     void handleMoved(int handle, QPoint globalPos, Qt::MouseButtons buttons);

@@ -16,7 +16,9 @@
 #include "DesignerSubWindow.h"
 #include "MenuPreviewStrip.h"
 #include "SelectionHandles.h"
+#include "TabOrderOverlay.h"
 #include "document/SelectionEdits.h"
+#include "gui/DesignFont.h"
 #include "model/DesignEdits.h"
 #include "model/Units.h"
 
@@ -40,6 +42,7 @@ frmDesigner::frmDesigner(DesignDocument& document, QWidget* parent)
       strip_(new MenuPreviewStrip(this)),
       band_(std::make_unique<CanvasBand>(*this, document)),
       keys_(std::make_unique<CanvasKeys>(*this, document)),
+      tabOrder_(new TabOrderOverlay(*this, document)),
       captionEditor_(new CaptionEditor(document, this)) {
     setObjectName(QStringLiteral("frmDesigner"));
     setMouseTracking(true);
@@ -50,6 +53,8 @@ frmDesigner::frmDesigner(DesignDocument& document, QWidget* parent)
     widgets_ = std::make_unique<CanvasWidgets>(
         this, gestures_,
         [this](zrn::ControlId id, const QString& text) {
+            // Run mode tries the window out: what is typed there is no edit.
+            if (document_.runMode()) return;
             document_.edit(QStringLiteral("Type in %1").arg(DesignDocument::nameOf(id)),
                            [id, &text](zrn::Design& design) { return zrn::setControlText(design, id, text.toStdString()); },
                            DesignChange::ofControl(id), id, DesignDocument::kTypingMergeKey);
@@ -78,7 +83,8 @@ void frmDesigner::designChanged(const DesignChange& change) {
     const bool structure = change.everything ? widgets_->reconcileAll(design)
                                              : widgets_->reconcile(design, change.controls);
     if (change.everything || change.window) showWindow();
-    if (structure) {
+    if (change.order) widgets_->stackInOrder(design);
+    if (structure || change.order) {
         // Raised once for all the new widgets, not once per widget.
         strip_->raise();
         handles_->raise();
@@ -88,6 +94,9 @@ void frmDesigner::designChanged(const DesignChange& change) {
 
 void frmDesigner::showWindow() {
     const zrn::Design& design = document_.design();
+    // The controls are drawn in the designed window's font; the menu strip
+    // keeps its own.
+    if (const QFont font = designFont(design.fontName); font != this->font()) setFont(font);
     if (design.menuStripShown)
         strip_->showTitles(design);
     else
@@ -114,6 +123,8 @@ void frmDesigner::showAgain(const std::vector<zrn::ControlId>& ids) {
     showSelection();
 }
 
+bool frmDesigner::abortMove() { return gestures_->abortMove(); }
+
 void frmDesigner::ShowHandles(bool show) { handles_->setVisible(show && !document_.lockControls()); }
 
 void frmDesigner::showSelection() {
@@ -138,6 +149,10 @@ void frmDesigner::showOutlines() {
 }
 
 void frmDesigner::showModes() {
+    // Leaving run mode, the controls show the design again, without what
+    // was typed into them.
+    if (shownRunMode_ && !document_.runMode()) widgets_->showAllAgain(document_.design());
+    shownRunMode_ = document_.runMode();
     gridShown_ = !document_.runMode();
     if (document_.runMode()) {
         unsetCursor();

@@ -19,6 +19,7 @@ class ControlGestures;
 class DesignerSubWindow;
 class MenuPreviewStrip;
 class SelectionHandles;
+class TabOrderOverlay;
 
 // The design canvas: the client area of the designed window. Every placed
 // control is a real widget here, positioned from the design's twips. The
@@ -37,8 +38,12 @@ public:
     bool bandShown() const;
     const SelectionHandles& handles() const { return *handles_; }
     void ShowHandles(bool show);
+    // Escape: ends a move of controls without moving them; false when none
+    // runs.
+    bool abortMove();
     MenuPreviewStrip& menuStrip() const { return *strip_; }
     CanvasKeys& keys() const { return *keys_; }
+    TabOrderOverlay& tabOrder() const { return *tabOrder_; }
 
     // A press, move or release on a watched child (a groupbox) that draws the
     // rubber band as if it had happened on the canvas.
@@ -107,9 +112,11 @@ private:
     std::unique_ptr<CanvasWidgets> widgets_;
     std::unique_ptr<CanvasBand> band_;
     std::unique_ptr<CanvasKeys> keys_;
+    TabOrderOverlay* tabOrder_;
     CaptionEditor* captionEditor_;
     GridPixmap grid_;
     bool gridShown_ = true;
+    bool shownRunMode_ = false;
     // Where the selected controls' outlines are drawn, in canvas pixels.
     QRegion outlines_;
 };

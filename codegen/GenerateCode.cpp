@@ -11,6 +11,7 @@
 #include "ProgramBanner.h"
 #include "TextAppend.h"
 #include "model/ControlCharacters.h"
+#include "model/ControlNames.h"
 #include "model/NumberText.h"
 #include "model/Units.h"
 #include "model/WindowTypes.h"
@@ -29,30 +30,31 @@ void appendArrays(std::string& code, const std::vector<std::string>& names) {
     }
 }
 
-void appendColorComment(std::string& code, const char* name, std::int32_t color) {
-    code += std::string("'") + name + "$ = \"" + colorValueToName(color) + "\"\r\n";
+// A colour without a Liberty BASIC name (read from a file) stays a comment:
+// an empty colour name is no colour.
+void appendColorLine(std::string& code, const char* name, std::int32_t color, ColourLines colourLines) {
+    const std::string colourName = colorValueToName(color);
+    if (colourLines == ColourLines::Comments || colourName.empty()) code += "'";
+    code += std::string(name) + "$ = \"" + colourName + "\"\r\n";
 }
 
-std::string colorSection(const Design& design) {
+std::string colorSection(const Design& design, ColourLines colourLines) {
     std::string code = "[InitColors]\r\n"
                        "'Use default colors when possible,\r\n"
                        "'Use these color statements only if necessary.\r\n";
-    appendColorComment(code, "ForegroundColor", design.foregroundColor);
-    appendColorComment(code, "BackgroundColor", design.backColor);
-    appendColorComment(code, "TexteditorColor", design.texteditorColor);
-    appendColorComment(code, "TextboxColor", design.textboxColor);
-    appendColorComment(code, "ComboboxColor", design.comboboxColor);
-    appendColorComment(code, "ListboxColor", design.listboxColor);
+    appendColorLine(code, "ForegroundColor", design.foregroundColor, colourLines);
+    appendColorLine(code, "BackgroundColor", design.backColor, colourLines);
+    appendColorLine(code, "TexteditorColor", design.texteditorColor, colourLines);
+    appendColorLine(code, "TextboxColor", design.textboxColor, colourLines);
+    appendColorLine(code, "ComboboxColor", design.comboboxColor, colourLines);
+    appendColorLine(code, "ListboxColor", design.listboxColor, colourLines);
     return code + kCrLf;
 }
 
 std::string windowSetupSection(const Design& design) {
     std::string code = "[WindowSetup]\r\nNOMAINWIN\r\n";
-    const auto width = TwipsToPixels(design.width);
-    const auto height = TwipsToPixels(design.height);
-    if (width && height)
-        code += "WindowWidth = " + integerText(*width) + " : WindowHeight = " +
-                integerText(*height) + kCrLf;
+    code += "WindowWidth = " + integerText(clampedPixels(design.width)) +
+            " : WindowHeight = " + integerText(clampedPixels(design.height)) + kCrLf;
     code += "UpperLeftX = INT((DisplayWidth-WindowWidth)/2)\r\n"
             "UpperLeftY = INT((DisplayHeight-WindowHeight)/2)\r\n";
     return code + kCrLf;
@@ -73,16 +75,17 @@ std::string_view openedWindowType(const std::string& winType) {
 }
 
 std::string windowSection(const Design& design, const GenerationPass& pass) {
+    const std::string handle = joined("#", design.handle);
     std::string code = joined("Open ", basicString(design.caption), " for ",
-                              openedWindowType(design.winType), " as #main\r\n");
-    code += "#main \"trapclose [quit]\"\r\n";
-    if (design.hasPopupMenu()) code += "#main \"when rightButtonUp [popupMenu]\"\r\n";
+                              openedWindowType(design.winType), " as ", handle, "\r\n");
+    append(code, handle, " \"trapclose [quit]\"\r\n");
+    if (design.hasPopupMenu()) append(code, handle, " \"when rightButtonUp [popupMenu]\"\r\n");
     for (const std::string* lines :
          {&pass.graphicboxLines, &pass.listboxSelectLines, &pass.comboboxSelectLines})
         if (!lines->empty()) append(code, *lines, kCrLf);
-    append(code, "#main ", basicString(joined("font ", design.fontName)), "\r\n\r\n");
+    append(code, handle, " ", basicString(joined("font ", design.fontName)), "\r\n\r\n");
     code += "[loop]\r\nWait\r\n\r\n";
-    code += "[quit]\r\nclose #main : END\r\n\r\n";
+    append(code, "[quit]\r\nclose ", handle, " : END\r\n\r\n");
     return code;
 }
 
@@ -99,7 +102,7 @@ std::string designHead(const Design& design) {
 
 }  // namespace
 
-GeneratedOutput GenerateCode(const Design& design, std::string_view dateTime) {
+GeneratedOutput GenerateCode(const Design& design, std::string_view dateTime, ColourLines colourLines) {
     // Every way into a design (typing, pasting, reading, importing) keeps
     // control characters out; one here would break the lines of both files.
     assert(!designHasControlCharacter(design));
@@ -128,7 +131,7 @@ GeneratedOutput GenerateCode(const Design& design, std::string_view dateTime) {
         appendArrays(code, pass.comboboxArrays);
         code += "\r\n\r\n";
     }
-    code += colorSection(design);
+    code += colorSection(design, colourLines);
     code += windowSetupSection(design);
     append(code, pass.controlSetup, kCrLf);
     code += windowSection(design, pass);
@@ -137,6 +140,8 @@ GeneratedOutput GenerateCode(const Design& design, std::string_view dateTime) {
     output.DesignText = designHead(design);
     append(output.DesignText, pass.designMenuLines, pass.designControlLines, design.caption, "/",
            design.winType, "/", design.fontName, "/");
+    // After the last "/", where a reader that knows no handles reads nothing.
+    if (design.handle != kDefaultHandle) output.DesignText += design.handle;
     return output;
 }
 

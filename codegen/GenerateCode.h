@@ -12,8 +12,13 @@ struct GeneratedOutput {
     std::string DesignText;     // the design-file text, UTF-8, no final line break
 };
 
+// How the program gives the window's six colours: as comments, for the user
+// to apply (Liberty BASIC's default colours show), or as statements.
+enum class ColourLines { Comments, Statements };
+
 // Builds the program and the design-file text in one pass over the design,
 // which it never changes. The banner carries dateTime as given.
-GeneratedOutput GenerateCode(const Design& design, std::string_view dateTime);
+GeneratedOutput GenerateCode(const Design& design, std::string_view dateTime,
+                             ColourLines colourLines = ColourLines::Comments);
 
 }  // namespace zrn

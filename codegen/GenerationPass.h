@@ -9,8 +9,6 @@
 
 namespace zrn {
 
-inline constexpr int kMenuStripPixels = 23;
-
 // The working texts of one generator pass. Every text line already carries
 // its CR LF; handler sections do not (the assembly adds the blank line).
 struct GenerationPass {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMouseEvent>
@@ -12,17 +13,19 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "BasicHighlighter.h"
 #include "TextChanges.h"
 #include "codegen/GeneralDate.h"
 #include "codegen/GenerateCode.h"
+#include "codegen/ProgramWarnings.h"
 #include "document/DesignDocument.h"
 
 namespace {
 
-std::string programText(const zrn::Design& design, const QDateTime& when) {
+std::string programText(const zrn::Design& design, const QDateTime& when, zrn::ColourLines colourLines) {
     const QDate date = when.date();
     const QTime time = when.time();
     std::tm moment{};
@@ -33,7 +36,7 @@ std::string programText(const zrn::Design& design, const QDateTime& when) {
     moment.tm_min = time.minute();
     moment.tm_sec = time.second();
     moment.tm_isdst = -1;
-    return zrn::GenerateCode(design, zrn::generalDateText(moment)).GeneratedCode;
+    return zrn::GenerateCode(design, zrn::generalDateText(moment), colourLines).GeneratedCode;
 }
 
 }  // namespace
@@ -52,7 +55,17 @@ CodeDock::CodeDock(DesignDocument& document, QWidget* parent)
     view_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
     view_->viewport()->installEventFilter(this);
-    setWidget(view_);
+    warnings_ = new QLabel(this);
+    warnings_->setObjectName(QStringLiteral("CodeWarnings"));
+    warnings_->setWordWrap(true);
+    warnings_->setVisible(false);
+    auto* content = new QWidget(this);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(warnings_);
+    layout->addWidget(view_);
+    setWidget(content);
     highlighter_ = new BasicHighlighter(view_->document());
     highlighter_->usePalette(view_->palette());
 
@@ -81,6 +94,13 @@ void CodeDock::showBy(QAction* toggle) {
     connect(toggleViewAction(), &QAction::toggled, toggle, &QAction::setChecked);
 }
 
+void CodeDock::setColourLines(zrn::ColourLines colourLines) {
+    if (colourLines_ == colourLines) return;
+    colourLines_ = colourLines;
+    stale_ = true;
+    if (isVisible()) queueRefresh();
+}
+
 void CodeDock::designChanged() {
     lastChange_ = QDateTime::currentDateTime();
     stale_ = true;
@@ -101,7 +121,7 @@ void CodeDock::refresh() {
     if (!stale_ || !isVisible()) return;
     const zrn::Design& design = document_.design();
     std::optional<ShownProgram> own = programSource_ ? programSource_(design) : std::nullopt;
-    std::string code = own ? std::move(own->text) : programText(design, lastChange_);
+    std::string code = own ? std::move(own->text) : programText(design, lastChange_, colourLines_);
     map_ = own ? std::move(own->map) : zrn::mapProgram(design, code);
     // Lines end in CR LF in the file; the view breaks lines at LF alone.
     code.erase(std::remove(code.begin(), code.end(), '\r'), code.end());
@@ -111,6 +131,10 @@ void CodeDock::refresh() {
     else
         TextChanges::apply(*view_->document(), shown_, text);
     shown_ = std::move(text);
+    QStringList warnings;
+    for (const auto& warning : zrn::programWarnings(design)) warnings << QString::fromStdString(warning);
+    warnings_->setText(warnings.join(u'\n'));
+    warnings_->setVisible(!warnings.isEmpty());
     mappedControls_.clear();
     mappedControls_.reserve(design.controls.size());
     for (const auto& control : design.controls) mappedControls_.push_back({control.kind, control.index});
@@ -118,6 +142,8 @@ void CodeDock::refresh() {
     showSelection(scrollPending_);
     scrollPending_ = false;
 }
+
+QString CodeDock::warningText() const { return warnings_->isHidden() ? QString() : warnings_->text(); }
 
 std::vector<int> CodeDock::highlightedLines() const {
     std::vector<int> lines;

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "codegen/GenerateCode.h"
 #include "codegen/ProgramMap.h"
 #include "model/ControlId.h"
 
 class BasicHighlighter;
 class DesignDocument;
+class QLabel;
 class QPlainTextEdit;
 
 // The code view: a dock that shows the Liberty BASIC program exactly as Save
@@ -25,8 +27,13 @@ public:
     CodeDock(DesignDocument& document, QWidget* parent);
 
     QPlainTextEdit* view() const { return view_; }
+    // The warning lines above the text (a bitmap button without a picture).
+    QString warningText() const;
     // The menu item that shows and hides the dock, checked while it shows.
     void showBy(QAction* toggle);
+    // Whether the program shows the window's colours as comments or applies
+    // them, as Save writes it.
+    void setColourLines(zrn::ColourLines colourLines);
     // Brings the text up to date now, when the dock is shown.
     void refresh();
     bool upToDate() const { return !stale_; }
@@ -67,12 +74,14 @@ private:
 
     DesignDocument& document_;
     QPlainTextEdit* view_;
+    QLabel* warnings_;
     BasicHighlighter* highlighter_;
     QString shown_;
     ProgramSource programSource_;
     zrn::ProgramMap map_;
     std::vector<zrn::ControlId> mappedControls_;
     QDateTime lastChange_;
+    zrn::ColourLines colourLines_ = zrn::ColourLines::Comments;
     bool stale_ = true;
     bool refreshQueued_ = false;
     bool selectingFromView_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DesignLineReader.h"
+#include "SavableText.h"
 #include "codegen/ControlCode.h"
 #include "codegen/GenerationPass.h"
 #include "model/ControlCharacters.h"
@@ -36,26 +37,36 @@ bool isBlankLine(std::string_view line) {
 }
 
 // A kind's tag, "/", an index of 1 to 255 and four numbers, each closed by
-// a "/".
-bool isControlLine(std::string_view line) {
+// a "/": the line's left, top, width and height as it gives them, before the
+// file reader holds them within a design's range.
+std::optional<PlacedControl> controlLineGeometry(std::string_view line) {
     const auto kind = std::find_if(controlKinds().begin(), controlKinds().end(), [line](const auto& info) {
         return line.size() > info.tag.size() && line.starts_with(info.tag) && line[info.tag.size()] == '/';
     });
-    if (kind == controlKinds().end()) return false;
+    if (kind == controlKinds().end()) return std::nullopt;
     std::string_view rest = line.substr(kind->tag.size() + 1);
+    float values[4] = {};
     for (int field = 0; field < 5; ++field) {
         const size_t slash = rest.find('/');
-        if (slash == std::string_view::npos) return false;
+        if (slash == std::string_view::npos) return std::nullopt;
         const std::string_view value = rest.substr(0, slash);
         if (field == 0) {
             const auto index = parseWholeNumber(value);
-            if (!index || *index < 1 || *index > kMaxControlIndex) return false;
-        } else if (!parseSingle(value)) {
-            return false;
+            if (!index || *index < 1 || *index > kMaxControlIndex) return std::nullopt;
+        } else if (const auto number = parseSingle(value)) {
+            values[field - 1] = *number;
+        } else {
+            return std::nullopt;
         }
         rest.remove_prefix(slash + 1);
     }
-    return true;
+    PlacedControl control;
+    control.kind = kind->kind;
+    control.left = values[0];
+    control.top = values[1];
+    control.width = values[2];
+    control.height = values[3];
+    return control;
 }
 
 std::string defaultText(K kind, int index) {
@@ -118,24 +129,33 @@ std::string controlStatementsText(const Design& design, const std::vector<Contro
     return text;
 }
 
-std::optional<std::vector<CopiedControl>> readControlLines(std::string_view text) {
-    std::vector<std::string_view> lines;
+ReadControls readControlLines(std::string_view text) {
+    ReadControls read;
+    int lineNumber = 0;
     for (const auto line : splitLines(text)) {
+        ++lineNumber;
         if (isBlankLine(line)) continue;
-        if (!isControlLine(line)) return std::nullopt;
-        lines.push_back(line);
+        const auto geometry = controlLineGeometry(line);
+        if (!geometry) {
+            read.leftOut.push_back({lineNumber, std::nullopt, std::nullopt});
+            continue;
+        }
+        // The file reader gives each kind's fields their meaning; it reads
+        // into a design of its own, whose colours do not matter here.
+        Design design;
+        DesignLineReader reader(design);
+        reader.apply(line, 0, false, false);
+        const PlacedControl& control = design.controls.front();
+        const std::string bitmap = control.kind == K::BmpButton ? design.bitmapFor(control.index) : std::string();
+        auto refused = firstRefusedCharacter(control.text, TextPlace::Caption);
+        if (!refused) refused = firstRefusedCharacter(bitmap, TextPlace::Caption);
+        const auto outOfRange = fieldOutOfRange(*geometry);
+        if (refused || outOfRange)
+            read.leftOut.push_back({lineNumber, refused, outOfRange});
+        else
+            read.controls.push_back({control, bitmap});
     }
-    if (lines.empty()) return std::nullopt;
-    // The file reader gives each kind's fields their meaning; it reads into
-    // a design of its own, whose colours do not matter here.
-    Design read;
-    DesignLineReader reader(read);
-    for (const auto line : lines) reader.apply(line, 0, false, false);
-    std::vector<CopiedControl> controls;
-    controls.reserve(read.controls.size());
-    for (const auto& control : read.controls)
-        controls.push_back({control, control.kind == K::BmpButton ? read.bitmapFor(control.index) : std::string()});
-    return controls;
+    return read;
 }
 
 bool linesHoldControlCharacter(std::string_view text) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Arrange.h"
 #include "model/ControlId.h"
 #include "model/Design.h"
 #include "model/HandleGeometry.h"
@@ -29,10 +30,25 @@ std::string controlLinesText(const Design& design, const std::vector<ControlId>&
 // controls, in the design's order, CR LF after each.
 std::string controlStatementsText(const Design& design, const std::vector<ControlId>& ids);
 
-// The controls of clipboard text; none unless there is at least one line and
-// every line that is not blank is a control line: a kind's tag, an index
-// from 1 to 255 and four numbers, each followed by "/".
-std::optional<std::vector<CopiedControl>> readControlLines(std::string_view text);
+// A line of clipboard text that is not pasted, and why: a text that cannot
+// be saved (the first such character), a field out of its range, or else
+// no control line at all.
+struct LeftOutLine {
+    int lineNumber = 0;  // from 1, blank lines counted
+    std::optional<char32_t> refusedCharacter;
+    std::optional<GeometryField> fieldOutOfRange;
+};
+
+struct ReadControls {
+    std::vector<CopiedControl> controls;
+    std::vector<LeftOutLine> leftOut;
+};
+
+// The controls of clipboard text, and the lines that are none. A control
+// line is a kind's tag, an index from 1 to 255 and four numbers, each
+// followed by "/"; it is taken as typing and the panel's fields would take
+// it: its texts must be savable and its geometry within the panel's ranges.
+ReadControls readControlLines(std::string_view text);
 
 // Whether a line of clipboard text holds a control character (a tab, a lone
 // CR...), which no text of a design may hold: such a paste is refused, as

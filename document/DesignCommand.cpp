@@ -35,5 +35,7 @@ bool DesignCommand::mergeWith(const QUndoCommand* other) {
             change_.controls.push_back(id);
     change_.window = change_.window || next->change_.window;
     change_.everything = change_.everything || next->change_.everything;
+    // Typing that came back to where it started is no step at all.
+    setObsolete(document_.design() == other_);
     return true;
 }

@@ -43,7 +43,7 @@ int mostLines(std::string_view text) {
 // The generator's program of an imported design imports again as the same
 // program, with nothing to report. Two things stand outside: a window that
 // its menu titles widened beyond the 16 bits of pixels WindowWidth can say
-// (the generator leaves the line out), and the font: the generator writes a
+// (the generator holds it at the most it can say), and the font: the generator writes a
 // face with its blanks, where Liberty BASIC ends the face at a blank before a
 // size or a style, so "Code 128" reads back as "Code". The reader's own tests
 // cover fonts.

@@ -40,6 +40,7 @@ public:
     // be read at leisure and copied.
     virtual void showReport(QWidget* parent, const QString& title, const QString& text,
                             const QString& report) = 0;
-    // The chosen family, or none when cancelled.
+    // The font chosen, as the design's font-name field holds it ("Courier_New
+    // 10 italic bold"), starting from the current field; none when cancelled.
     virtual std::optional<QString> chooseFont(QWidget* parent, const QString& current) = 0;
 };

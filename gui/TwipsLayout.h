@@ -13,10 +13,7 @@ inline QRect twipsRect(int left, int top, int width, int height) {
 
 // Pixels for a twips value as the screen shows it; values outside 16 bits
 // are clamped so that a far-off control still gets a place.
-inline int shownPixels(double twips) {
-    if (const auto value = zrn::TwipsToPixels(twips)) return *value;
-    return twips < 0 ? -32768 / zrn::kTwipsPerPixel : 32767 / zrn::kTwipsPerPixel;
-}
+inline int shownPixels(double twips) { return zrn::clampedPixels(twips); }
 
 // The toolbox and the property panel are this wide: room for the longest
 // name and label ("commandbutton", "BackGround Color") at the desktop's

@@ -46,27 +46,29 @@ bool definesLabel(std::string_view lowerProgram, std::string_view label) {
 NewControlStatement newControlStatement(const Design& design, const PlacedControl& control,
                                         const WindowPlaces& places, std::string_view lowerProgram,
                                         const std::vector<std::string>& taken) {
+    const std::string_view word = kindInfo(control.kind).statement;
+    NewControlStatement made;
+    // The name the user gave it, or one the program does not use yet.
+    made.extension =
+        control.name.empty() ? freeExtension(word, control.index, places, lowerProgram, taken) : control.name;
+
+    // The designer's statement, under the program's handle and that name.
+    Design written = design;
+    written.handle = places.handle.substr(places.handle.starts_with('#') ? 1 : 0);
+    PlacedControl named = control;
+    named.name = made.extension;
     GenerationPass pass;
     pass.MenuStripOffset = design.hasMenuBar() ? kMenuStripPixels : 0;
     const std::string setupHead = pass.controlSetup;
-    emitControl(design, control, pass);
-    const std::string_view word = kindInfo(control.kind).statement;
-    const std::string generatedName = std::string(word) + "1";
-
-    NewControlStatement made;
-    made.extension = freeExtension(word, control.index, places, lowerProgram, taken);
+    emitControl(written, named, pass);
     std::string line = pass.controlSetup.substr(setupHead.size());
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-    replaceAll(line, std::string(word) + "  #main." + generatedName, std::string(word) + " " + places.handle + "." + made.extension);
-    replaceAll(line, "[" + generatedName + ".", "[" + made.extension + ".");
-    replaceAll(line, generatedName + "$(", made.extension + "$(");
+    replaceAll(line, std::string(word) + "  #", std::string(word) + " #");
     made.statement = line;
     made.line = places.indentation + line + places.lineEnding;
 
     const std::string lowerLine = lowerAscii(line);
     for (std::string stub : pass.HandlerStubs) {
-        replaceAll(stub, "[" + generatedName + ".", "[" + made.extension + ".");
-        replaceAll(stub, "#main." + generatedName, places.handle + "." + made.extension);
         const std::string label = lowerAscii(stub.substr(0, stub.find(']') + 1));
         if (lowerLine.find(label) == std::string::npos) continue;  // hooked by lines not written here
         replaceAll(stub, "\r\n", places.lineEnding);

@@ -11,8 +11,8 @@ namespace zrn {
 
 // The statement that makes a control added to a window opened in place,
 // written the way the designer writes it, in the program's style: its
-// handle, indentation and line ending, and a name no handle or label of the
-// program uses.
+// handle, indentation and line ending, and the name the user gave it or one
+// no handle or label of the program uses.
 struct NewControlStatement {
     std::string extension;  // the name after the window's handle: "button2"
     std::string statement;  // the statement alone

@@ -7,6 +7,7 @@
 #include "codegen/BasicString.h"
 #include "codegen/GenerationPass.h"
 #include "model/Colors.h"
+#include "model/ControlNames.h"
 #include "model/NumberText.h"
 #include "model/Units.h"
 #include "programimport/StatementTokens.h"
@@ -59,7 +60,7 @@ bool WindowEditor::edit() {
     matchControls();
     editWindow();
     for (size_t i = 0; i < places_.controls.size() && error_.empty(); ++i) {
-        if (nowIndex_[i]) editControl(places_.controls[i], atOpen_.controls[i], now_.controls[*nowIndex_[i]]);
+        if (nowIndex_[i]) editControl(places_.controls[i], atOpen_.controls[i], *nowIndex_[i]);
         else deleteControl(places_.controls[i]);
     }
     if (error_.empty()) editMenus();
@@ -227,7 +228,9 @@ WindowEditor::Geometry WindowEditor::written(const Design& design, const PlacedC
     return {x, y, width, height};
 }
 
-void WindowEditor::editControl(const ControlPlace& place, const PlacedControl& atOpen, const PlacedControl& now) {
+void WindowEditor::editControl(const ControlPlace& place, const PlacedControl& atOpen, size_t nowPosition) {
+    const PlacedControl& now = now_.controls[nowPosition];
+    editName(place, atOpen, nowPosition);
     const Geometry before = written(atOpen_, atOpen, place.corner);
     const Geometry after = written(now_, now, place.corner);
     bool sizeAdded = false;
@@ -252,6 +255,21 @@ void WindowEditor::editControl(const ControlPlace& place, const PlacedControl& a
         editText(place, atOpen_.bitmapFor(atOpen.index), now_.bitmapFor(now.index));
     else if (kindInfo(atOpen.kind).hasCaption)
         editText(place, atOpen.text, now.text);
+}
+
+// A renamed control: the name after its handle's "." in its statement; its
+// handler labels and the code that uses the old name stay as they are.
+void WindowEditor::editName(const ControlPlace& place, const PlacedControl& atOpen, size_t nowPosition) {
+    const PlacedControl& now = now_.controls[nowPosition];
+    if (atOpen.name == now.name) return;
+    if (place.extension.empty()) {
+        fail("the handle " + place.handle + " has no name after a \".\" to change");
+        return;
+    }
+    const std::string name = now.name.empty() ? runningName(now_, nowPosition) : now.name;
+    const TextRange extension{place.handleRange.end - place.extension.size(), place.handleRange.end};
+    edits_.push_back({extension, name});
+    notes_.push_back(place.handle + " is renamed " + name + ": the code that names it is as it was");
 }
 
 void WindowEditor::editText(const ControlPlace& place, const std::string& atOpen, const std::string& now) {

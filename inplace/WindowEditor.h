@@ -32,7 +32,8 @@ private:
     void editSize(const std::optional<ArgumentPlace>& place, float atOpen, float now, std::string_view name);
     void editColors();
     void insertBeforeOpen(const std::string& statement);
-    void editControl(const ControlPlace& place, const PlacedControl& atOpen, const PlacedControl& now);
+    void editControl(const ControlPlace& place, const PlacedControl& atOpen, size_t nowPosition);
+    void editName(const ControlPlace& place, const PlacedControl& atOpen, size_t nowPosition);
     void editText(const ControlPlace& place, const std::string& atOpen, const std::string& now);
     void deleteControl(const ControlPlace& place);
     void editMenus();

@@ -8,6 +8,7 @@
 
 #include "ConflictResolver.h"
 #include "GitMerge.h"
+#include "HandlerOrder.h"
 #include "MergedText.h"
 #include "ProgramCheck.h"
 #include "ProgramLines.h"
@@ -67,6 +68,35 @@ std::unordered_set<std::string_view> handlerPartLabels(const std::vector<std::st
     return labels;
 }
 
+// The section the generated program has for a label: its label line down to
+// its "Wait" line, with their line ends; empty when it has none.
+std::string_view generatedSection(std::string_view generated, const std::string& label) {
+    const std::string labelLine = "[" + label + "]\r\n";
+    size_t start = 0;
+    if (!generated.starts_with(labelLine)) {
+        start = generated.find("\n" + labelLine);
+        if (start == std::string_view::npos) return {};
+        ++start;
+    }
+    const size_t wait = generated.find("\nWait\r\n", start);
+    if (wait == std::string_view::npos) return {};
+    return generated.substr(start, wait + 7 - start);
+}
+
+// Adds back the designer's section of every label the program branches to
+// and no longer defines; says which.
+std::vector<std::string> restoreMissingSections(std::string& program, std::string_view generated) {
+    std::vector<std::string> restored;
+    for (const auto& label : programProblems(program).undefinedLabels) {
+        const std::string_view section = generatedSection(generated, label);
+        if (section.empty()) continue;
+        if (!program.empty() && !program.ends_with("\r\n\r\n")) program += "\r\n";
+        program.append(section).append("\r\n");
+        restored.push_back(label);
+    }
+    return restored;
+}
+
 }  // namespace
 
 ProgramMergeResult mergeProgram(std::string_view generatedBase, std::string_view edited,
@@ -75,13 +105,14 @@ ProgramMergeResult mergeProgram(std::string_view generatedBase, std::string_view
     // Neither the date nor the line ends count as an edit.
     const auto newDate = bannerDateLine(generated);
     const std::string_view dateLine = newDate ? generated.substr(newDate->first, newDate->second) : std::string_view();
-    const std::string base = withBannerDate(std::string(generatedBase), dateLine);
     const std::string user = withBannerDate(withCrLfLines(edited), dateLine);
-    if (user == base) {
+    if (user == withBannerDate(std::string(generatedBase), dateLine)) {
         result.ok = true;
         result.program = generated;
         return result;
     }
+    const std::string base = inHandlerOrderOf(withBannerDate(std::string(generatedBase), dateLine), user);
+    const std::string designed = inHandlerOrderOf(generated, user);
     result.userEdited = true;
     // libgit2 looks for a NUL only near the start; any NUL makes a program
     // binary here, wherever it is.
@@ -89,12 +120,12 @@ ProgramMergeResult mergeProgram(std::string_view generatedBase, std::string_view
         result.error = "it holds a NUL byte, so it is no text";
         return result;
     }
-    if (base.find('\0') != std::string::npos || generated.find('\0') != std::string_view::npos) {
+    if (base.find('\0') != std::string::npos || designed.find('\0') != std::string::npos) {
         result.error = "the design's program holds a NUL byte, so it is no text";
         return result;
     }
-    const int markerSize = markerSizeFor({base, user, generated});
-    const auto merged = GitMerge::mergeWithMarkers(base, generated, user, markerSize);
+    const int markerSize = markerSizeFor({base, user, designed});
+    const auto merged = GitMerge::mergeWithMarkers(base, designed, user, markerSize);
     if (!merged.ok) {
         result.error = merged.error;
         return result;
@@ -135,6 +166,7 @@ ProgramMergeResult mergeProgram(std::string_view generatedBase, std::string_view
         keptComments.splice(keptComments.end(), resolved->keptComments);
     }
     std::string program = joinedLines(out);
+    result.restoredLabels = restoreMissingSections(program, generated);
     // A program with a label defined twice or branched to and never defined,
     // or a control declared twice, does not run: the merge never makes one,
     // though it keeps what the user's program already had.

@@ -13,6 +13,10 @@ struct ProgramMergeResult {
     std::string program;      // what the program file is to hold
     bool userEdited = false;  // false: the file was as generated, and is simply replaced
     std::vector<MergeConflict> conflicts;
+    // Labels (without brackets) whose sections the user had removed while
+    // the program still branches to them: the designer's sections were
+    // added back at the program's end.
+    std::vector<std::string> restoredLabels;
     std::string error;  // why no merge could be made, when not ok
 };
 
@@ -28,7 +32,9 @@ struct ProgramMergeResult {
 // version wins the user's lines stay above it as comments. A merge that
 // would define a branch label twice, branch to one it does not define or
 // declare a control twice (where the user's program did not) is refused:
-// not ok, and why.
+// not ok, and why. A label the merged program branches to and no longer
+// defines gets the designer's section back, at the end (Liberty BASIC does
+// not run a program whose label is missing).
 ProgramMergeResult mergeProgram(std::string_view base, std::string_view edited, std::string_view generated);
 
 }  // namespace zrn

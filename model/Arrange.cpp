@@ -157,8 +157,8 @@ bool moveControls(Design& design, const std::vector<ControlId>& selection, Contr
 bool resizeControls(Design& design, const std::vector<ControlId>& selection, float dw, float dh) {
     const std::vector<PlacedControl*> controls = selectedControls(design, selection);
     for (PlacedControl* control : controls) {
-        if (widthChangeable(*control)) control->width = std::max(0.0f, control->width + dw);
-        if (heightChangeable(*control)) control->height = std::max(0.0f, control->height + dh);
+        if (widthChangeable(*control)) control->width = std::max(kMinControlTwips, control->width + dw);
+        if (heightChangeable(*control)) control->height = std::max(kMinControlTwips, control->height + dh);
     }
     return !controls.empty();
 }
@@ -174,14 +174,50 @@ bool setGeometryField(Design& design, const std::vector<ControlId>& selection, G
             control->top = twips;
             break;
         case GeometryField::Width:
-            if (widthChangeable(*control)) control->width = std::max(0.0f, twips);
+            if (widthChangeable(*control)) control->width = std::max(kMinControlTwips, twips);
             break;
         case GeometryField::Height:
-            if (heightChangeable(*control)) control->height = std::max(0.0f, twips);
+            if (heightChangeable(*control)) control->height = std::max(kMinControlTwips, twips);
             break;
         }
     }
     return !controls.empty();
+}
+
+PixelRange controlFieldRange(GeometryField field) {
+    const bool isSize = field == GeometryField::Width || field == GeometryField::Height;
+    return {isSize ? 1 : -kMostPixels, kMostPixels};
+}
+
+PixelRange windowFieldRange(GeometryField field) {
+    const float least = field == GeometryField::Width ? kMinWindowWidthTwips : kMinWindowHeightTwips;
+    return {static_cast<int>(least) / kTwipsPerPixel, kMostPixels};
+}
+
+std::optional<GeometryField> fieldOutOfRange(const PlacedControl& control) {
+    for (const auto& [field, twips] : {std::pair(GeometryField::Left, control.left),
+                                       std::pair(GeometryField::Top, control.top),
+                                       std::pair(GeometryField::Width, control.width),
+                                       std::pair(GeometryField::Height, control.height)}) {
+        const PixelRange range = controlFieldRange(field);
+        const auto pixels = TwipsToPixels(twips);
+        if (!pixels || *pixels < range.lowest || *pixels > range.most) return field;
+    }
+    return std::nullopt;
+}
+
+std::string_view fieldName(GeometryField field) {
+    switch (field) {
+    case GeometryField::Left:
+        return "Left";
+    case GeometryField::Top:
+        return "Top";
+    case GeometryField::Width:
+        return "Width";
+    case GeometryField::Height:
+        return "Height";
+    }
+    return {};
 }
 
 }  // namespace zrn

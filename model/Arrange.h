@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "ControlId.h"
@@ -55,14 +57,29 @@ bool moveControls(Design& design, const std::vector<ControlId>& selection, Contr
                   float dy, bool snap);
 
 // Changes the width and height of the selected controls by (dw, dh) twips,
-// each only where it may change and never below 0.
+// each only where it may change and never below kMinControlTwips.
 bool resizeControls(Design& design, const std::vector<ControlId>& selection, float dw, float dh);
 
 // One of the panel's position fields set on the selected controls: left
 // and top as given (canvas twips), width and height only where they may
-// change, never below 0. False when nothing changed hands.
+// change, never below kMinControlTwips. False when nothing changed hands.
 enum class GeometryField { Left, Top, Width, Height };
 bool setGeometryField(Design& design, const std::vector<ControlId>& selection, GeometryField field, float twips);
+
+// The pixels a field takes, in the panel and in a pasted control alike:
+// positions whose twips fit in 16 bits, sizes from one pixel (a control) or
+// from the smallest window.
+inline constexpr int kMostPixels = 32767 / kTwipsPerPixel;
+struct PixelRange {
+    int lowest, most;
+};
+PixelRange controlFieldRange(GeometryField field);
+PixelRange windowFieldRange(GeometryField field);
+// The first field whose pixels (the top as in a window without a menu bar)
+// are outside its range, or none.
+std::optional<GeometryField> fieldOutOfRange(const PlacedControl& control);
+// "Left", "Top", "Width", "Height", as the panel labels them.
+std::string_view fieldName(GeometryField field);
 
 // The arrow keys' steps: a pixel, or with Ctrl a snap step.
 inline constexpr float kNudgeTwips = 15;

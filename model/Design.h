@@ -8,17 +8,25 @@
 
 #include "Colors.h"
 #include "PlacedControl.h"
+#include "Units.h"
 
 namespace zrn {
 
 inline constexpr int kMenuCount = 10;
 inline constexpr int kMenuRows = 11;  // row 0 is the title, rows 1 to 10 the items
 inline constexpr int kPopupEntries = 10;
-inline constexpr int kBitmapSlots = 50;
 inline constexpr int kMaxControlIndex = 255;
-inline constexpr float kMenuStripTwips = 350;
+// One picture entry for every bmpbutton index.
+inline constexpr int kBitmapSlots = kMaxControlIndex + 1;
+// The menu bar is a whole number of pixels, so that showing or removing it
+// moves every control in the program by exactly that many.
+inline constexpr int kMenuStripPixels = 23;
+inline constexpr float kMenuStripTwips = kMenuStripPixels * kTwipsPerPixel;
 inline constexpr float kStartWidthTwips = 7350;
 inline constexpr float kStartHeightTwips = 4245;
+// The smallest window: room for its caption's buttons and one control.
+inline constexpr float kMinWindowWidthTwips = 1800;
+inline constexpr float kMinWindowHeightTwips = 1200;
 
 inline const std::string kSeparatorItem = "|separator|";
 
@@ -31,6 +39,8 @@ struct Design {
     std::int32_t backColor = kButtonFace;
     std::string fontName = "MS Sans Serif";
     std::string winType = "window";
+    // The window's handle, without its "#".
+    std::string handle = "main";
 
     std::int32_t foregroundColor = kBlack;
     std::int32_t texteditorColor = kWhite;
@@ -43,11 +53,12 @@ struct Design {
     std::array<std::string, kPopupEntries> popupMenuTable;
     std::array<std::string, kBitmapSlots> bmpButtonPictures;
 
-    // Placed controls in creation order.
+    // Placed controls in the program's statement order, which is also the
+    // tab order and the stacking order (the last on top).
     std::vector<PlacedControl> controls;
 
-    // Whether the canvas shows the menu-bar preview strip (and so is 350
-    // twips taller with every control 350 twips lower).
+    // Whether the canvas shows the menu-bar preview strip (and so is
+    // kMenuStripTwips taller with every control that much lower).
     bool menuStripShown = false;
 
     std::string& menu(int m, int r) { return menuTable[static_cast<size_t>(r * kMenuCount + m)]; }

@@ -31,29 +31,6 @@ std::optional<ControlKind> colourResetKind(const PlacedControl& control, Design&
     return std::nullopt;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-
-// A whole number from 0 to 49: white space round it and one sign allowed,
-// ASCII digits only.
-std::optional<int> slotNumber(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty()) return std::nullopt;
-    int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-        if (value >= kBitmapSlots) return std::nullopt;
-    }
-    if (negative && value != 0) return std::nullopt;
-    return value;
-}
-
 bool isBitmapSlot(int slot) { return slot >= 0 && slot < kBitmapSlots; }
 
 }  // namespace
@@ -112,8 +89,8 @@ bool moveControl(Design& design, ControlId id, TwipsPoint startTopLeft, float dx
 
 bool handleResizes(const PlacedControl& control, int handle) {
     if (handle < 0 || handle >= kHandleCount || control.kind == ControlKind::BmpButton) return false;
-    const bool fixedHeight =
-        control.kind == ControlKind::ComboBox || ruleText(control).find("TextBox") != std::string_view::npos;
+    const bool fixedHeight = kindInfo(control.kind).fixedHeightTwips != 0 ||
+                             ruleText(control).find("TextBox") != std::string_view::npos;
     return !fixedHeight || handleResizesFixedHeight(handle);
 }
 
@@ -179,13 +156,6 @@ void setFontName(Design& design, const std::string& name) { design.fontName = na
 void setCanvasSize(Design& design, float width, float height) {
     design.width = width;
     design.height = height;
-}
-
-std::optional<int> bitmapSlotOf(const PlacedControl& control) {
-    constexpr std::string_view prefix = "BMPButton";
-    const std::string_view text = control.text;
-    if (control.kind != ControlKind::BmpButton || !text.starts_with(prefix)) return std::nullopt;
-    return slotNumber(text.substr(prefix.size()));
 }
 
 bool setBitmap(Design& design, ControlId id, int slot, const std::string& path,

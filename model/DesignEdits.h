@@ -53,8 +53,9 @@ bool deleteControl(Design& design, ControlId id, DeleteWay way);
 bool moveControl(Design& design, ControlId id, TwipsPoint startTopLeft, float dx, float dy, bool snap);
 
 // Whether a handle (0 to 7) may resize the control: never a bmpbutton; a
-// combobox, or a control of a kind whose text drives the rules and whose text
-// holds "TextBox", only by its left and right handles.
+// kind of fixed height (textbox, combobox), or a control of a kind whose text
+// drives the rules and whose text holds "TextBox", only by its left and right
+// handles, whatever its text.
 bool handleResizes(const PlacedControl& control, int handle);
 // Resizes a control from its outline at the press by dragging a handle by
 // (dx, dy) twips. False, and nothing changes, when the handle may not.
@@ -80,10 +81,6 @@ void setFontName(Design& design, const std::string& name);
 // The canvas's outer size in twips.
 void setCanvasSize(Design& design, float width, float height);
 
-// The bitmap slot a bmpbutton's caption names: the whole number after
-// "BMPButton" (white space round it and a sign allowed), when it is 0 to 49.
-// None for any other text or kind.
-std::optional<int> bitmapSlotOf(const PlacedControl& control);
 // Gives the bmpbutton the picture at path: the slot holds the path and the
 // caption is emptied. With the picture's size (twips, as the button shows
 // it) the button takes that size; without (a file that is no picture) it

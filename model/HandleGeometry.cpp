@@ -22,14 +22,15 @@ constexpr std::array<Edges, kHandleCount> kHandleEdges{{
 }};
 
 // Moves one edge pair: the near edge by d (start and size change) or the far
-// edge (size changes), keeping the size non-negative and the other edge put.
+// edge (size changes), keeping the size at least kMinControlTwips and the
+// other edge put.
 void moveEdge(float& start, float& size, bool nearEdge, bool farEdge, float d) {
     if (nearEdge) {
         const float end = start + size;
-        start = std::min(start + d, end);
+        start = std::min(start + d, end - kMinControlTwips);
         size = end - start;
     } else if (farEdge) {
-        size = std::max(0.0f, size + d);
+        size = std::max(kMinControlTwips, size + d);
     }
 }
 

@@ -38,7 +38,7 @@ float titleWidthTwips(std::string_view title);
 std::array<TitleLabel, kMenuCount> layoutMenuTitles(const Design& design);
 
 // Shows the strip, or lays its titles out again: the first time it makes the
-// canvas 350 twips taller and moves every control 350 twips down. Widens the
+// canvas kMenuStripTwips taller and moves every control that much down. Widens the
 // canvas when the titles do not fit; never makes it narrower.
 void showMenu(Design& design);
 

@@ -1,8 +1,14 @@
 #include "Units.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zrn {
+
+int clampedPixels(double twips) {
+    if (std::isnan(twips)) return 0;
+    return *TwipsToPixels(std::clamp(twips, -32768.0, 32767.0));
+}
 
 double roundHalfEven(double value) {
     // nearbyint honours the current rounding mode, which is to-nearest-even
@@ -24,7 +30,8 @@ std::optional<std::int16_t> roundToInt16(double twips) {
 std::optional<int> TwipsToPixels(double twips) {
     const auto whole = roundToInt16(twips);
     if (!whole) return std::nullopt;
-    return *whole / kTwipsPerPixel;
+    const int value = *whole;
+    return value >= 0 ? value / kTwipsPerPixel : -((kTwipsPerPixel - 1 - value) / kTwipsPerPixel);
 }
 
 }  // namespace zrn

@@ -30,25 +30,28 @@ zrn::TwipsPoint bitmapButtonSize(const QImage& image) {
 
 void BitmapChooser::choose(QWidget* parent) {
     const zrn::PlacedControl* control = document_.selectedControl();
-    if (!control || control->kind != zrn::ControlKind::BmpButton || control->text.empty()) return;
+    if (!control || control->kind != zrn::ControlKind::BmpButton) return;
+    // A button that shows a picture is offered no other; one without (also
+    // one read from a file saved without a picture) always is.
+    const bool showsPicture =
+        control->text.empty() && !document_.design().bitmapFor(control->index).empty();
+    if (showsPicture) return;
     const QString path = dialogs_.openFileName(parent, QStringLiteral("BMP Pictures (*.bmp)"));
     if (!path.isEmpty()) setPicture(parent, *document_.selection(), path);
 }
 
 void BitmapChooser::setPicture(QWidget* parent, zrn::ControlId id, const QString& path) {
     const zrn::PlacedControl* control = document_.control(id);
-    if (!control || control->kind != zrn::ControlKind::BmpButton || control->text.empty()) return;
-    const auto slot = zrn::bitmapSlotOf(*control);
+    if (!control || control->kind != zrn::ControlKind::BmpButton) return;
+    // Every bitmap button has its own entry, whatever its number and
+    // whether or not it had a picture before.
+    const int slot = control->index;
     auto fatal = [this, parent] {
         dialogs_.message(parent, kAttention,
                          QStringLiteral("Fatal error of unspecified nature has occured.\n"
                                         "Please contact program author."),
                          Dialogs::Icon::Critical);
     };
-    if (!slot) {
-        fatal();
-        return;
-    }
     const QString text = QStringLiteral("Set Picture of %1").arg(DesignDocument::nameOf(id));
     const std::string file = path.toStdString();
     if (zrn::hasControlCharacter(file)) {
@@ -60,7 +63,7 @@ void BitmapChooser::setPicture(QWidget* parent, zrn::ControlId id, const QString
         // The slot keeps the path; the caption stays, so that another
         // picture can be chosen.
         document_.edit(text, [&](zrn::Design& design) {
-            zrn::setBitmapPath(design, *slot, file);
+            zrn::setBitmapPath(design, slot, file);
             return true;
         }, DesignChange::ofControl(id), id);
         dialogs_.message(parent, kAttention, QStringLiteral("File does not exist!"), Dialogs::Icon::Critical);
@@ -71,7 +74,7 @@ void BitmapChooser::setPicture(QWidget* parent, zrn::ControlId id, const QString
     // A file that is no picture is still stored, with the caption gone: the
     // button is saved as a bitmap button with that path.
     const auto size = image.isNull() ? std::nullopt : std::optional(bitmapButtonSize(image));
-    document_.edit(text, [&](zrn::Design& design) { return zrn::setBitmap(design, id, *slot, file, size); },
+    document_.edit(text, [&](zrn::Design& design) { return zrn::setBitmap(design, id, slot, file, size); },
                    DesignChange::ofControl(id), id);
     if (!size) fatal();
 }

@@ -16,8 +16,7 @@ public:
 
     void choose(QWidget* parent);
     // The same for a file given (dropped on the button), with the same
-    // checks; a control that is no bitmap button with a caption is left as
-    // it is.
+    // checks; a control that is no bitmap button is left as it is.
     void setPicture(QWidget* parent, zrn::ControlId id, const QString& path);
 
 private:

@@ -5,6 +5,7 @@
 
 #include "document/DesignDocument.h"
 #include "document/SelectionEdits.h"
+#include "gui/PixelRangeRefusal.h"
 #include "gui/TwipsLayout.h"
 #include "model/DesignEdits.h"
 
@@ -13,11 +14,6 @@ namespace {
 using F = zrn::GeometryField;
 
 constexpr F kFields[] = {F::Left, F::Top, F::Width, F::Height};
-const char* const kNames[] = {"Left", "Top", "Width", "Height"};
-
-// Pixels whose twips still fit in 16 bits, as every position must.
-constexpr int kMostPixels = 32767 / zrn::kTwipsPerPixel;
-
 QString pixelText(double twips) { return QString::number(shownPixels(zrn::roundHalfEven(twips))); }
 
 float valueOf(const zrn::PlacedControl& control, F field, float strip) {
@@ -81,18 +77,14 @@ void GeometryFields::apply(F field) {
     QLineEdit* edited = box(field);
     if (edited->isReadOnly() || !edited->isModified()) return;
     edited->setModified(false);
-    const QString name = QString::fromLatin1(kNames[static_cast<size_t>(field)]);
-    const bool isSize = field == F::Width || field == F::Height;
+    const QString name = QString::fromLatin1(zrn::fieldName(field));
     bool number = false;
     const int pixels = edited->text().trimmed().toInt(&number);
-    const int lowest = isSize ? 0 : -kMostPixels;
     const std::vector<zrn::ControlId> ids = SelectionEdits::shownSelection(document_);
+    const zrn::PixelRange range = ids.empty() ? zrn::windowFieldRange(field) : zrn::controlFieldRange(field);
     bool changed = false;
-    if (!number || pixels < lowest || pixels > kMostPixels) {
-        document_.reportRefusal(QStringLiteral("%1 takes a whole number of pixels from %2 to %3.")
-                                    .arg(name)
-                                    .arg(lowest)
-                                    .arg(kMostPixels));
+    if (!number || pixels < range.lowest || pixels > range.most) {
+        document_.reportRefusal(pixelRangeRefusal(field, range));
     } else if (ids.empty()) {
         const float twips = static_cast<float>(pixels * zrn::kTwipsPerPixel);
         const zrn::Design& design = document_.design();

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 
 #include "BitmapChooser.h"
@@ -17,14 +18,14 @@
 #include "gui/SavableTextValidator.h"
 #include "gui/TwipsLayout.h"
 #include "model/Colors.h"
+#include "model/ControlNames.h"
 #include "model/DesignEdits.h"
+#include "model/WindowFont.h"
 #include "model/WindowTypes.h"
 
 namespace {
 
 using K = zrn::ControlKind;
-
-const QString kMainForm = QStringLiteral("Main Form");
 
 constexpr int kViewportWidthTwips = kStripBoxWidthTwips - 155;
 constexpr int kScrollBarLeftTwips = kViewportWidthTwips - 220;
@@ -143,7 +144,7 @@ void PropertyPanel::buildFields(QWidget* inner) {
         captionAbove(box, label);
         return box;
     };
-    cntrlName_ = field("cntrlName", "Control Name", twipsRect(20, 240, kFieldWidthTwips, 285), true);
+    cntrlName_ = field("cntrlName", "Control Name", twipsRect(20, 240, kFieldWidthTwips, 285), false);
     captionP_ = field("captionP", "Text", twipsRect(20, 780, kFieldWidthTwips, 285), false);
     leftP_ = field("leftP", "Left", twipsRect(20, 1320, 680, 285), true);
     topP_ = field("topP", "Top", twipsRect(20, 1880, 680, 285), true);
@@ -160,7 +161,7 @@ void PropertyPanel::buildFields(QWidget* inner) {
     BmpP_->setGeometry(twipsRect(120, 5640, 1500, 375));
     geometry_ = new GeometryFields(document_, {leftP_, topP_, widthP_, heightP_}, this);
     const std::pair<QWidget*, const char*> tips[] = {
-        {cntrlName_, "What the panel shows: the selected controls, or Main Form for the window"},
+        {cntrlName_, "The selected control's name in the program, or the window's handle; empty: the running name"},
         {captionP_, "The caption of the window or of the selected controls"},
         {leftP_, "Left edge in pixels"},
         {topP_, "Top edge in pixels"},
@@ -184,6 +185,7 @@ void PropertyPanel::buildFields(QWidget* inner) {
         zrn::TextPlace::Caption, [this](const QString& message) { document_.reportRefusal(message); },
         captionP_));
     connect(captionP_, &QLineEdit::textEdited, this, &PropertyPanel::captionEdited);
+    connect(cntrlName_, &QLineEdit::editingFinished, this, &PropertyPanel::nameEdited);
     connect(fgP_, &QComboBox::textActivated, this, &PropertyPanel::foregroundChosen);
     connect(bgP_, &QComboBox::textActivated, this, &PropertyPanel::backgroundChosen);
     connect(winTypeP_, &QComboBox::textActivated, this, &PropertyPanel::windowTypeChosen);
@@ -224,13 +226,15 @@ void PropertyPanel::refresh() {
 
 void PropertyPanel::showWindowProperties() {
     const zrn::Design& design = document_.design();
-    showText(cntrlName_, kMainForm);
+    showText(cntrlName_, QString::fromStdString(design.handle));
+    cntrlName_->setReadOnly(false);
     winTypeP_->setCurrentText(QString::fromStdString(design.winType));
     geometry_->showWindow();
     showText(captionP_, QString::fromStdString(design.caption));
     bgP_->setCurrentText(colorName(design.backColor));
     fgP_->setCurrentText(colorName(design.foregroundColor));
-    fontP_->setFont(QFont(QString::fromStdString(design.fontName)));
+    // The face alone: the button keeps its size whatever the window's font.
+    fontP_->setFont(QFont(QString::fromStdString(zrn::WindowFont::read(design.fontName).face)));
 }
 
 void PropertyPanel::showControlProperties(const std::vector<const zrn::PlacedControl*>& controls) {
@@ -243,8 +247,14 @@ void PropertyPanel::showControlProperties(const std::vector<const zrn::PlacedCon
     const zrn::PlacedControl& first = *controls.front();
     const zrn::ControlKindInfo& info = zrn::kindInfo(first.kind);
     const bool oneKind = all([&first](const auto* c) { return c->kind == first.kind; });
-    showText(cntrlName_, oneKind ? QString::fromLatin1(info.arrayName.data(), static_cast<qsizetype>(info.arrayName.size()))
-                                 : QStringLiteral("%1 Controls").arg(controls.size()));
+    const zrn::Design& design = document_.design();
+    if (controls.size() == 1)
+        showText(cntrlName_, QString::fromStdString(zrn::generatedName(
+                                 design, zrn::positionOf(design, first.kind, first.index))));
+    else
+        showText(cntrlName_, oneKind ? QString::fromLatin1(info.arrayName.data(), static_cast<qsizetype>(info.arrayName.size()))
+                                     : QStringLiteral("%1 Controls").arg(controls.size()));
+    cntrlName_->setReadOnly(controls.size() != 1);
     std::vector<zrn::ControlId> ids;
     for (const auto* control : controls) ids.push_back({control->kind, control->index});
     geometry_->showControls(ids);
@@ -264,6 +274,9 @@ void PropertyPanel::showCanvasSize(float widthTwips, float heightTwips) {
 }
 
 void PropertyPanel::captionEdited(const QString& text) {
+    // Each key goes into the design at once: nothing is left for the
+    // field's own undo, and Ctrl+Z undoes the design's step.
+    captionP_->setModified(false);
     const std::vector<zrn::ControlId> ids = SelectionEdits::shownSelection(document_);
     if (ids.empty()) {
         document_.edit(QStringLiteral("Edit Text of Window"),
@@ -278,6 +291,45 @@ void PropertyPanel::captionEdited(const QString& text) {
                            return set;
                        },
                        DesignChange{false, false, ids}, ids, document_.selection(), DesignDocument::kCaptionMergeKey);
+}
+
+void PropertyPanel::nameEdited() {
+    if (cntrlName_->isReadOnly()) return;
+    const std::string typed = cntrlName_->text().trimmed().toStdString();
+    const zrn::Design& design = document_.design();
+    const std::vector<zrn::ControlId> ids = SelectionEdits::shownSelection(document_);
+    if (ids.empty()) {
+        if (const std::string refusal = typed.empty() ? std::string() : zrn::nameFormRefusal(typed); !refusal.empty()) {
+            refuseName(QStringLiteral("The window's handle cannot be %1: %2.").arg(QString::fromStdString(typed),
+                                                                                   QString::fromStdString(refusal)));
+            return;
+        }
+        document_.edit(QStringLiteral("Change Window Handle"),
+                       [&typed](zrn::Design& changed) { return zrn::setWindowHandle(changed, typed); },
+                       DesignChange::ofWindow());
+        refresh();
+        return;
+    }
+    const zrn::ControlId id = ids.front();
+    const size_t position = zrn::positionOf(design, id.kind, id.index);
+    if (position == design.controls.size()) return;
+    if (const std::string refusal = zrn::controlNameRefusal(design, position, typed); !refusal.empty()) {
+        refuseName(QStringLiteral("%1 cannot be named %2: %3.")
+                       .arg(QString::fromStdString(zrn::generatedName(design, position)), QString::fromStdString(typed),
+                            QString::fromStdString(refusal)));
+        return;
+    }
+    document_.edit(QStringLiteral("Rename %1").arg(DesignDocument::nameOf(id)),
+                   [id, &typed](zrn::Design& changed) { return zrn::setControlName(changed, id.kind, id.index, typed); },
+                   DesignChange::ofControl(id), id);
+    // Cleared, or the running name in other letters: the field shows the
+    // name the program uses.
+    refresh();
+}
+
+void PropertyPanel::refuseName(const QString& message) {
+    document_.reportRefusal(message);
+    refresh();
 }
 
 void PropertyPanel::foregroundChosen(const QString& name) {
@@ -310,10 +362,20 @@ void PropertyPanel::windowTypeChosen(const QString& type) {
 }
 
 void PropertyPanel::chooseFont() {
-    const auto family = dialogs_.chooseFont(this, QString::fromStdString(document_.design().fontName));
-    if (!family) return;
-    document_.edit(QStringLiteral("Change Font"), [&family](zrn::Design& design) {
-        zrn::setFontName(design, family->toStdString());
+    const auto fontName = dialogs_.chooseFont(this, QString::fromStdString(document_.design().fontName));
+    if (!fontName) return;
+    // The name goes into the design file's window line and into the
+    // program's font command.
+    const auto refused = SavableTextValidator::refusal(*fontName, zrn::TextPlace::Caption);
+    const qsizetype separator = fontName->indexOf(QRegularExpression(QStringLiteral("[/\";]")));
+    if (refused || separator >= 0) {
+        const QString why = refused ? *refused
+                                    : QStringLiteral("\"%1\" cannot be used in a font name.").arg(fontName->at(separator));
+        document_.reportRefusal(QStringLiteral("The font \"%1\" is not taken: %2").arg(*fontName, why));
+        return;
+    }
+    document_.edit(QStringLiteral("Change Font"), [&fontName](zrn::Design& design) {
+        zrn::setFontName(design, fontName->toStdString());
         return true;
     }, DesignChange::ofWindow());
 }

@@ -17,7 +17,7 @@ struct PlacedControl;
 }
 
 // The lower box of the left strip: the selected controls' properties, or the
-// designed window's ("Main Form"), as the document says the panel shows.
+// designed window's, as the document says the panel shows.
 // With several controls selected it shows what they share, and an edit sets
 // it on all of them. Every edit is one of the document's undoable steps.
 class PropertyPanel : public QFrame {
@@ -49,6 +49,8 @@ private:
     void showWindowProperties();
     void showControlProperties(const std::vector<const zrn::PlacedControl*>& controls);
     void captionEdited(const QString& text);
+    void nameEdited();
+    void refuseName(const QString& message);
     void foregroundChosen(const QString& name);
     void backgroundChosen(const QString& name);
     void windowTypeChosen(const QString& type);

@@ -8,8 +8,8 @@
 
 #include "PreviewControls.h"
 #include "canvas/ColorMapping.h"
-#include "codegen/GenerationPass.h"
 #include "codegen/ItemLabels.h"
+#include "gui/DesignFont.h"
 #include "codegen/ProgramMap.h"
 #include "model/Units.h"
 
@@ -17,13 +17,32 @@ namespace {
 
 // How big a window the program opens: WindowWidth and WindowHeight.
 QSize windowSize(const zrn::Design& design) {
-    return {zrn::TwipsToPixels(design.width).value_or(0), zrn::TwipsToPixels(design.height).value_or(0)};
+    return {zrn::clampedPixels(design.width), zrn::clampedPixels(design.height)};
+}
+
+// The design as a program shows it that leaves the colour statements
+// commented out: Liberty BASIC's default colours, but the fill of a graphic
+// box, which the program always gives.
+zrn::Design withDefaultColours(zrn::Design design) {
+    const zrn::Design fresh;
+    design.backColor = fresh.backColor;
+    design.foregroundColor = fresh.foregroundColor;
+    for (zrn::ControlKind kind : {zrn::ControlKind::TextEditor, zrn::ControlKind::TextBox, zrn::ControlKind::ComboBox,
+                                  zrn::ControlKind::ListBox})
+        *design.sharedBackColor(kind) = *fresh.sharedBackColor(kind);
+    for (auto& control : design.controls) {
+        control.foreColor = zrn::kBlack;
+        if (control.kind == zrn::ControlKind::GraphicBox) continue;
+        const std::int32_t* shared = design.sharedBackColor(control.kind);
+        control.backColor = shared ? *shared : fresh.backColor;
+    }
+    return design;
 }
 
 }  // namespace
 
-WindowPreview::WindowPreview(const zrn::Design& design, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), design_(design) {
+WindowPreview::WindowPreview(const zrn::Design& design, bool coloursApplied, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), design_(coloursApplied ? design : withDefaultColours(design)) {
     setObjectName(QStringLiteral("WindowPreview"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
@@ -36,7 +55,7 @@ WindowPreview::WindowPreview(const zrn::Design& design, QWidget* parent)
     client_->setAutoFillBackground(true);
     client_->installEventFilter(this);
     setCentralWidget(client_);
-    setFont(QFont(QString::fromStdString(design_.fontName)));
+    client_->setFont(designFont(design_.fontName));
     statusBar()->setObjectName(QStringLiteral("PreviewStatus"));
     buildMenus();
     buildControls();
@@ -47,8 +66,8 @@ WindowPreview::WindowPreview(const zrn::Design& design, QWidget* parent)
     resize(size.width(), size.height() + statusHeight);
 }
 
-WindowPreview* WindowPreview::open(const zrn::Design& design, QWidget* parent) {
-    auto* preview = new WindowPreview(design, parent);
+WindowPreview* WindowPreview::open(const zrn::Design& design, bool coloursApplied, QWidget* parent) {
+    auto* preview = new WindowPreview(design, coloursApplied, parent);
     preview->show();
     // The program's window size counts its frame: the area inside is the
     // size less the frame the desktop gives it.
@@ -101,16 +120,12 @@ void WindowPreview::buildControls() {
     for (size_t i = 0; i < design_.controls.size(); ++i) {
         const zrn::PlacedControl& control = design_.controls[i];
         const int number = ++counts[static_cast<size_t>(zrn::kindOrdinal(control.kind))];
-        const auto left = zrn::TwipsToPixels(control.left);
-        const auto top = zrn::TwipsToPixels(control.top);
-        const auto width = zrn::TwipsToPixels(control.width);
-        const auto height = zrn::TwipsToPixels(control.height);
-        // A control without a place has no statement in the program.
-        if (!left || !top || !width || !height) continue;
+        const int height = zrn::clampedPixels(control.height);
         QWidget* widget = PreviewControls::create(design_, control, QString::fromStdString(names[i]), number,
                                                   client_, handled);
-        const int shownHeight = control.kind == zrn::ControlKind::ComboBox ? widget->sizeHint().height() : *height;
-        widget->setGeometry(*left, *top - stripOffset, *width, shownHeight);
+        const int shownHeight = control.kind == zrn::ControlKind::ComboBox ? widget->sizeHint().height() : height;
+        widget->setGeometry(zrn::clampedPixels(control.left), zrn::clampedPixels(control.top) - stripOffset,
+                            zrn::clampedPixels(control.width), shownHeight);
     }
 }
 

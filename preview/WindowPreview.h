@@ -16,10 +16,12 @@ class QMenu;
 class WindowPreview : public QMainWindow {
     Q_OBJECT
 public:
-    WindowPreview(const zrn::Design& design, QWidget* parent);
+    // coloursApplied: the program applies the window's colours; otherwise
+    // Liberty BASIC's default colours show (a graphic box is still filled).
+    WindowPreview(const zrn::Design& design, bool coloursApplied, QWidget* parent);
 
     // Opens a preview of the design over parent.
-    static WindowPreview* open(const zrn::Design& design, QWidget* parent);
+    static WindowPreview* open(const zrn::Design& design, bool coloursApplied, QWidget* parent);
 
     // The window's own area, where the controls lie.
     QWidget* client() const { return client_; }

@@ -5,6 +5,7 @@
 
 #include "ConstantText.h"
 #include "NumberExpression.h"
+#include "model/ControlNames.h"
 #include "model/NumberText.h"
 
 namespace zrn {
@@ -159,10 +160,14 @@ void ControlReader::read(size_t statement) {
     place.index = control.index;
     place.statement = {scan_.programOffset(statement, 0), scan_.programOffset(statement, source.text.size())};
     place.handle = std::string(tokens[1].text);
+    place.handleRange = {scan_.programOffset(statement, tokens[1].begin), scan_.programOffset(statement, tokens[1].end)};
     if (info.hasCaption || *kind == K::BmpButton) place.text = argumentPlace(statement, arguments, 1);
     for (size_t g = 0; g < place.geometry.size(); ++g) place.geometry[g] = argumentPlace(statement, arguments, at + g);
     place.corner = corner;
     places_.push_back(std::move(place));
+    const std::string_view handle = tokens[1].text;
+    const size_t dot = handle.find('.');
+    handleNames_.push_back({statement, std::string(dot == std::string_view::npos ? std::string_view() : handle.substr(dot + 1))});
     design_.controls.push_back(std::move(control));
 }
 
@@ -175,6 +180,20 @@ std::optional<ArgumentPlace> ControlReader::argumentPlace(size_t statement, cons
     return ArgumentPlace{{scan_.programOffset(statement, argument.front().begin),
                           scan_.programOffset(statement, argument.back().end)},
                          literal};
+}
+
+void ControlReader::applyNames() {
+    NameRegister names(design_);
+    for (size_t position = 0; position < handleNames_.size(); ++position) {
+        const auto& [statement, extension] = handleNames_[position];
+        const std::string refusal = names.refusal(position, extension);
+        if (refusal.empty()) {
+            names.name(design_, position, extension);
+            continue;
+        }
+        report_.add(scan_.statement(statement), "the name " + extension + " is not kept (" + refusal +
+                                                       "): the control is " + runningName(design_, position));
+    }
 }
 
 std::string ControlReader::text(size_t statement, TokenSpan argument, ControlKind kind, int index) {

@@ -38,6 +38,10 @@ public:
     std::optional<size_t> controlFor(const std::string& lowerHandle) const;
     // Where each control read is defined, in the design's order.
     const std::vector<ControlPlace>& places() const { return places_; }
+    // After the last control: each keeps its handle's extension as its name
+    // where that is a name it may take, in program order; the others keep
+    // their running names, reported.
+    void applyNames();
 
 private:
     struct Pixels {
@@ -58,6 +62,11 @@ private:
     int defaultPlaced_ = 0;
     std::unordered_map<std::string, size_t> byHandle_;
     std::vector<ControlPlace> places_;
+    struct HandleName {
+        size_t statement;
+        std::string extension;
+    };
+    std::vector<HandleName> handleNames_;  // one for each control, in order
 };
 
 }  // namespace zrn

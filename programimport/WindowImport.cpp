@@ -11,6 +11,7 @@
 #include "WindowCommands.h"
 #include "codegen/GenerateCode.h"
 #include "designfile/DesignFileReader.h"
+#include "model/ControlNames.h"
 #include "model/NumberText.h"
 #include "model/Units.h"
 
@@ -52,6 +53,8 @@ Design WindowImport::read(const Design& start, WindowPlaces* places) {
         if (!isWord(scan_.tokens(statement)[0], "menu")) controls.read(statement);
     WindowCommands commands(scan_, window_, report_, raw_, controls);
     commands.read();
+    controls.applyNames();
+    readHandle();
     if (places) {
         places->menuItems = menus.items();
         places->menusExact = menusExact;
@@ -186,6 +189,17 @@ int WindowImport::windowSize(const std::optional<size_t>& assignment, const char
         report_.add(source, std::string(name) + " is taken as " + integerText(size) + ": the design holds 1 to " +
                                 integerText(kMaxDesignPixels) + " pixels");
     return size;
+}
+
+void WindowImport::readHandle() {
+    const std::string handle = window_.handle.substr(window_.handle.starts_with('#') ? 1 : 0);
+    const std::string refusal = nameFormRefusal(handle);
+    if (refusal.empty()) {
+        raw_.handle = handle;
+        return;
+    }
+    report_.add(scan_.statement(window_.open),
+                "the handle #" + handle + " is not kept (" + refusal + "): the window is #" + raw_.handle);
 }
 
 void WindowImport::readCaption() {

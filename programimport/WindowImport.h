@@ -24,6 +24,7 @@ private:
     void placeWindow(WindowPlaces& places) const;
     std::optional<ArgumentPlace> assignedPlace(const std::optional<size_t>& assignment) const;
     void placeNewControls(WindowPlaces& places) const;
+    void readHandle();
 
     const ProgramScan& scan_;
     const ScannedWindow& window_;

@@ -35,6 +35,7 @@ struct ControlPlace {
     int index = 1;
     TextRange statement;     // from its first byte to its last, continuation lines included
     std::string handle;      // as written: "#main.ok"
+    TextRange handleRange;
     std::string extension;   // what follows the window's handle and ".": "ok"
     std::optional<ArgumentPlace> text;  // the caption, text or picture
     // x, y, width and height, as far as the statement gives them.

@@ -15,6 +15,9 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "gui/DesignFont.h"
+#include "model/WindowFont.h"
+
 namespace {
 
 QMessageBox::Icon boxIcon(Dialogs::Icon icon) {
@@ -94,17 +97,23 @@ QString QtDialogs::openFileName(QWidget* parent, const QString& filter) {
 }
 
 std::optional<QString> QtDialogs::chooseFont(QWidget* parent, const QString& current) {
-    QFontDialog dialog(QFont(current), parent);
+    QFontDialog dialog(designFont(current.toStdString()), parent);
     // A family this machine lacks shows as its substitute; unless the user
-    // picks a family, the design keeps the name it had.
-    const QString shownFamily = dialog.currentFont().family();
+    // picks a family, the design keeps the face it had, and the whole name
+    // when nothing was changed (an older design's plain face stays as it is).
+    const QFont shown = dialog.currentFont();
+    const QString shownFamily = shown.family();
     bool familyPicked = false;
     QObject::connect(&dialog, &QFontDialog::currentFontChanged, &dialog,
                      [&familyPicked, shownFamily](const QFont& font) {
                          if (font.family() != shownFamily) familyPicked = true;
                      });
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return familyPicked ? dialog.selectedFont().family() : current;
+    const QFont chosen = dialog.selectedFont();
+    if (!familyPicked && chosen == shown) return current;
+    const QString face = familyPicked ? chosen.family()
+                                      : QString::fromStdString(zrn::WindowFont::read(current.toStdString()).face);
+    return QString::fromStdString(designFontName(chosen, face));
 }
 
 int QtDialogs::pickFromList(QWidget* parent, const QString& title, const QString& text,

@@ -164,7 +164,7 @@ TEST(Arrange, GroupMoveSnapsThePrimaryAndKeepsTheOffsets) {
     EXPECT_EQ(d, scattered());
 }
 
-TEST(Arrange, ResizingByKeysKeepsFixedSizesAndStopsAtZero) {
+TEST(Arrange, ResizingByKeysKeepsFixedSizesAndStopsAtAPixel) {
     Design d = scattered();
     ASSERT_TRUE(resizeControls(d, kAll, kNudgeTwips, kNudgeTwips));
     EXPECT_EQ(rectsOf(d), (std::vector<TwipsRect>{{600, 600, 1215, 415},
@@ -172,11 +172,11 @@ TEST(Arrange, ResizingByKeysKeepsFixedSizesAndStopsAtZero) {
                                                   {300, 2400, 1515, 285},
                                                   {4000, 300, 1150, 400}}));
     ASSERT_TRUE(resizeControls(d, {kStatic}, -1000, -400));
-    EXPECT_EQ(rectsOf(d)[1], (TwipsRect{2400, 1500, 0, 0}));
-    // A textbox whose text no longer holds "TextBox" is sized like others.
+    EXPECT_EQ(rectsOf(d)[1], (TwipsRect{2400, 1500, 15, 15}));
+    // A textbox keeps its height whatever its text.
     d.findControl(kTextBox.kind, kTextBox.index)->text = "Name";
     ASSERT_TRUE(resizeControls(d, {kTextBox}, 0, 15));
-    EXPECT_EQ(rectsOf(d)[2].height, 300);
+    EXPECT_EQ(rectsOf(d)[2].height, 285);
 }
 
 TEST(Arrange, PanelFieldsSetEveryControlThatMayTakeTheValue) {
@@ -190,7 +190,7 @@ TEST(Arrange, PanelFieldsSetEveryControlThatMayTakeTheValue) {
         {GeometryField::Top, 1500, {{600, 1500, 1200, 400}, {300, 1500, 1500, 285}, {4000, 1500, 1150, 400}}},
         {GeometryField::Width, 750, {{600, 600, 750, 400}, {300, 2400, 750, 285}, {4000, 300, 1150, 400}}},
         {GeometryField::Height, 600, {{600, 600, 1200, 600}, {300, 2400, 1500, 285}, {4000, 300, 1150, 400}}},
-        {GeometryField::Height, -30, {{600, 600, 1200, 0}, {300, 2400, 1500, 285}, {4000, 300, 1150, 400}}},
+        {GeometryField::Height, -30, {{600, 600, 1200, 15}, {300, 2400, 1500, 285}, {4000, 300, 1150, 400}}},
     };
     for (const auto& c : cases) {
         Design d = scattered();

@@ -157,10 +157,10 @@ TEST(ControlCode, GraphicboxWithoutColourName) {
     EXPECT_TRUE(contains(output.DesignText, "graphicbox/1/0/0/15/15/4210752/\r\n"));
 }
 
-TEST(ControlCode, OutOfRangeGeometryLosesOnlyTheStatement) {
+TEST(ControlCode, OutOfRangeGeometryIsHeldAtTheMost) {
     const auto output = test::generateChecked(
         withControls({control(ControlKind::Button, 1, 40000, 0, 150, 150, "Far")}));
-    EXPECT_FALSE(contains(output.GeneratedCode, "#main.button1, \"Far\""));
+    EXPECT_TRUE(contains(output.GeneratedCode, "#main.button1, \"Far\", [button1.click], UL, 2184, 0, 10, 10\r\n"));
     EXPECT_TRUE(contains(output.GeneratedCode, "[button1.click]\r\n'Place your code here\r\nWait"));
     EXPECT_TRUE(contains(output.DesignText, "button/1/40000/0/150/150/Far/\r\n"));
 }

@@ -214,7 +214,8 @@ TEST(DesignEdits, HandlesResizeByKindAndRuleText) {
         {K::BmpButton, "", never},
         {K::ComboBox, "anything", sidesOnly},
         {K::TextBox, "TextBox1", sidesOnly},
-        {K::TextBox, "Name", all},
+        {K::TextBox, "Name", sidesOnly},      // typed into: still a textbox
+        {K::TextBox, "textbox1", sidesOnly},  // as a file gives it
         {K::StaticText, "My TextBoxes", sidesOnly},
         {K::GroupBox, "TextBox", sidesOnly},
         {K::Button, "TextBox1", all},
@@ -237,7 +238,7 @@ TEST(DesignEdits, ResizeMovesTheHandlesEdgesFromThePressOutline) {
     EXPECT_TRUE(resizeControl(d, {K::GroupBox, 1}, 6, start, 45, 99));
     EXPECT_EQ(rectOf(d.controls[0]), (TwipsRect{645, 600, 1455, 900}));
     EXPECT_TRUE(resizeControl(d, {K::GroupBox, 1}, 0, start, 2000, 2000));
-    EXPECT_EQ(rectOf(d.controls[0]), (TwipsRect{2100, 1500, 0, 0}));
+    EXPECT_EQ(rectOf(d.controls[0]), (TwipsRect{2085, 1485, 15, 15}));
 
     const Design before = d;
     EXPECT_FALSE(resizeControl(d, {K::TextBox, 1}, 4, start, 0, 300));
@@ -334,28 +335,6 @@ TEST(DesignEdits, WindowPropertiesAreStoredAsGiven) {
     EXPECT_EQ(d.fontName, "Courier New");
     EXPECT_EQ(d.width, 9000.5f);
     EXPECT_EQ(d.height, 2999);
-}
-
-TEST(DesignEdits, BitmapSlotIsTheNumberAfterTheCaptionsPrefix) {
-    const struct {
-        const char* caption;
-        std::optional<int> slot;
-    } cases[] = {
-        {"BMPButton1", 1},        {"BMPButton0", 0},         {"BMPButton49", 49},
-        {"BMPButton007", 7},      {"BMPButton+7", 7},        {"BMPButton-0", 0},
-        {"BMPButton 7 ", 7},      {"BMPButton\t3\r\n", 3},   {"BMPButton50", std::nullopt},
-        {"BMPButton-1", std::nullopt},       {"BMPButton", std::nullopt},
-        {"", std::nullopt},                  {"BMPButton ", std::nullopt},
-        {"BMPButton+", std::nullopt},        {"BMPButton+-3", std::nullopt},
-        {"BMPButton+ 3", std::nullopt},      {"BMPButton3 3", std::nullopt},
-        {"BMPButton1.0", std::nullopt},      {"BMPButton0x1", std::nullopt},
-        {"BMPButton99999999999", std::nullopt},
-        {"BMPButton\xC2\xA0" "3", std::nullopt},  // only ASCII white space
-        {"bmpbutton3", std::nullopt},        {"Button3", std::nullopt},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(bitmapSlotOf(placed(K::BmpButton, 1, c.caption)), c.slot) << c.caption;
-    EXPECT_EQ(bitmapSlotOf(placed(K::Button, 1, "BMPButton3")), std::nullopt);
 }
 
 TEST(DesignEdits, BitmapFillsTheSlotEmptiesTheCaptionAndTakesThePicturesSize) {

@@ -82,10 +82,12 @@ TEST(DesignFileReader, TablesStopAtTheirBounds) {
     EXPECT_EQ(design.popupMenuTable[9], "j");
 }
 
-TEST(DesignFileReader, ControlLineWithoutClosingSlashLosesItsLastField) {
+TEST(DesignFileReader, ControlLineWithoutClosingSlashTakesItsLastTextAsName) {
     const Design design = read("0/0/0/0/0/0/\r\n7350/4245\r\nbutton/1/120/120/1215/375/OK\r\nU/window/A/\r\n");
     ASSERT_EQ(design.controls.size(), 1u);
-    EXPECT_EQ(design.controls[0], control(ControlKind::Button, 1, 120, 120, 1215, 375, ""));
+    PlacedControl expected = control(ControlKind::Button, 1, 120, 120, 1215, 375, "");
+    expected.name = "OK";
+    EXPECT_EQ(design.controls[0], expected);
 }
 
 TEST(DesignFileReader, ControlsTakeTheirKindsExtras) {
@@ -340,7 +342,7 @@ TEST(DesignFileReader, ValuesBeyondTheDesignAreClampedWithANote) {
         readDesignText("0/0/0/0/0/0/\r\n7350/32767\r\nbutton/1/0/32767/10/10/B/\r\nMenu/File/\r\nU/window/A/\r\n", moved);
     EXPECT_EQ(moved.height, 32767);
     EXPECT_EQ(moved.controls.at(0).top, 32767);
-    EXPECT_EQ(shifted.notes, (std::vector<std::string>{"Line 5: the top, 33117 with the menu bar, is taken as 32767: a "
+    EXPECT_EQ(shifted.notes, (std::vector<std::string>{"Line 5: the top, 33112 with the menu bar, is taken as 32767: a "
                                                        "design holds -32768 to 32767 twips"}));
 
     Design colours;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GenerateChecked.h"
+#include "LbChecker.h"
 #include "TestData.h"
 #include "codegen/BasicString.h"
 #include "codegen/GeneralDate.h"
@@ -165,13 +166,34 @@ TEST(GenerateCode, PopupMenuAloneTrapsTheRightButton) {
               std::string::npos);
 }
 
-TEST(GenerateCode, WindowTooLargeForSixteenBitsLosesOnlyItsSizeLine) {
+// Applied, the six colour lines are statements; a colour without a name
+// (read from a file) stays a comment. Nothing else changes.
+TEST(GenerateCode, AppliedColoursAreStatements) {
+    Design design;
+    design.backColor = 0x00FFFF;
+    design.textboxColor = 0x123456;
+    const std::string comments = GenerateCode(design, "D").GeneratedCode;
+    const std::string statements = GenerateCode(design, "D", ColourLines::Statements).GeneratedCode;
+    EXPECT_NE(statements.find(crlfLines({"ForegroundColor$ = \"Black\"", "BackgroundColor$ = \"Yellow\"",
+                                         "TexteditorColor$ = \"White\"", "'TextboxColor$ = \"\"",
+                                         "ComboboxColor$ = \"White\"", "ListboxColor$ = \"White\"", "",
+                                         "[WindowSetup]"})),
+              std::string::npos)
+        << statements;
+    std::string uncommented = comments;
+    for (const char* name : {"Foreground", "Background", "Texteditor", "Combobox", "Listbox"}) {
+        const std::string line = std::string("\r\n'") + name + "Color$";
+        uncommented.erase(uncommented.find(line) + 2, 1);
+    }
+    EXPECT_EQ(statements, uncommented);
+    for (const auto& problem : test::checkLibertyBasic(statements)) ADD_FAILURE() << problem;
+}
+
+TEST(GenerateCode, WindowTooLargeForSixteenBitsIsHeldAtTheMost) {
     Design design;
     design.width = 40000;
     const std::string code = test::generateChecked(design).GeneratedCode;
-    EXPECT_EQ(code.find("WindowWidth ="), std::string::npos);
-    EXPECT_NE(code.find(crlfLines({"NOMAINWIN", "UpperLeftX = INT((DisplayWidth-WindowWidth)/2)"})),
-              std::string::npos);
+    EXPECT_NE(code.find(crlfLines({"NOMAINWIN", "WindowWidth = 2184 : WindowHeight = 283"})), std::string::npos);
     EXPECT_NE(test::generateChecked(design).DesignText.find("\r\n40000/4245\r\n"),
               std::string::npos);
 }

@@ -33,8 +33,8 @@ TEST(HandleGeometry, DraggedEdgesFollowAndOppositeEdgesStay) {
         {3, 150, 15, {600, 600, 1650, 915}},
         {4, 99, -300, {600, 600, 1500, 600}},
         {5, 15, 15, {615, 600, 1485, 915}},
-        {7, -1600, 0, {600, 600, 0, 900}},     // never narrower than 0
-        {0, 2000, 2000, {2100, 1500, 0, 0}},   // the far corner stays put
+        {7, -1600, 0, {600, 600, 15, 900}},    // never narrower than a pixel
+        {0, 2000, 2000, {2085, 1485, 15, 15}},  // the far corner stays put
         {1, 0, -1e6f, {600, -999400, 1500, 1000900}},
     };
     for (const auto& c : cases)

@@ -19,12 +19,12 @@ TEST(MenuStrip, ShowingMakesRoomOnce) {
     design.menu(0, 0) = "File";
     showMenu(design);
     EXPECT_TRUE(design.menuStripShown);
-    EXPECT_EQ(design.height, 4595);
+    EXPECT_EQ(design.height, 4590);
     EXPECT_EQ(design.width, 7350);
-    EXPECT_EQ(design.controls[0].top, 950);
+    EXPECT_EQ(design.controls[0].top, 945);
     showMenu(design);
-    EXPECT_EQ(design.height, 4595);
-    EXPECT_EQ(design.controls[0].top, 950);
+    EXPECT_EQ(design.height, 4590);
+    EXPECT_EQ(design.controls[0].top, 945);
     EXPECT_EQ(layoutMenuTitles(design)[0].left, 90);
 }
 

@@ -28,7 +28,7 @@ struct Case {
 TEST(NextFreePlaceTest, BelowTheLastControlPastEveryOverlap) {
     const std::vector<Case> cases = {
         {"empty design", false, {}, {120, 120}},
-        {"empty design below the menu strip", true, {}, {120, 470}},
+        {"empty design below the menu strip", true, {}, {120, 465}},
         {"below the last control, at its left", false, {placed(K::Button, 1, {300, 600, 1125, 375})}, {300, 1095}},
         // The last one counts, not the lowest one.
         {"last created, not lowest", false,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 
 #include "TestData.h"
@@ -101,11 +103,14 @@ TEST(ProgramMap, MenusAndWindowLinesBelongToNoControl) {
     EXPECT_EQ(map.ownerOf(static_cast<int>(lines.size())), ProgramMap::kNoControl);
 }
 
-TEST(ProgramMap, ControlWithoutGeometryHasNoStatement) {
+TEST(ProgramMap, FarOffControlHasItsStatement) {
     Design design;
     design.controls = {control(K::Button, 1, 15, 15, 1e9f, 300)};
     const std::string program = GenerateCode(design, "D").GeneratedCode;
-    EXPECT_EQ(mapProgram(design, program).statementLine, std::vector<int>{ProgramMap::kNoControl});
+    const size_t statement = program.find("button  #main.button1, ");
+    ASSERT_NE(statement, std::string::npos);
+    EXPECT_EQ(mapProgram(design, program).statementLine.at(0),
+              std::count(program.begin(), program.begin() + static_cast<long>(statement), '\n'));
 }
 
 }  // namespace

@@ -9,17 +9,17 @@
 namespace zrn {
 namespace {
 
-TEST(TwipsToPixels, RoundsToSixteenBitsThenTruncates) {
+TEST(TwipsToPixels, RoundsToSixteenBitsThenRoundsDown) {
     const struct {
         double twips;
         std::optional<int> pixels;
     } cases[] = {
-        {1000, 66},    {7350, 490},   {14, 0},       {-14, 0},      {-15, -1},
+        {1000, 66},    {7350, 490},   {14, 0},       {-14, -1},     {-15, -1},
         {0, 0},        {15, 1},       {29.5, 2},     {14.5, 0},     {-29.5, -2},
-        {44.5, 2},     {32767, 2184}, {-32768, -2184},
+        {44.5, 2},     {32767, 2184}, {-32768, -2185}, {-16, -2},
         {32767.5, std::nullopt},  // rounds to 32768, one past the range
         {32766.5, 2184},          // rounds to the even 32766
-        {-32768.5, -2184},        // rounds to the even -32768
+        {-32768.5, -2185},        // rounds to the even -32768
         {-32769, std::nullopt},   {1e30, std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(TwipsToPixels(c.twips), c.pixels) << c.twips;

@@ -15,7 +15,7 @@ check "the designer opens the design named on the command line" '[ -n "$window" 
 
 focus_window "$window"
 xdotool key --clearmodifiers ctrl+s
-check "Ctrl+S saves and names the code file" '[ -n "$(find_window "LB Brolan v1.0 - form.bas")" ]'
+check "Ctrl+S saves and keeps the design's name in the title" '[ -n "$(find_window "LB Brolan v1.0 - form.zrn")" ]'
 without_date() { sed '2d' "$1"; }
 check "the saved program is the expected one" \
   'cmp -s <(without_date "$work/design/form.bas") <(without_date "$DATA/fuller.bas")'

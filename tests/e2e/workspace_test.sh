@@ -43,7 +43,7 @@ saver=$(find_window "^Save As$")
 check "Ctrl+Shift+S asks for a name" 'focus_window "$saver"'
 xdotool type --delay 10 "$work/design/signin"
 xdotool key Return
-check "the document takes the new name" '[ -n "$(find_window "LB Brolan v1.0 - signin.bas")" ]'
+check "the document takes the new name" '[ -n "$(find_window "LB Brolan v1.0 - signin.zrn")" ]'
 check "the program has the button placed, named and moved by the keyboard" \
   'grep -q "^button  #main.button1, \"Save\", \[button1.click\], UL, 11, 9, 75, 25" "$program"'
 check "and the check box below it" \

@@ -13,6 +13,7 @@
 #include "app/CanvasCommands.h"
 #include "app/CanvasContextMenu.h"
 #include "app/MainActions.h"
+#include "app/OrderActions.h"
 #include "canvas/CaptionEditor.h"
 #include "canvas/frmDesigner.h"
 #include "codeview/CodeDock.h"
@@ -85,11 +86,12 @@ private slots:
         QVERIFY(menu);
         QCOMPARE(menu, fixture.main().canvasCommands().contextMenu().controlMenu());
         QCOMPARE(itemTexts(menu), (QStringList{"Cut", "Copy", "Paste", "Duplicate", "Delete Control", "-", "Align",
-                                               "-", "Go to Code", "Properties"}));
+                                               "Order", "-", "Go to Code", "Properties"}));
         // The menu bar's own commands, one action each.
         const MainActions& a = fixture.main().actions();
         QCOMPARE(menu->actions()[3], a.mnuEditDuplicate);
         QCOMPARE(menu->actions()[6]->menu(), fixture.main().alignActions().menu());
+        QCOMPARE(menu->actions()[7]->menu(), fixture.main().orderActions().menu());
         choose(menu, a.mnuEditDuplicate);
         QCOMPARE(fixture.document().design().controls.size(), size_t(3));
     }

@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(contentsOf(program), programBytes);
         QVERIFY(contentsOf(folder.filePath(QStringLiteral("book-form.zrn"))).contains("Delete"));
         QVERIFY(contentsOf(folder.filePath(QStringLiteral("book-form.bas"))).contains("\"T\xE9l\xE9phone:\""));
-        QCOMPARE(title(fixture), QStringLiteral("LB Brolan v1.0 - book-form.bas"));
+        QCOMPARE(title(fixture), QStringLiteral("LB Brolan v1.0 - book-form.zrn"));
         QCOMPARE(fixture.main().recentFiles().entries().size(), 1);
     }
 

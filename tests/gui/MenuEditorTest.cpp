@@ -98,8 +98,8 @@ private slots:
         const zrn::Design& design = fixture.document().design();
         QCOMPARE(design.menu(0, 0), std::string("&File"));
         QCOMPARE(design.menu(0, 2), zrn::kSeparatorItem);
-        QCOMPARE(design.height, 4595.0f);
-        QCOMPARE(design.controls[0].top, 150.0f + 350.0f);
+        QCOMPARE(design.height, 4590.0f);
+        QCOMPARE(design.controls[0].top, 150.0f + 345.0f);
         QCOMPARE(fixture.canvas().frame()->height(), 306);
         QVERIFY(fixture.canvas().menuStrip().isVisible());
         QCOMPARE(fixture.canvas().menuStrip().title(0)->text(), QStringLiteral("<u>F</u>ile"));
@@ -109,8 +109,8 @@ private slots:
         MenuEditorDialog again(menuBarFlavour(fixture), fixture.document(), fixture.dialogs, &fixture.main());
         QCOMPARE(again.lines(), (QStringList{"&File", "....New", "....|separator|", "....Exit"}));
         again.saveAndExit();  // showing the preview again moves nothing
-        QCOMPARE(design.controls[0].top, 500.0f);
-        QCOMPARE(design.height, 4595.0f);
+        QCOMPARE(design.controls[0].top, 495.0f);
+        QCOMPARE(design.height, 4590.0f);
     }
 
     void closeBoxDiscardsButDeleteEntireMenuActsAtOnce() {

@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(contentsOf(program), kHandWritten);
         QStringList written = QDir(folder.path()).entryList(QDir::Files, QDir::Name);
         QCOMPARE(written, (QStringList{"paint-form.bas", "paint-form.zrn", "paint.bas"}));
-        QCOMPARE(fixture.main().windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - paint-form.bas"));
+        QCOMPARE(fixture.main().windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - paint-form.zrn"));
     }
 
     void fileThatIsNoDesignIsRefusedAndNeverSavedOver_data() {
@@ -218,7 +218,7 @@ private slots:
         GuiFixture fixture(design);
         QCOMPARE(fixture.main().windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - %1.zrn").arg(name));
         fixture.main().actions().mnuFileSave->trigger();
-        QCOMPARE(fixture.main().windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - %1.bas").arg(name));
+        QCOMPARE(fixture.main().windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - %1.zrn").arg(name));
         QVERIFY(QFile::exists(folder.filePath(name + QStringLiteral(".bas"))));
     }
 };

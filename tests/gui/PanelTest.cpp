@@ -337,16 +337,18 @@ private slots:
         QCOMPARE(fixture.document().design().bmpButtonPictures[1], notABitmap.fileName().toStdString());
         QVERIFY(qobject_cast<QPushButton*>(fixture.canvas().widgetFor(bmp))->text().isEmpty());
 
-        // Index 50 and up has no slot.
+        // Index 50 and up has its entry like any other.
         fixture.arrange([](zrn::Design& design) {
             for (int i = 2; i <= 50; ++i)
                 design.controls.push_back({ControlKind::BmpButton, i, 0, 0, 1150, 400, "BMPButton" + std::to_string(i)});
         });
         fixture.document().select(ControlId{ControlKind::BmpButton, 50});
-        fixture.dialogs.openNames.enqueue(writeBitmap(folder, QStringLiteral("c.bmp"), {8, 8}, 3780));
+        const QString picture = writeBitmap(folder, QStringLiteral("c.bmp"), {8, 8}, 3780);
+        fixture.dialogs.openNames.enqueue(picture);
         field<QPushButton>(fixture, "BmpP")->click();
-        QCOMPARE(fixture.dialogs.shown.last().title, QStringLiteral(" Attention!"));
-        QCOMPARE(fixture.document().control({ControlKind::BmpButton, 50})->text, std::string("BMPButton50"));
+        QCOMPARE(fixture.dialogs.shown.last().kind, QStringLiteral("open"));
+        QVERIFY(fixture.document().control({ControlKind::BmpButton, 50})->text.empty());
+        QCOMPARE(fixture.document().design().bitmapFor(50), picture.toStdString());
     }
 };
 

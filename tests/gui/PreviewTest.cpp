@@ -78,12 +78,13 @@ private slots:
             add(control(K::BmpButton, 1, 2400, 3200, 360, 240, "1"));
         });
         const zrn::Design before = fixture.document().design();
+        fixture.main().settings.ApplyColours = true;
         WindowPreview* preview = openPreview(fixture);
         QVERIFY(preview);
         QCOMPARE(preview->windowTitle(), QStringLiteral("Orders"));
         QCOMPARE(preview->frameGeometry().width(), 490);  // WindowWidth, frame and all
         QCOMPARE(preview->client()->palette().color(QPalette::Window), QColor(Qt::yellow));
-        QCOMPARE(preview->font().family(), QFont(QStringLiteral("Courier New")).family());
+        QCOMPARE(preview->client()->font().family(), QFont(QStringLiteral("Courier New")).family());
         QVERIFY(preview->isModal());
 
         // Where the program puts it: the statement's pixels, below the menu bar.

@@ -289,7 +289,7 @@ private slots:
             QTRY_COMPARE(copiedCaptions(), QSet<QString>{"Older, changed"});
         } else {
             // The saved design stays; the copy waits for the next start.
-            QCOMPARE(window.windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - newer.bas"));
+            QCOMPARE(window.windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - newer.zrn"));
             instance.reset();
             Instance next({QStringLiteral("Recover")});
             QCOMPARE(next.offers().size(), 1);

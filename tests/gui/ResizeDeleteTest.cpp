@@ -38,7 +38,7 @@ private slots:
         QCOMPARE(panelField(fixture, "widthP"), QStringLiteral("120"));  // the panel follows
     }
 
-    void textboxWithOtherTextResizesFreely() {
+    void textboxKeepsItsHeightWhateverItsText() {
         GuiFixture fixture;
         const ControlId box = drawSelected(fixture, 3, {40, 40}, {140, 60});
         auto* line = qobject_cast<QLineEdit*>(fixture.canvas().widgetFor(box));
@@ -46,7 +46,7 @@ private slots:
         QTest::keyClicks(line, QStringLiteral("Name"));
         QCOMPARE(fixture.document().control(box)->text, std::string("Name"));
         dragHandle(fixture, 4, {0, 20});
-        QCOMPARE(outline(fixture, box).height, 285.0f + 300.0f);
+        QCOMPARE(outline(fixture, box).height, 285.0f);
     }
 
     void comboboxOnlyWidensAndBmpbuttonNeverResizes() {
@@ -69,8 +69,8 @@ private slots:
         dragHandle(fixture, 6, {3, 0});
         QCOMPARE(outline(fixture, group), (zrn::TwipsRect{645, 600, 1455, 900}));
         QCOMPARE(fixture.canvas().handles().position(6).x, 645.0f - 135.0f);
-        dragHandle(fixture, 7, {-200, 0});  // never narrower than nothing
-        QCOMPARE(outline(fixture, group).width, 0.0f);
+        dragHandle(fixture, 7, {-200, 0});  // never narrower than a pixel
+        QCOMPARE(outline(fixture, group), (zrn::TwipsRect{645, 600, 15, 900}));
     }
 
     void resizedControlComesToTheFront() {
@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(design.listboxColor, 0xFFFFFF);
         QVERIFY(!fixture.document().selection());
         QVERIFY(!fixture.canvas().handles().visible());
-        QCOMPARE(panelField(fixture, "cntrlName"), QStringLiteral("Main Form"));
+        QCOMPARE(panelField(fixture, "cntrlName"), QStringLiteral("main"));
         fixture.main().actions().mnuFileDelete->trigger();  // nothing left to delete
         QVERIFY(fixture.dialogs.shown.isEmpty());
     }

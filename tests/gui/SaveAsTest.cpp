@@ -55,7 +55,7 @@ private slots:
         fixture.dialogs.saveNames << copy;  // ".bas" is added
         pressKey(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(fixture.dialogs.shown.last().kind, QStringLiteral("save"));
-        QCOMPARE(fixture.main().windowHandle()->title(), kCaptionPrefix + QStringLiteral("copy.bas"));
+        QCOMPARE(fixture.main().windowHandle()->title(), kCaptionPrefix + QStringLiteral("copy.zrn"));
         QVERIFY(contentsOf(copy + QStringLiteral(".bas")).contains("\"Renamed\""));
         QVERIFY(contentsOf(copy + QStringLiteral(".zrn")).contains("Renamed"));
         QCOMPARE(contentsOf(saved.program), oldProgram);
@@ -78,7 +78,7 @@ private slots:
         fixture.dialogs.saveNames << QString();
         fixture.main().actions().mnuFileSaveAs->trigger();
         QCOMPARE(fixture.main().files().SavePath, saved.program);
-        QCOMPARE(fixture.main().files().m_sFileName, QStringLiteral("form.bas"));
+        QCOMPARE(fixture.main().files().m_sFileName, QStringLiteral("form.zrn"));
         QVERIFY(fixture.document().isModified());
         QCOMPARE(QDir(saved.folder.path()).entryList(QDir::Files).size(), 2);
     }

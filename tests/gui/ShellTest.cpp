@@ -84,12 +84,12 @@ private slots:
         fixture.dialogs.openNames.enqueue(QString());
         fixture.main().files().openDesign();
         QCOMPARE(fixture.document().design().controls.size(), size_t(1));
-        // No: New discards without saving, keeping the window type.
+        // No: New discards without saving and starts as a fresh start does.
         fixture.arrange([](zrn::Design& design) { design.winType = "dialog"; });
         fixture.dialogs.answers.enqueue(QMessageBox::No);
         fixture.main().files().newDesign();
         QVERIFY(fixture.document().design().controls.empty());
-        QCOMPARE(fixture.document().design().winType, std::string("dialog"));
+        QCOMPARE(fixture.document().design(), zrn::Design{});
         QCOMPARE(fixture.main().windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - Untitled"));
         QVERIFY(fixture.main().files().SavePath.isEmpty());
         QVERIFY(fixture.dialogs.unplanned.isEmpty());
@@ -104,7 +104,7 @@ private slots:
         fixture.main().actions().mnuFileOpen->trigger();
         QCOMPARE(fixture.main().windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - form.zrn"));
         fixture.main().actions().mnuFileSave->trigger();
-        QCOMPARE(fixture.main().windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - form.bas"));
+        QCOMPARE(fixture.main().windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - form.zrn"));
         QCOMPARE(contentsOf(design), contentsOf(QStringLiteral(ZRN_TEST_DATA "/fuller.zrn")));
         const QByteArray code = contentsOf(folder.filePath(QStringLiteral("form.bas")));
         QVERIFY(code.contains("button  #main.button1, \"Button1\", [button1.click], UL, 40, 40, 113, 33\r\n"));
@@ -284,8 +284,22 @@ private slots:
         QCOMPARE(dialogs.chooseFont(&owner, QStringLiteral("MS Sans Serif")), QStringLiteral("MS Sans Serif"));
         QVERIFY(shownFamily != QLatin1String("MS Sans Serif"));  // a stand-in was shown
 
-        answer([](QFontDialog* chooser) { chooser->setCurrentFont(QFont(QStringLiteral("Liberation Serif"))); });
-        QCOMPARE(dialogs.chooseFont(&owner, QStringLiteral("MS Sans Serif")), QStringLiteral("Liberation Serif"));
+        // A family, size and style chosen: the name as the font command spells it.
+        answer([](QFontDialog* chooser) {
+            QFont chosen(QStringLiteral("Liberation Serif"), 14);
+            chosen.setItalic(true);
+            chosen.setBold(true);
+            chooser->setCurrentFont(chosen);
+        });
+        QCOMPARE(dialogs.chooseFont(&owner, QStringLiteral("MS Sans Serif")),
+                 QStringLiteral("Liberation_Serif 14 italic bold"));
+        // Only the size changed: the face stays the design's.
+        answer([](QFontDialog* chooser) {
+            QFont chosen = chooser->currentFont();
+            chosen.setPointSize(20);
+            chooser->setCurrentFont(chosen);
+        });
+        QCOMPARE(dialogs.chooseFont(&owner, QStringLiteral("MS Sans Serif")), QStringLiteral("MS_Sans_Serif 20"));
     }
 };
 

@@ -103,7 +103,7 @@ private slots:
     void startUpShowsTheEmptyDesign() {
         GuiFixture fixture;
         frmMain& window = fixture.main();
-        QCOMPARE(fieldText(window, "cntrlName"), QStringLiteral("Main Form"));
+        QCOMPARE(fieldText(window, "cntrlName"), QStringLiteral("main"));
         QCOMPARE(fieldText(window, "widthP"), QStringLiteral("490"));
         QCOMPARE(fieldText(window, "heightP"), QStringLiteral("283"));
         QCOMPARE(fieldText(window, "captionP"), QStringLiteral("Untitled"));

@@ -383,5 +383,29 @@ TEST(ProgramMerge, AMergeThatWouldBranchToAMissingLabelIsRefused) {
         << result.error;
 }
 
+// A section the user removed while the program still branches to it: the
+// designer's stub comes back at the end, byte for byte, and is reported.
+TEST(ProgramMerge, ARemovedSectionThatIsStillBranchedToComesBack) {
+    Design design;
+    design.controls = {test::control(ControlKind::CheckBox, 1, 300, 300, 1500, 300, "Agree")};
+    const std::string base = program(design, "D");
+    const std::string reset = "[checkbox1.reset]\r\n'Place your code here\r\nWait\r\n\r\n";
+    const std::string user = edited(base, {{reset, ""}});
+    Design after = design;
+    after.controls[0].left = 600;
+    const auto result = mergeProgram(base, user, program(after, "D"));
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(result.restoredLabels, std::vector<std::string>{"checkbox1.reset"});
+    EXPECT_EQ(result.program, edited(user, {{", 20, 20, 100, 20", ", 40, 20, 100, 20"}, {"", reset}}));
+
+    // Unchanged design, same answer; a label the user removed with its branch stays away.
+    EXPECT_EQ(mergeProgram(base, user, base).restoredLabels, std::vector<std::string>{"checkbox1.reset"});
+    const std::string withoutBoth = edited(user, {{", [checkbox1.reset], ", ", [checkbox1.click], "}});
+    const auto kept = mergeProgram(base, withoutBoth, base);
+    ASSERT_TRUE(kept.ok) << kept.error;
+    EXPECT_TRUE(kept.restoredLabels.empty());
+    EXPECT_EQ(kept.program.find("[checkbox1.reset]"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace zrn
