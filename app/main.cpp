@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "FirstPaintReport.h"
 #include "frmMain.h"
 #include "platform/DesktopLauncher.h"
 #include "platform/QtDialogs.h"
@@ -26,6 +27,7 @@ int main(int argc, char* argv[]) {
     frmMain window(platform);
     // The whole argument text is one design-file path, blanks and all.
     window.startUp(QApplication::arguments().mid(1).join(QLatin1Char(' ')));
+    FirstPaintReport::watchIfAsked(window);
     window.show();
     return application.exec();
 }

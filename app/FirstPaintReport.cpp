@@ -1,0 +1,37 @@
+#include "FirstPaintReport.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+void reportAndEnd() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    std::fflush(stdout);
+    // Tearing the window down is no part of starting up.
+    std::_Exit(0);
+}
+
+}  // namespace
+
+void FirstPaintReport::watchIfAsked(QWidget& window) {
+    if (qEnvironmentVariableIsEmpty("ZRN_REPORT_FIRST_PAINT")) return;
+    QCoreApplication::instance()->installEventFilter(new FirstPaintReport(window));
+}
+
+FirstPaintReport::FirstPaintReport(QWidget& window) : QObject(QCoreApplication::instance()), window_(window) {}
+
+bool FirstPaintReport::eventFilter(QObject* watched, QEvent* event) {
+    // A top-level widget paints itself while its window handles the expose
+    // event; the report waits, queued, until that has happened.
+    if (event->type() == QEvent::Expose && watched == window_.windowHandle() && window_.windowHandle()->isExposed())
+        QMetaObject::invokeMethod(this, &reportAndEnd, Qt::QueuedConnection);
+    return false;
+}
