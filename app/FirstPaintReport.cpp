@@ -5,7 +5,6 @@
 #include <QWidget>
 #include <QWindow>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 
 namespace {
@@ -15,8 +14,9 @@ void reportAndEnd() {
     clock_gettime(CLOCK_MONOTONIC, &now);
     std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
     std::fflush(stdout);
-    // Tearing the window down is no part of starting up.
-    std::_Exit(0);
+    // A normal end, so that nothing is left behind for the next start to
+    // clean up (a recovery lock, say).
+    QCoreApplication::exit(0);
 }
 
 }  // namespace
