@@ -1,19 +1,22 @@
 #include "GridPixmap.h"
 
 #include <QImage>
+#include <QPainter>
 
-const QPixmap& GridPixmap::forColor(const QColor& dotColor, const QSize& screenSize) {
-    if (!pixmap_.isNull() && color_ == dotColor && pixmap_.size() == screenSize + QSize(1, 1))
-        return pixmap_;
-    // Both bounds are inclusive: a dot on the last row and column too.
-    QImage image(screenSize + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    const QRgb dot = dotColor.rgba();
-    for (int y = 0; y <= screenSize.height(); y += 8) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x <= screenSize.width(); x += 8) line[x] = dot;
+namespace {
+constexpr int kGridPixels = 8;
+}  // namespace
+
+void GridPixmap::paint(QPainter& painter, const QColor& dotColor, const QSize& screenSize) {
+    if (brush_.style() == Qt::NoBrush || color_ != dotColor) {
+        QImage tile(kGridPixels, kGridPixels, QImage::Format_ARGB32_Premultiplied);
+        tile.fill(Qt::transparent);
+        tile.setPixel(0, 0, dotColor.rgba());
+        brush_ = QBrush(tile);
+        color_ = dotColor;
     }
-    pixmap_ = QPixmap::fromImage(image);
-    color_ = dotColor;
-    return pixmap_;
+    // Both bounds are inclusive: a dot on the last row and column too. The
+    // tiles start at the canvas's origin.
+    painter.setBrushOrigin(0, 0);
+    painter.fillRect(QRect(QPoint(0, 0), screenSize + QSize(1, 1)), brush_);
 }

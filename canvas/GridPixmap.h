@@ -1,16 +1,18 @@
 #pragma once
 
+#include <QBrush>
 #include <QColor>
-#include <QPixmap>
 
-// The canvas's dot grid: one dot every 8 pixels from (0, 0), over the whole
-// screen so that enlarging the canvas needs no redraw. Drawn once per dot
-// colour; painting only blits it.
+class QPainter;
+
+// The canvas's dot grid: one dot every 8 pixels from (0, 0), as far as the
+// screen reaches. A brush repeats one 8 x 8 tile that holds a single dot, so
+// the grid costs nothing to set up and a paint fills only what it exposes.
 class GridPixmap {
 public:
-    const QPixmap& forColor(const QColor& dotColor, const QSize& screenSize);
+    void paint(QPainter& painter, const QColor& dotColor, const QSize& screenSize);
 
 private:
-    QPixmap pixmap_;
+    QBrush brush_;
     QColor color_;
 };

@@ -187,7 +187,7 @@ void frmDesigner::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), toQColor(background));
     if (gridShown_) {
         const QSize screenSize = screen() ? screen()->size() : QSize(1024, 768);
-        painter.drawPixmap(0, 0, grid_.forColor(gridDotColor(background), screenSize));
+        grid_.paint(painter, gridDotColor(background), screenSize);
     }
     if (!outlines_.isEmpty()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));
