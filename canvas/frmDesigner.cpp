@@ -1,5 +1,6 @@
 #include "frmDesigner.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -112,6 +113,7 @@ void frmDesigner::showAgain(const std::vector<zrn::ControlId>& ids) {
 void frmDesigner::ShowHandles(bool show) { handles_->setVisible(show && !document_.lockControls()); }
 
 void frmDesigner::showSelection() {
+    useRealEditors();
     showOutlines();
     const zrn::PlacedControl* selected = document_.selectedControl();
     if (!selected || document_.panelShowsWindow() || document_.runMode()) {
@@ -120,6 +122,19 @@ void frmDesigner::showSelection() {
     }
     handles_->placeAround(zrn::rectOf(*selected));
     ShowHandles(true);
+}
+
+void frmDesigner::useRealEditors() {
+    if (document_.runMode()) {
+        widgets_->useRealWidgets(document_.design(), std::nullopt);
+        return;
+    }
+    // The controls a key press may reach: the selected one and the one with
+    // the focus (a Ctrl+click gives the focus without selecting).
+    std::vector<zrn::ControlId> ids;
+    if (const auto selected = document_.selection()) ids.push_back(*selected);
+    if (const auto focused = controlAt(QApplication::focusWidget())) ids.push_back(*focused);
+    if (!ids.empty()) widgets_->useRealWidgets(document_.design(), ids);
 }
 
 void frmDesigner::showOutlines() {
@@ -134,6 +149,7 @@ void frmDesigner::showOutlines() {
 
 void frmDesigner::showModes() {
     gridShown_ = !document_.runMode();
+    useRealEditors();
     if (document_.runMode()) {
         unsetCursor();
         ShowHandles(false);
