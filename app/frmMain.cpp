@@ -35,6 +35,7 @@
 #include "preview/WindowPreview.h"
 #include "menus/MenuEditorDialog.h"
 #include "gui/TwipsLayout.h"
+#include "gui/SvgIconEngine.h"
 #include "panel/PropertyPanel.h"
 #include "panel/Toolbox.h"
 
@@ -47,7 +48,7 @@ frmMain::~frmMain() = default;
 
 void frmMain::buildWindow(RecoveryTiming recoveryTiming) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/zrn.svg")));
+    setWindowIcon(SvgIconEngine::icon(QStringLiteral(":/icons/zrn.svg")));
     actions_ = new MainActions(this, document_.undoStack());
 
     auto* central = new QWidget(this);

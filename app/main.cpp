@@ -6,6 +6,7 @@
 
 #include "FirstPaintReport.h"
 #include "frmMain.h"
+#include "gui/SvgIconEngine.h"
 #include "platform/DesktopLauncher.h"
 #include "platform/QtDialogs.h"
 
@@ -19,7 +20,7 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("ZRN"));
     QApplication::setApplicationName(QStringLiteral("LB Brolan"));
     QApplication::setApplicationVersion(QLatin1String(zrn::build::version));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zrn.svg")));
+    QApplication::setWindowIcon(SvgIconEngine::icon(QStringLiteral(":/icons/zrn.svg")));
 
     QtDialogs dialogs;
     DesktopLauncher launcher;

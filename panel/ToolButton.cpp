@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "gui/SvgIconEngine.h"
+
 namespace {
 constexpr int kToolPixels = 28;
 constexpr int kIconPixels = 24;
@@ -15,7 +17,7 @@ ToolButton::ToolButton(int index, const QString& iconPath, const QString& tip, Q
     setFixedSize(kToolPixels, kToolPixels);
     setToolTip(tip);
     setMouseTracking(true);
-    icon_ = QIcon(iconPath).pixmap(kIconPixels, kIconPixels, QIcon::Normal);
+    icon_ = SvgIconEngine::icon(iconPath).pixmap(kIconPixels, kIconPixels, QIcon::Normal);
 }
 
 void ToolButton::setLook(Look look) {
