@@ -28,6 +28,7 @@
 #include "FileDrops.h"
 #include "RecentFiles.h"
 #include "MainActions.h"
+#include "ProgramIcon.h"
 #include "WindowPlacement.h"
 #include "canvas/DesignerSubWindow.h"
 #include "canvas/frmDesigner.h"
@@ -35,7 +36,6 @@
 #include "preview/WindowPreview.h"
 #include "menus/MenuEditorDialog.h"
 #include "gui/TwipsLayout.h"
-#include "gui/SvgIconEngine.h"
 #include "panel/PropertyPanel.h"
 #include "panel/Toolbox.h"
 
@@ -48,7 +48,7 @@ frmMain::~frmMain() = default;
 
 void frmMain::buildWindow(RecoveryTiming recoveryTiming) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowIcon(SvgIconEngine::icon(QStringLiteral(":/icons/zrn.svg")));
+    ProgramIcon::setAfterFirstPaint(*this);
     actions_ = new MainActions(this, document_.undoStack());
 
     auto* central = new QWidget(this);

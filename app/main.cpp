@@ -6,7 +6,6 @@
 
 #include "FirstPaintReport.h"
 #include "frmMain.h"
-#include "gui/SvgIconEngine.h"
 #include "platform/DesktopLauncher.h"
 #include "platform/QtDialogs.h"
 
@@ -20,7 +19,6 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("ZRN"));
     QApplication::setApplicationName(QStringLiteral("LB Brolan"));
     QApplication::setApplicationVersion(QLatin1String(zrn::build::version));
-    QApplication::setWindowIcon(SvgIconEngine::icon(QStringLiteral(":/icons/zrn.svg")));
 
     QtDialogs dialogs;
     DesktopLauncher launcher;
