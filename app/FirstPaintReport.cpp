@@ -31,7 +31,10 @@ FirstPaintReport::FirstPaintReport(QWidget& window) : QObject(QCoreApplication::
 bool FirstPaintReport::eventFilter(QObject* watched, QEvent* event) {
     // A top-level widget paints itself while its window handles the expose
     // event; the report waits, queued, until that has happened.
-    if (event->type() == QEvent::Expose && watched == window_.windowHandle() && window_.windowHandle()->isExposed())
+    if (event->type() == QEvent::Expose && watched == window_.windowHandle() && window_.windowHandle()->isExposed()) {
+        // Only the first paint counts.
+        QCoreApplication::instance()->removeEventFilter(this);
         QMetaObject::invokeMethod(this, &reportAndEnd, Qt::QueuedConnection);
+    }
     return false;
 }

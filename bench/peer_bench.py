@@ -92,7 +92,7 @@ def time_first_paint(argv, env):
     done = subprocess.run(argv, env=dict(env, ZRN_REPORT_FIRST_PAINT="1"), stdout=subprocess.PIPE,
                           stderr=subprocess.DEVNULL, timeout=OPEN_TIMEOUT)
     try:
-        return (int(done.stdout.split()[-1]) - start_ns) / 1e9
+        return (int(done.stdout.split()[0]) - start_ns) / 1e9
     except (IndexError, ValueError):
         raise SystemExit(f"{argv[0]} reported no first paint")
 
