@@ -99,7 +99,11 @@ def time_first_paint(argv, env):
 
 def time_until_settled(argv, title, env):
     """Seconds from the start of argv until a window named like title shows
-    and the process has stopped using the processor."""
+    and the process has stopped using the processor. The process is killed
+    then, so it runs with a data folder of its own: what it leaves there
+    (the designer's recovery lock) must not slow the next start."""
+    data = tempfile.mkdtemp(dir=env["HOME"])
+    env = dict(env, XDG_DATA_HOME=data)
     start = time.monotonic()
     process = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
