@@ -9,10 +9,14 @@
 
 namespace {
 
-void reportAndEnd() {
+long long nanoseconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    clock_gettime(clock, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+void reportAndEnd() {
+    std::printf("%lld %lld\n", nanoseconds(CLOCK_MONOTONIC), nanoseconds(CLOCK_PROCESS_CPUTIME_ID));
     std::fflush(stdout);
     // A normal end, so that nothing is left behind for the next start to
     // clean up (a recovery lock, say).

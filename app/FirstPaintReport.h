@@ -7,8 +7,8 @@ class QWidget;
 // The start-up benchmark's timing mode: when the environment variable
 // ZRN_REPORT_FIRST_PAINT is set, the moment the main window has been shown
 // and painted is written on standard output, as the monotonic clock's time
-// in nanoseconds, and the program then ends as if closed. Otherwise it does
-// nothing.
+// and the processor time the process has used by then, in nanoseconds, and
+// the program then ends as if closed. Otherwise it does nothing.
 class FirstPaintReport : public QObject {
 public:
     // Watches window when the variable is set; call before showing it.

@@ -5,7 +5,9 @@ and on the same window as a Qt Designer form:
 
   start-up     ZRN to its first painted window, against a bare Qt main
                window (bench/bare_main_window); both report the moment
-               themselves (the timing mode of ZRN_REPORT_FIRST_PAINT)
+               themselves (the timing mode of ZRN_REPORT_FIRST_PAINT), and
+               the processor time they used until then, which other work
+               on a shared machine inflates less
   zrn-gen      zrn-gen on largest.zrn, against uic on largest.ui; and
                zrn-gen --version alone
   opening      ZRN opening largest.zrn, against Qt Designer (designer)
@@ -87,14 +89,16 @@ def time_command(argv, env):
 
 
 def time_first_paint(argv, env):
-    """Seconds from the start of argv to the first paint it reports."""
+    """Seconds from the start of argv to the first paint it reports, and the
+    processor time it had used by then."""
     start_ns = time.monotonic_ns()
     done = subprocess.run(argv, env=dict(env, ZRN_REPORT_FIRST_PAINT="1"), stdout=subprocess.PIPE,
                           stderr=subprocess.DEVNULL, timeout=OPEN_TIMEOUT)
     try:
-        return (int(done.stdout.split()[0]) - start_ns) / 1e9
-    except (IndexError, ValueError):
+        painted_ns, processor_ns = (int(field) for field in done.stdout.split()[:2])
+    except ValueError:
         raise SystemExit(f"{argv[0]} reported no first paint")
+    return (painted_ns - start_ns) / 1e9, processor_ns / 1e9
 
 
 def time_until_settled(argv, title, env):
@@ -173,12 +177,16 @@ def main():
                    XDG_CONFIG_HOME=os.path.join(work, "config"), XDG_DATA_HOME=os.path.join(work, "data"),
                    XDG_CACHE_HOME=os.path.join(work, "cache"))
         try:
-            startup, startup_peer, gen, gen_version, gen_peer, opening, opening_peer = ([] for _ in range(7))
+            (startup, startup_peer, startup_cpu, startup_peer_cpu, gen, gen_version, gen_peer, opening,
+             opening_peer) = ([] for _ in range(9))
             # One round unmeasured first: caches, fonts, the first-run files.
             for measured in [False] + [True] * args.rounds:
+                ours_paint, peer_paint = time_first_paint([zrn], env), time_first_paint([bare], env)
                 figures = [
-                    (startup, time_first_paint([zrn], env)),
-                    (startup_peer, time_first_paint([bare], env)),
+                    (startup, ours_paint[0]),
+                    (startup_peer, peer_paint[0]),
+                    (startup_cpu, ours_paint[1]),
+                    (startup_peer_cpu, peer_paint[1]),
                     (gen, time_command([zrn_gen, design], env)),
                     (gen_version, time_command([zrn_gen, "--version"], env)),
                 ]
@@ -200,6 +208,7 @@ def main():
     print(f"| {'':<34} | {'ZRN':>9} | {'peer':>9} | {'ratio':>6} | {'goal':>6} |")
     print(f"|{'-' * 36}|{'-' * 11}|{'-' * 11}|{'-' * 8}|{'-' * 8}|")
     row("start-up, vs a bare Qt main window", startup, startup_peer, "1.15x")
+    row("  its processor time", startup_cpu, startup_peer_cpu, "")
     row("zrn-gen largest.zrn, vs uic", gen, gen_peer, "0.2x")
     row("zrn-gen --version, vs uic", gen_version, gen_peer, "")
     row("opening largest, vs Qt Designer", opening, opening_peer, "0.35x")
