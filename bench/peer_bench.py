@@ -16,7 +16,9 @@ and on the same window as a Qt Designer form:
                used no processor time for a while (measured from outside, the
                same way for both)
 
-The rounds alternate between the peers, so that both see the same machine.
+The rounds alternate between the peers, so that both see the same machine:
+first the start-up and zrn-gen rows, each peer going first in every other
+round, then the openings.
 The figures are medians in milliseconds; the ratio is ours over the peer's.
 
   peer_bench.py BUILD_FOLDER [--rounds N]
@@ -180,19 +182,37 @@ def main():
             (startup, startup_peer, startup_cpu, startup_peer_cpu, gen, gen_version, gen_peer, opening,
              opening_peer) = ([] for _ in range(9))
             # One round unmeasured first: caches, fonts, the first-run files.
-            for measured in [False] + [True] * args.rounds:
-                ours_paint, peer_paint = time_first_paint([zrn], env), time_first_paint([bare], env)
+            # The light rows first, then the openings, whose killed processes
+            # leave work behind for the X server; within a round the peers
+            # take turns to go first. One round unmeasured first: caches,
+            # fonts, the first-run files.
+            for round_number, measured in enumerate([False] + [True] * args.rounds):
+                pairs = [(lambda: time_first_paint([zrn], env), lambda: time_first_paint([bare], env)),
+                         (lambda: time_command([zrn_gen, design], env),
+                          (lambda: time_command([uic, form], env)) if uic else None)]
+                results = []
+                for ours_step, peer_step in pairs:
+                    if round_number % 2 and peer_step:
+                        peer_result = peer_step()
+                        results.append((ours_step(), peer_result))
+                    else:
+                        results.append((ours_step(), peer_step() if peer_step else None))
+                (ours_paint, peer_paint), (gen_seconds, uic_seconds) = results
                 figures = [
                     (startup, ours_paint[0]),
                     (startup_peer, peer_paint[0]),
                     (startup_cpu, ours_paint[1]),
                     (startup_peer_cpu, peer_paint[1]),
-                    (gen, time_command([zrn_gen, design], env)),
+                    (gen, gen_seconds),
                     (gen_version, time_command([zrn_gen, "--version"], env)),
                 ]
                 if uic:
-                    figures.append((gen_peer, time_command([uic, form], env)))
-                figures.append((opening, time_until_settled([zrn, design], "largest", env)))
+                    figures.append((gen_peer, uic_seconds))
+                if measured:
+                    for figures_list, seconds in figures:
+                        figures_list.append(seconds)
+            for measured in [False] + [True] * args.rounds:
+                figures = [(opening, time_until_settled([zrn, design], "largest", env))]
                 if designer:
                     # Qt Designer's window names no file; its process settles
                     # once the form is open.
