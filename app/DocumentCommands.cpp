@@ -1,6 +1,7 @@
 #include "DocumentCommands.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QWidget>
 
@@ -9,6 +10,7 @@
 #include "KeptCode.h"
 #include "RecoveryKeeper.h"
 #include "RecoveryOffer.h"
+#include "canvas/CaptionEditor.h"
 #include "canvas/frmDesigner.h"
 #include "codegen/GeneralDate.h"
 #include "codegen/GenerateCode.h"
@@ -16,6 +18,7 @@
 #include "designfile/SaveDesignFiles.h"
 #include "document/DesignDocument.h"
 #include "gui/Dialogs.h"
+#include "merge/ProgramToWrite.h"
 
 namespace {
 
@@ -75,9 +78,22 @@ void DocumentCommands::startUp(const QString& commandLine) {
             commandLine.isEmpty()
                 ? QStringLiteral("The design was recovered: save it to keep it.")
                 : QStringLiteral("The design was recovered, so \"%1\" was not opened.").arg(commandLine)));
-    else if (!commandLine.isEmpty() && !HandWrittenPrograms::refuseAsDesign(&window_, platform_.dialogs, commandLine))
+    else if (!commandLine.isEmpty() && !HandWrittenPrograms::refuseAsDesign(&window_, platform_.dialogs, commandLine) &&
+             !startNewDesignFile(commandLine))
         readDesign(commandLine);
     recovery_->start();
+}
+
+bool DocumentCommands::startNewDesignFile(const QString& path) {
+    // As text editors do: a file that does not exist yet is made by the
+    // first Save. A dangling link or a missing folder is no such file.
+    const QFileInfo file(path);
+    if (file.exists() || file.isSymLink() || !file.dir().exists()) return false;
+    designPath = file.absoluteFilePath();
+    SavePath = QString::fromStdString(zrn::codePathFor(designPath.toStdString()));
+    setFileName(file.fileName());
+    emit statusMessage(QStringLiteral("\"%1\" does not exist yet: Save makes it.").arg(file.fileName()));
+    return true;
 }
 
 bool DocumentCommands::recoverLeftDesign() {
@@ -137,6 +153,7 @@ void DocumentCommands::readDesign(const QString& path) {
     SavePath = QString::fromStdString(zrn::codePathFor(path.toStdString()));
     setFileName(QFileInfo(path).fileName());
     onDisk_.remember(SavePath, designPath);
+    document_.rememberNames(designPath);
     emit designFileUsed(path);
     if (!result.notes.empty()) {
         QStringList notes;
@@ -148,6 +165,8 @@ void DocumentCommands::readDesign(const QString& path) {
 }
 
 void DocumentCommands::GenerateCode() {
+    // A caption being typed on the canvas is part of what is saved.
+    canvas_.captionEditor().commit();
     canvas_.ShowHandles(false);
     const auto output = zrn::GenerateCode(document_.design(), zrn::currentGeneralDateText());
     GeneratedCode = QString::fromStdString(output.GeneratedCode);
@@ -159,19 +178,63 @@ bool DocumentCommands::SaveDesign() {
     // Asks for the file the first time, and whenever it is a program written by hand.
     const auto codeFile = HandWrittenPrograms::codeFileToSave(&window_, platform_.dialogs, SavePath);
     if (!codeFile) return false;
-    const bool replaceConfirmed = codeFile->replaceConfirmed;
     if (codeFile->path != SavePath) {
         SavePath = codeFile->path;
         designPath = QString::fromStdString(zrn::designPathFor(SavePath.toStdString()));
     }
-    KeptCode::Program program{zrn::fileBytesFor(GeneratedCode.toStdString()), false, {}};
-    if (settings_.KeepEditedCode) {
-        auto kept = KeptCode::programToSave(&window_, platform_.dialogs, SavePath, designPath, program.bytes,
-                                            freshDesign(document_.design()), replaceConfirmed);
-        if (!kept) return false;
-        program = std::move(*kept);
+    std::optional<KeptCode::Program> program = programFor(*codeFile, designPath);
+    return program && writeFiles(SavePath, designPath, *program);
+}
+
+bool DocumentCommands::SaveDesignAs() {
+    const auto codeFile = HandWrittenPrograms::codeFileToSave(&window_, platform_.dialogs, QString());
+    if (!codeFile) return false;
+    const QString newDesignPath = QString::fromStdString(zrn::designPathFor(codeFile->path.toStdString()));
+    switch (onDisk_.beforeSave(&window_, platform_.dialogs, codeFile->path, newDesignPath, settings_.KeepEditedCode)) {
+    case OnDiskCheck::Answer::Save:
+        break;
+    case OnDiskCheck::Answer::Reload:
+        replaceByFile(newDesignPath);
+        return false;
+    case OnDiskCheck::Answer::Cancel:
+        return false;
     }
-    const auto saved = zrn::saveDesignFiles(SavePath.toStdString(), program.bytes, designPath.toStdString(),
+    std::optional<KeptCode::Program> program;
+    if (settings_.KeepEditedCode && !SavePath.isEmpty() && codeFile->path != SavePath)
+        program = programCarriedOver();
+    else
+        program = programFor(*codeFile, newDesignPath);
+    if (!program || !writeFiles(codeFile->path, newDesignPath, *program)) return false;
+    SavePath = codeFile->path;
+    designPath = newDesignPath;
+    return true;
+}
+
+std::optional<KeptCode::Program> DocumentCommands::programFor(const HandWrittenPrograms::CodeFile& codeFile,
+                                                               const QString& designFile) {
+    KeptCode::Program program{zrn::fileBytesFor(GeneratedCode.toStdString()), false, {}, {}};
+    if (!settings_.KeepEditedCode) return program;
+    return KeptCode::programToSave(&window_, platform_.dialogs, codeFile.path, designFile, program.bytes, freshDesign(document_.design()), codeFile.replaceConfirmed,
+                                   document_.nameChangesFor(designFile));
+}
+
+KeptCode::Program DocumentCommands::programCarriedOver() {
+    // The program under the old name stays as it is; the new one starts
+    // from it, with the code the user edited there kept.
+    const std::string generated = zrn::fileBytesFor(GeneratedCode.toStdString());
+    auto plan = zrn::programToWrite(SavePath.toStdString(), designPath.toStdString(), generated,
+                                    freshDesign(document_.design()), document_.nameChangesFor(designPath));
+    using Outcome = zrn::ProgramToWrite::Outcome;
+    if (plan.outcome == Outcome::Merged || plan.outcome == Outcome::Generated)
+        return KeptCode::Program{std::move(plan.program), plan.outcome == Outcome::Merged, std::move(plan.conflicts),
+                                 std::move(plan.keptCodeNotes)};
+    emit statusMessage(QStringLiteral("The code in %1 was not carried over: %2.")
+                           .arg(QFileInfo(SavePath).fileName(), QString::fromStdString(plan.reason)));
+    return KeptCode::Program{generated, false, {}, {}};
+}
+
+bool DocumentCommands::writeFiles(const QString& codePath, const QString& designFile, const KeptCode::Program& program) {
+    const auto saved = zrn::saveDesignFiles(codePath.toStdString(), program.bytes, designFile.toStdString(),
                                             DesignText.toStdString());
     if (!saved.ok) {
         platform_.dialogs.message(&window_, kAppTitle,
@@ -181,14 +244,16 @@ bool DocumentCommands::SaveDesign() {
                                   Dialogs::Icon::Critical);
         return false;
     }
-    setFileName(QFileInfo(SavePath).fileName());
-    onDisk_.remember(SavePath, designPath);
-    emit designFileUsed(designPath);
+    setFileName(QFileInfo(codePath).fileName());
+    onDisk_.remember(codePath, designFile);
+    emit designFileUsed(designFile);
     document_.markSaved();
+    document_.rememberNames(designFile);
     recovery_->markSaved();
     if (program.merged)
-        emit statusMessage(QStringLiteral("The code edited in %1 was kept.").arg(QFileInfo(SavePath).fileName()));
-    KeptCode::reportConflicts(&window_, platform_.dialogs, SavePath, program.conflicts);
+        emit statusMessage(QStringLiteral("The code edited in %1 was kept.").arg(QFileInfo(codePath).fileName()));
+    KeptCode::reportConflicts(&window_, platform_.dialogs, codePath, program.conflicts);
+    KeptCode::reportKeptCode(&window_, platform_.dialogs, codePath, program.keptCodeNotes);
     return true;
 }
 
@@ -281,6 +346,12 @@ void DocumentCommands::saveDesign() {
     if (refuseInRunMode()) return;
     GenerateCode();
     if (SaveDesign()) offerWaitingCopy();
+}
+
+void DocumentCommands::saveDesignAs() {
+    if (refuseInRunMode()) return;
+    GenerateCode();
+    if (SaveDesignAs()) offerWaitingCopy();
 }
 
 void DocumentCommands::finish() { recovery_->finish(); }

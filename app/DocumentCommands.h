@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include "HandWrittenPrograms.h"
+#include "KeptCode.h"
 #include "OnDiskCheck.h"
 #include "ProgramSettings.h"
 #include "RecoveryTiming.h"
@@ -35,6 +37,9 @@ public:
     void newDesign();
     void openDesign();
     void saveDesign();
+    // Save As: the design and its program under a name the user chooses,
+    // which becomes the document's; the files under the old name stay.
+    void saveDesignAs();
     // Open for a file already chosen (a recent file, a dropped file): the
     // run-mode guard and the offer to save first, as Open has them.
     void openDesignFile(const QString& path);
@@ -55,6 +60,9 @@ public:
     // (overwrite, reload or cancel). False when cancelled, reloaded or
     // failed (failures say why).
     bool SaveDesign();
+    // The same under a new name, always asked for. A program the user
+    // edited under the old name is where the new program starts from.
+    bool SaveDesignAs();
     // Offers to save a modified design before it is replaced; false stops
     // the command.
     bool offerToSave();
@@ -79,6 +87,9 @@ signals:
 
 private:
     void setFileName(const QString& name);
+    // A design file named on the command line that does not exist yet: the
+    // start-up design, saved to that file. False when path exists (or may).
+    bool startNewDesignFile(const QString& path);
     void replaceByFile(const QString& path);
     bool recoverLeftDesign();
     void offerWaitingCopy();
@@ -88,6 +99,15 @@ private:
     // Before a save over the files this window opened or saved: false when
     // another changed one since and the user chose to reload or cancel.
     bool filesMayBeOverwritten();
+    // What the program file at codeFile (its design file beside) is to hold: the generated program,
+    // or with KeepEditedCode the code edited there kept. None: nothing may
+    // be written (the user was told).
+    std::optional<KeptCode::Program> programFor(const HandWrittenPrograms::CodeFile& codeFile,
+                                                const QString& designFile);
+    // Save As's program: the one under the current name, merged.
+    KeptCode::Program programCarriedOver();
+    // Writes both files; on success they are the document's files.
+    bool writeFiles(const QString& codePath, const QString& designFile, const KeptCode::Program& program);
 
     QWidget& window_;
     DesignDocument& document_;

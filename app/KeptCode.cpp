@@ -12,16 +12,18 @@ namespace KeptCode {
 
 std::optional<Program> programToSave(QWidget* parent, Dialogs& dialogs, const QString& codePath,
                                      const QString& designPath, const std::string& newProgram,
-                                     const zrn::Design& readOnto, bool replaceConfirmed) {
+                                     const zrn::Design& readOnto, bool replaceConfirmed,
+                                     const zrn::NameChanges& changes) {
     using Outcome = zrn::ProgramToWrite::Outcome;
-    auto plan = zrn::programToWrite(codePath.toStdString(), designPath.toStdString(), newProgram, readOnto);
+    auto plan = zrn::programToWrite(codePath.toStdString(), designPath.toStdString(), newProgram, readOnto, changes);
     const QString reason = QString::fromStdString(plan.reason);
     switch (plan.outcome) {
     case Outcome::Generated:
     case Outcome::Merged:
-        return Program{std::move(plan.program), plan.outcome == Outcome::Merged, std::move(plan.conflicts)};
+        return Program{std::move(plan.program), plan.outcome == Outcome::Merged, std::move(plan.conflicts),
+                       std::move(plan.keptCodeNotes)};
     case Outcome::NoDesignBeside: {
-        if (replaceConfirmed) return Program{newProgram, false, {}};
+        if (replaceConfirmed) return Program{newProgram, false, {}, {}};
         const QString question =
             QStringLiteral("\"%1\" exists, and %2, so the code edited in it cannot be told from generated "
                            "code.\n\nReplace it with the generated program?")
@@ -29,7 +31,7 @@ std::optional<Program> programToSave(QWidget* parent, Dialogs& dialogs, const QS
         const int answer = dialogs.choose(parent, DocumentCommands::kAppTitle, question, Dialogs::Icon::Exclamation,
                                           {QStringLiteral("&Replace"), QStringLiteral("&Cancel")}, 1);
         if (answer != 0) return std::nullopt;
-        return Program{newProgram, false, {}};
+        return Program{newProgram, false, {}, {}};
     }
     case Outcome::HandWritten:
         // Written by hand since Save chose the file: still never replaced.
@@ -42,6 +44,16 @@ std::optional<Program> programToSave(QWidget* parent, Dialogs& dialogs, const QS
     dialogs.message(parent, DocumentCommands::kAppTitle, QStringLiteral("Could not save \"%1\": %2").arg(codePath, reason),
                     Dialogs::Icon::Critical);
     return std::nullopt;
+}
+
+void reportKeptCode(QWidget* parent, Dialogs& dialogs, const QString& codePath, const std::vector<std::string>& notes) {
+    if (notes.empty()) return;
+    QStringList lines;
+    for (const auto& note : notes) lines.append(QString::fromStdString(note));
+    dialogs.showReport(parent, DocumentCommands::kAppTitle,
+                       QStringLiteral("Controls were deleted whose code was edited in \"%1\":")
+                           .arg(QFileInfo(codePath).fileName()),
+                       lines.join(QLatin1Char('\n')));
 }
 
 void reportConflicts(QWidget* parent, Dialogs& dialogs, const QString& codePath,

@@ -41,6 +41,8 @@ MainActions::MainActions(QMainWindow* window, QUndoStack& history) : QObject(win
     mnuFileImport->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
     mnuFileSave = action(this, "mnuFileSave", QStringLiteral("&Save"));
     mnuFileSave->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    mnuFileSaveAs = action(this, "mnuFileSaveAs", QStringLiteral("Save &As..."));
+    mnuFileSaveAs->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     mnuFileDelete = action(this, "mnuFileDelete", QStringLiteral("&Delete Control"));
     mnuFileDelete->setShortcut(QKeySequence(QStringLiteral("Shift+Del")));
     mnuFileExit = action(this, "mnuFileExit", QStringLiteral("E&xit"));
@@ -60,6 +62,11 @@ MainActions::MainActions(QMainWindow* window, QUndoStack& history) : QObject(win
     mnuEditPaste = editAction("mnuEditPaste", QStringLiteral("&Paste"), "Ctrl+V");
     mnuEditDuplicate = editAction("mnuEditDuplicate", QStringLiteral("&Duplicate"), "Ctrl+D");
     mnuEditSelectAll = editAction("mnuEditSelectAll", QStringLiteral("Select &All"), "Ctrl+A");
+    mnuEditNextControl = action(this, "mnuEditNextControl", QStringLiteral("Select &Next Control"));
+    mnuEditNextControl->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab));
+    mnuEditPreviousControl = action(this, "mnuEditPreviousControl", QStringLiteral("Select P&revious Control"));
+    mnuEditPreviousControl->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
     mnuFormatSnap = action(this, "mnuFormatSnap", QStringLiteral("&Snap to Grid"));
     mnuFormatSnap->setCheckable(true);
     mnuFormatLock = action(this, "mnuFormatLock", QStringLiteral("&Lock Controls"));
@@ -70,6 +77,12 @@ MainActions::MainActions(QMainWindow* window, QUndoStack& history) : QObject(win
     mnuViewCode = action(this, "mnuViewCode", QStringLiteral("&Code"));
     mnuViewCode->setShortcut(QKeySequence(Qt::Key_F7));
     mnuViewCode->setCheckable(true);
+    mnuViewGoToCode = action(this, "mnuViewGoToCode", QStringLiteral("&Go to Code"));
+    mnuViewGoToCode->setShortcut(QKeySequence(Qt::Key_F4));
+    mnuViewProperties = action(this, "mnuViewProperties", QStringLiteral("P&roperties"));
+    mnuViewProperties->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Return));
+    mnuFormatMenuEditor = action(this, "mnuFormatMenuEditor", QStringLiteral("&Menu Editor..."));
+    mnuFormatPopupEditor = action(this, "mnuFormatPopupEditor", QStringLiteral("Pop&up Menu Editor..."));
     mnuHelpContents = action(this, "mnuHelpContents", QStringLiteral("&Contents"));
     mnuHelpAbout = action(this, "mnuHelpAbout", QStringLiteral("&About "));
     disarmTool = action(this, "disarmTool", QStringLiteral("Disarm Tool"));
@@ -79,7 +92,7 @@ MainActions::MainActions(QMainWindow* window, QUndoStack& history) : QObject(win
     QMenuBar* bar = window->menuBar();
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    file->addActions({mnuFileNew, mnuFileOpen, mnuFileImport, mnuFileSave});
+    file->addActions({mnuFileNew, mnuFileOpen, mnuFileImport, mnuFileSave, mnuFileSaveAs});
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileBar0"));
     file->addAction(mnuFileDelete);
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileBar1"));
@@ -93,14 +106,14 @@ MainActions::MainActions(QMainWindow* window, QUndoStack& history) : QObject(win
     edit->addSeparator();
     edit->addActions({mnuEditCut, mnuEditCopy, mnuEditPaste, mnuEditDuplicate});
     edit->addSeparator();
-    edit->addAction(mnuEditSelectAll);
+    edit->addActions({mnuEditSelectAll, mnuEditNextControl, mnuEditPreviousControl});
     QMenu* view = bar->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("mnuView"));
-    view->addAction(mnuViewCode);
+    view->addActions({mnuViewCode, mnuViewGoToCode, mnuViewProperties});
     QMenu* format = bar->addMenu(QStringLiteral("&Format"));
     formatMenu = format;
     format->setObjectName(QStringLiteral("mnumnuFormat"));
-    format->addActions({mnuFormatSnap, mnuFormatLock, mnuFormatPreview});
+    format->addActions({mnuFormatSnap, mnuFormatLock, mnuFormatPreview, mnuFormatMenuEditor, mnuFormatPopupEditor});
     format->addSeparator()->setObjectName(QStringLiteral("mnuFileBar2"));
     format->addAction(mnuFormatOptions);
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));

@@ -22,6 +22,8 @@ public:
     // Reads a window of a Liberty BASIC program as a new design (Ctrl+I).
     QAction* mnuFileImport;
     QAction* mnuFileSave;
+    // The design and its program under a new name (Ctrl+Shift+S).
+    QAction* mnuFileSaveAs;
     QAction* mnuFileDelete;
     QAction* mnuFileExit;
     // "&Undo <step>" and "&Redo <step>", named after the step they undo.
@@ -33,6 +35,10 @@ public:
     QAction* mnuEditPaste;
     QAction* mnuEditDuplicate;
     QAction* mnuEditSelectAll;
+    // The next and the previous control in the control order (Ctrl+Tab,
+    // Ctrl+Shift+Tab).
+    QAction* mnuEditNextControl;
+    QAction* mnuEditPreviousControl;
     QAction* mnuFormatSnap;
     QAction* mnuFormatLock;
     QAction* mnuFormatOptions;
@@ -40,6 +46,13 @@ public:
     QAction* mnuFormatPreview;
     // Shows and hides the code view (F7); checked while it is shown.
     QAction* mnuViewCode;
+    // The code view at the selected control's statement and first handler.
+    QAction* mnuViewGoToCode;
+    // The keyboard to the property panel's first field.
+    QAction* mnuViewProperties;
+    // The menu-bar and popup-menu editors, as the toolbox's last two tools.
+    QAction* mnuFormatMenuEditor;
+    QAction* mnuFormatPopupEditor;
     QAction* mnuHelpContents;
     QAction* mnuHelpAbout;
 

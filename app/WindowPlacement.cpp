@@ -2,6 +2,8 @@
 
 #include <QSettings>
 #include <QMainWindow>
+#include <QRect>
+#include <algorithm>
 #include <QWidget>
 
 #include "model/Units.h"
@@ -10,17 +12,12 @@ namespace WindowPlacement {
 
 namespace {
 
-struct PlacementKey {
-    const char* key;
-    float fallback;
-};
-constexpr PlacementKey kPlacement[] = {
-    {"Settings/MainLeft", 1000}, {"Settings/MainTop", 1000},
-    {"Settings/MainWidth", 6500}, {"Settings/MainHeight", 6500}};
+constexpr const char* kPlacement[] = {"Settings/MainLeft", "Settings/MainTop", "Settings/MainWidth",
+                                      "Settings/MainHeight"};
 
 }  // namespace
 
-void restore(QWidget& window) {
+void restore(QWidget& window, const QRect& firstPlacement) {
     QSettings store;
     float values[4];
     const QRect layout = window.geometry();
@@ -28,15 +25,29 @@ void restore(QWidget& window) {
                               static_cast<float>(layout.y() * zrn::kTwipsPerPixel),
                               static_cast<float>(layout.width() * zrn::kTwipsPerPixel),
                               static_cast<float>(layout.height() * zrn::kTwipsPerPixel)};
+    const int first[4] = {firstPlacement.x(), firstPlacement.y(), firstPlacement.width(), firstPlacement.height()};
     for (int i = 0; i < 4; ++i) {
         bool isNumber = false;
-        const QString text = store.value(QLatin1String(kPlacement[i].key),
-                                         QString::number(kPlacement[i].fallback)).toString();
+        const QString text = store.value(QLatin1String(kPlacement[i]),
+                                         QString::number(first[i] * zrn::kTwipsPerPixel)).toString();
         const float value = text.toFloat(&isNumber);
         values[i] = isNumber ? value : current[i];
     }
     window.move(static_cast<int>(values[0]) / zrn::kTwipsPerPixel, static_cast<int>(values[1]) / zrn::kTwipsPerPixel);
     window.resize(static_cast<int>(values[2]) / zrn::kTwipsPerPixel, static_cast<int>(values[3]) / zrn::kTwipsPerPixel);
+}
+
+QRect onScreen(QSize wanted, const QRect& available) {
+    // A title bar and borders, which the window's own size does not count.
+    const QSize frameAllowance(16, 48);
+    const QSize size = wanted.boundedTo(available.size() - frameAllowance);
+    // A thousand twips in from the corner, as far as the window still fits.
+    const QPoint corner = available.topLeft() + QPoint(1000 / zrn::kTwipsPerPixel, 1000 / zrn::kTwipsPerPixel);
+    const QPoint last = available.bottomRight() - QPoint(size.width(), size.height()) -
+                        QPoint(frameAllowance.width(), frameAllowance.height()) + QPoint(1, 1);
+    return QRect(QPoint(std::max(available.left(), std::min(corner.x(), last.x())),
+                        std::max(available.top(), std::min(corner.y(), last.y()))),
+                 size);
 }
 
 void save(const QWidget& window) {
@@ -47,7 +58,7 @@ void save(const QWidget& window) {
                              static_cast<float>(place.y() * zrn::kTwipsPerPixel),
                              static_cast<float>(window.width() * zrn::kTwipsPerPixel),
                              static_cast<float>(window.height() * zrn::kTwipsPerPixel)};
-    for (int i = 0; i < 4; ++i) store.setValue(QLatin1String(kPlacement[i].key), QString::number(values[i]));
+    for (int i = 0; i < 4; ++i) store.setValue(QLatin1String(kPlacement[i]), QString::number(values[i]));
 }
 
 bool restoreDocks(QMainWindow& window) {

@@ -14,13 +14,18 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QVBoxLayout>
+#include <algorithm>
 
 #include "AlignActions.h"
+#include "OrderActions.h"
+#include "CanvasCommands.h"
 #include "ClipboardCommands.h"
 #include "DocumentCommands.h"
 #include "ExternalTools.h"
@@ -30,6 +35,7 @@
 #include "MainActions.h"
 #include "ProgramIcon.h"
 #include "WindowPlacement.h"
+#include "canvas/CaptionEditor.h"
 #include "canvas/DesignerSubWindow.h"
 #include "canvas/frmDesigner.h"
 #include "codeview/CodeDock.h"
@@ -56,18 +62,25 @@ void frmMain::buildWindow(RecoveryTiming recoveryTiming) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     // The left strip scrolls when the window is too low to show all of it.
-    auto* stripArea = new QScrollArea(central);
+    stripArea_ = new QScrollArea(central);
+    QScrollArea* stripArea = stripArea_;
     stripArea->setFrameShape(QFrame::NoFrame);
     stripArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* strip = new QWidget(stripArea);
     strip->setObjectName(QStringLiteral("Toolbar1"));
+    // The toolbox on top, the property panel in all the height below it.
+    auto* column = new QVBoxLayout(strip);
+    const QRect margins = twipsRect(120, 0, 90, 60);
+    column->setContentsMargins(margins.left(), 0, margins.width(), margins.height());
+    column->setSpacing(twipsRect(0, 0, 0, 25).height());
     toolbox_ = new Toolbox(document_, strip);
-    toolbox_->move(twipsRect(120, 0, 0, 0).topLeft());
     panel_ = new PropertyPanel(document_, platform_.dialogs, strip);
-    panel_->move(twipsRect(120, 2770, 0, 0).topLeft());
-    strip->setFixedSize((kStripBoxWidthTwips + 210) / zrn::kTwipsPerPixel, panel_->geometry().bottom() + 4);
+    column->addWidget(toolbox_);
+    column->addWidget(panel_, 1);
     stripArea->setWidget(strip);
-    stripArea->setFixedWidth(strip->width() + stripArea->verticalScrollBar()->sizeHint().width());
+    stripArea->setWidgetResizable(true);
+    stripArea->setFixedWidth((kStripBoxWidthTwips + 210) / zrn::kTwipsPerPixel +
+                             stripArea->verticalScrollBar()->sizeHint().width());
     layout->addWidget(stripArea);
 
     mdiArea_ = new QMdiArea(central);
@@ -85,6 +98,7 @@ void frmMain::buildWindow(RecoveryTiming recoveryTiming) {
     connect(designerFrame_, &DesignerSubWindow::sizeShown, panel_, &PropertyPanel::showCanvasSize);
     files_ = new DocumentCommands(*this, document_, *designer_, platform_, settings, recoveryTiming);
     align_ = new AlignActions(this, actions_->formatMenu, document_, *designer_);
+    order_ = new OrderActions(this, actions_->formatMenu, document_, *designer_);
     clipboard_ = new ClipboardCommands(document_, *designer_, [this] { return files_->refuseInRunMode(); }, this);
     connect(files_, &DocumentCommands::fileNameChanged, this, &frmMain::showFileName);
     // The title's marker follows the history: undoing back to the saved
@@ -95,6 +109,10 @@ void frmMain::buildWindow(RecoveryTiming recoveryTiming) {
     buildStatusBar();
     connectActions();
     buildCodeAndFiles();
+    canvasCommands_ = new CanvasCommands(
+        *actions_, *align_, {document_, *designer_, *panel_, *toolbox_, *codeDock_},
+        [this] { return files_->refuseInRunMode(); }, [this](MenuEditorFlavour flavour) { openMenuEditor(flavour); },
+        this);
     // Text fields take Shift+Del as Cut; here it is always Delete Control.
     qApp->installEventFilter(this);
 
@@ -135,6 +153,7 @@ void frmMain::connectActions() {
     connect(a.mnuFileOpen, &QAction::triggered, files, &DocumentCommands::openDesign);
     connect(a.mnuFileImport, &QAction::triggered, files, &DocumentCommands::importProgram);
     connect(a.mnuFileSave, &QAction::triggered, files, &DocumentCommands::saveDesign);
+    connect(a.mnuFileSaveAs, &QAction::triggered, files, &DocumentCommands::saveDesignAs);
     connect(a.mnuFileDelete, &QAction::triggered, this, &frmMain::deleteControl);
     connect(a.mnuFileExit, &QAction::triggered, this, &QWidget::close);
     connect(a.mnuFormatSnap, &QAction::toggled, this, &frmMain::toggleSnap);
@@ -172,7 +191,7 @@ void frmMain::buildCodeAndFiles() {
 }
 
 void frmMain::startUp(const QString& commandLine) {
-    WindowPlacement::restore(*this);
+    WindowPlacement::restore(*this, WindowPlacement::onScreen(roomySize(), screen()->availableGeometry()));
     if (!WindowPlacement::restoreDocks(*this)) codeDock_->widenOnFirstShow();
     const ProgramFolders& folders = platform_.folders;
     // An installation registers design files itself; the designer's own
@@ -185,6 +204,17 @@ void frmMain::startUp(const QString& commandLine) {
     settings = ProgramSettings::read(folders.files);
     panel_->fillLists();
     files_->startUp(commandLine);
+}
+
+QSize frmMain::roomySize() const {
+    // Room for the whole strip and the start-up design beside it.
+    const QSize strip = stripArea_->widget()->sizeHint();
+    const zrn::Design& design = document_.design();
+    const int gap = 2 * mdiArea_->frameWidth() + 8;
+    const QSize canvas(shownPixels(design.width) + gap, shownPixels(design.height) + gap);
+    const QSize chrome = sizeHint() - centralWidget()->sizeHint();
+    return QSize(stripArea_->width() + canvas.width(), std::max(strip.height(), canvas.height())) +
+           QSize(std::max(chrome.width(), 0), std::max(chrome.height(), 0));
 }
 
 void frmMain::showFileName(const QString& name) {
@@ -263,7 +293,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     for (QAction* command : {a.mnuEditUndo, a.mnuEditRedo, a.mnuEditCut, a.mnuEditCopy, a.mnuEditPaste,
                              a.mnuEditDuplicate, a.mnuEditSelectAll})
         clipboardKey = clipboardKey || command->shortcuts().contains(pressed);
-    const bool onCanvas = designer_->isAncestorOf(widget) && !document_.runMode();
+    const bool onCanvas = designer_->isAncestorOf(widget) && !document_.runMode() &&
+                          widget != &designer_->captionEditor();
     // Text elsewhere (the panel's fields, the code view) keeps these keys.
     if (clipboardKey && !onCanvas && (qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget))) {
         event->accept();

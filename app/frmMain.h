@@ -10,6 +10,8 @@
 
 class CodeDock;
 class AlignActions;
+class OrderActions;
+class CanvasCommands;
 class ClipboardCommands;
 class DesignerSubWindow;
 class DocumentCommands;
@@ -19,6 +21,7 @@ class MainActions;
 class PropertyPanel;
 class QLabel;
 class QMdiArea;
+class QScrollArea;
 class RecentFiles;
 class Toolbox;
 class frmDesigner;
@@ -55,13 +58,19 @@ public:
     Toolbox& toolbox() { return *toolbox_; }
     MainActions& actions() { return *actions_; }
     AlignActions& alignActions() { return *align_; }
+    OrderActions& orderActions() { return *order_; }
     ClipboardCommands& clipboard() { return *clipboard_; }
     ExternalTools& tools() { return *tools_; }
     CodeDock& codeDock() { return *codeDock_; }
+    CanvasCommands& canvasCommands() { return *canvasCommands_; }
     RecentFiles& recentFiles() { return *recent_; }
     const Platform& platform() const { return platform_; }
 
     ProgramSettings settings;
+
+    // The size at which the toolbox, the whole property panel and the
+    // start-up design show without scroll bars: the first start's.
+    QSize roomySize() const;
 
     // No menu for hiding the toolbar: Run, Stop and the code commands live
     // only there.
@@ -91,14 +100,17 @@ private:
     MainActions* actions_;
     DocumentCommands* files_;
     AlignActions* align_;
+    OrderActions* order_;
     ClipboardCommands* clipboard_;
     std::unique_ptr<ExternalTools> tools_;
     Toolbox* toolbox_;
     PropertyPanel* panel_;
+    QScrollArea* stripArea_;
     QMdiArea* mdiArea_;
     frmDesigner* designer_;
     DesignerSubWindow* designerFrame_;
     CodeDock* codeDock_;
+    CanvasCommands* canvasCommands_;
     RecentFiles* recent_;
     QLabel* statusDate_;
     QLabel* statusTime_;

@@ -11,8 +11,16 @@
 
 namespace {
 
-void GenerateLargestDesign(benchmark::State& state) {
-    const zrn::Design design = zrn::test::largestDesign();
+// The largest design with every control named and the window's handle set:
+// what names cost beside the running names.
+zrn::Design largestNamedDesign() {
+    zrn::Design design = zrn::test::largestDesign();
+    design.handle = "form";
+    for (size_t i = 0; i < design.controls.size(); ++i) design.controls[i].name = "control" + std::to_string(i) + "x";
+    return design;
+}
+
+void generateDesign(benchmark::State& state, const zrn::Design& design) {
     size_t bytes = 0;
     for (auto _ : state) {
         auto output = zrn::GenerateCode(design, "12/15/2026 02:00:00");
@@ -21,11 +29,14 @@ void GenerateLargestDesign(benchmark::State& state) {
     }
     state.counters["output_bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(GenerateLargestDesign)->Unit(benchmark::kMillisecond);
 
-void ReadLargestDesign(benchmark::State& state) {
-    const std::string file =
-        zrn::fileBytesFor(zrn::GenerateCode(zrn::test::largestDesign(), "D").DesignText);
+void GenerateLargestDesign(benchmark::State& state) { generateDesign(state, zrn::test::largestDesign()); }
+BENCHMARK(GenerateLargestDesign)->Unit(benchmark::kMillisecond);
+void GenerateLargestNamedDesign(benchmark::State& state) { generateDesign(state, largestNamedDesign()); }
+BENCHMARK(GenerateLargestNamedDesign)->Unit(benchmark::kMillisecond);
+
+void readDesign(benchmark::State& state, const zrn::Design& written) {
+    const std::string file = zrn::fileBytesFor(zrn::GenerateCode(written, "D").DesignText);
     for (auto _ : state) {
         zrn::Design design;
         zrn::readDesignText(zrn::cp1252ToUtf8(file), design);
@@ -33,6 +44,10 @@ void ReadLargestDesign(benchmark::State& state) {
     }
     state.counters["file_bytes"] = static_cast<double>(file.size());
 }
+
+void ReadLargestDesign(benchmark::State& state) { readDesign(state, zrn::test::largestDesign()); }
 BENCHMARK(ReadLargestDesign)->Unit(benchmark::kMillisecond);
+void ReadLargestNamedDesign(benchmark::State& state) { readDesign(state, largestNamedDesign()); }
+BENCHMARK(ReadLargestNamedDesign)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,12 +1,15 @@
 // Reading and importing 16 MB of hostile input, each shape the way zrn-gen
 // and Open take it: design files read and generated again, programs imported.
-// The time and the bytes of each must grow no faster than the input.
+// The time and the bytes of each must grow no faster than the input: each
+// takes under a second and under 100 MB, the input's own bytes included
+// (the counter peak_MB, the most heap live at once while it runs).
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <string>
 
+#include "PeakHeap.h"
 #include "TestData.h"
 #include "codegen/GenerateCode.h"
 #include "designfile/Cp1252.h"
@@ -46,7 +49,12 @@ std::string crOnlyDesigns() {
     return repeated(crOnly);
 }
 
+void reportPeakHeap(benchmark::State& state) {
+    state.counters["peak_MB"] = static_cast<double>(zrn::bench::peakHeapBytes()) / (1024.0 * 1024.0);
+}
+
 void readAndGenerate(benchmark::State& state, const std::string& file) {
+    zrn::bench::resetPeakHeap();
     for (auto _ : state) {
         zrn::Design design;
         zrn::readDesignFileBytes(file, design);
@@ -54,14 +62,17 @@ void readAndGenerate(benchmark::State& state, const std::string& file) {
         benchmark::DoNotOptimize(output);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
+    reportPeakHeap(state);
 }
 
 void importOf(benchmark::State& state, const std::string& program) {
+    zrn::bench::resetPeakHeap();
     for (auto _ : state) {
         auto result = zrn::importProgram(program, 0, zrn::Design{});
         benchmark::DoNotOptimize(result);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * program.size()));
+    reportPeakHeap(state);
 }
 
 const char* const kWindow = "WindowWidth = 300 : WindowHeight = 200\r\nopen \"x\" for window as #w\r\n";
@@ -108,6 +119,11 @@ void ImportWindowsAndCommands(benchmark::State& state) {
     importOf(state, repeated("open \"x\" for window as #w\r\n#w \"cls\"\r\nbutton #v.b, \"b\", [b], UL, 1, 1, 9, 9\r\n"));
 }
 BENCHMARK(ImportWindowsAndCommands)->Unit(benchmark::kMillisecond);
+
+void ImportLongCaption(benchmark::State& state) {
+    importOf(state, repeated("x", "button #w.b, \"") + "\", [b], UL, 1, 1, 9, 9\r\n" + kWindow);
+}
+BENCHMARK(ImportLongCaption)->Unit(benchmark::kMillisecond);
 
 void ImportRandomBytes(benchmark::State& state) { importOf(state, zrn::cp1252ToUtf8(std::string(kWindow) + randomBytes())); }
 BENCHMARK(ImportRandomBytes)->Unit(benchmark::kMillisecond);

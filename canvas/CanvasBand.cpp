@@ -10,6 +10,7 @@
 #include "document/SelectionEdits.h"
 #include "frmDesigner.h"
 #include "model/DesignEdits.h"
+#include "model/NextFreePlace.h"
 #include "model/Units.h"
 
 CanvasBand::CanvasBand(frmDesigner& canvas, DesignDocument& document) : canvas_(canvas), document_(document) {}
@@ -80,6 +81,13 @@ void CanvasBand::selectTouched() {
     }
     // Nothing touched clears the selection: the panel shows the window.
     document_.selectMany(std::move(ids), adding_ ? document_.selection() : std::nullopt);
+}
+
+void CanvasBand::createAtNextFreePlace() {
+    if (!document_.armedKind() || document_.runMode()) return;
+    const zrn::TwipsPoint place = zrn::nextFreePlace(document_.design(), *document_.armedKind());
+    anchor_ = corner_ = QPointF(place.x, place.y);
+    createControl(true);
 }
 
 void CanvasBand::createControl(bool atNaturalSize) {

@@ -19,6 +19,10 @@ public:
     void move(QPoint at, Qt::MouseButtons buttons);
     void release(QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons);
 
+    // Enter with a tool armed: the control at its natural size at the next
+    // free place below the last one.
+    void createAtNextFreePlace();
+
     bool visible() const { return visible_; }
     // The band in canvas pixels, while it is visible.
     QRect rect() const;

@@ -17,7 +17,19 @@ bool CanvasKeys::keyPress(QKeyEvent* event) {
         canvas_.deleteSelection(true);
         return true;
     }
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && modifiers == Qt::NoModifier && document_.armedKind()) {
+        canvas_.createAtNextFreePlace();
+        return true;
+    }
+    if ((enter || event->key() == Qt::Key_F2) && modifiers == Qt::NoModifier) return editSelectedCaption();
     return arrowKey(event);
+}
+
+bool CanvasKeys::editSelectedCaption() {
+    const auto primary = document_.selection();
+    if (!primary || SelectionEdits::shownSelection(document_).size() != 1) return false;
+    return canvas_.editCaption(*primary);
 }
 
 bool CanvasKeys::arrowKey(QKeyEvent* event) {

@@ -82,12 +82,34 @@ bool CanvasWidgets::reconcile(const zrn::Design& design, const std::vector<zrn::
         const bool fresh = !widget;
         if (fresh) {
             widget = create(*found);
+            stackBelowSuccessor(widget, design, static_cast<size_t>(found - design.controls.begin()));
             structure = true;
         }
         show(widget, *found, design);
         if (fresh) widget->show();
     }
     return structure;
+}
+
+void CanvasWidgets::stackInOrder(const zrn::Design& design) {
+    QWidget* above = nullptr;
+    for (auto control = design.controls.rbegin(); control != design.controls.rend(); ++control) {
+        QWidget* widget = widgetFor({control->kind, control->index});
+        if (!widget) continue;
+        if (above)
+            widget->stackUnder(above);
+        else
+            widget->raise();
+        above = widget;
+    }
+}
+
+void CanvasWidgets::stackBelowSuccessor(QWidget* widget, const zrn::Design& design, size_t position) {
+    for (size_t next = position + 1; next < design.controls.size(); ++next)
+        if (QWidget* successor = widgetFor({design.controls[next].kind, design.controls[next].index})) {
+            widget->stackUnder(successor);
+            return;
+        }
 }
 
 void CanvasWidgets::clear() {

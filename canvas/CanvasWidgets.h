@@ -27,6 +27,8 @@ public:
     // Only these controls (created, updated, or removed when gone).
     bool reconcile(const zrn::Design& design, const std::vector<zrn::ControlId>& ids);
     void clear();
+    // Stacks the widgets as the design orders the controls, the last on top.
+    void stackInOrder(const zrn::Design& design);
 
     QWidget* widgetFor(zrn::ControlId id) const { return widgets_.value(keyOf(id)); }
     std::optional<zrn::ControlId> controlAt(QObject* object) const;
@@ -44,6 +46,9 @@ private:
     void useRealWidget(const zrn::Design& design, const zrn::PlacedControl& control);
     void show(QWidget* widget, const zrn::PlacedControl& control, const zrn::Design& design);
     void remove(int key);
+    // A widget created for a control in the middle of the order (a deletion
+    // undone) goes below the widget of the control after it.
+    void stackBelowSuccessor(QWidget* widget, const zrn::Design& design, size_t position);
 
     QWidget* canvas_;
     ControlGestures* gestures_;

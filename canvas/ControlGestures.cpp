@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -78,8 +79,14 @@ bool ControlGestures::eventFilter(QObject* watched, QEvent* event) {
     if (id->kind == K::GroupBox && document_.armedKind() && isMouseEvent(event->type()))
         return canvas_.drawBandFrom(watched, static_cast<QMouseEvent*>(event));
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            press_.reset();
+            canvas_.controlDoubleClicked(*id);
+            return true;
+        }
+        return mousePress(*id, static_cast<QMouseEvent*>(event));
+    case QEvent::MouseButtonPress:
         return mousePress(*id, static_cast<QMouseEvent*>(event));
     case QEvent::MouseMove:
         return mouseMove(*id, widget, static_cast<QMouseEvent*>(event));
@@ -88,7 +95,9 @@ bool ControlGestures::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
         return keyPress(*id, static_cast<QKeyEvent*>(event));
     default:
-        return true;  // no context menus on the canvas's controls
+        // The canvas's menu for the control, not the widget's own.
+        canvas_.controlContextMenu(*id, static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
     }
 }
 

@@ -1,22 +1,34 @@
 #include "GridPixmap.h"
 
 #include <QImage>
-#include <QPainter>
+#include <cmath>
 
-namespace {
-constexpr int kGridPixels = 8;
-}  // namespace
-
-void GridPixmap::paint(QPainter& painter, const QColor& dotColor, const QSize& screenSize) {
-    if (brush_.style() == Qt::NoBrush || color_ != dotColor) {
-        QImage tile(kGridPixels, kGridPixels, QImage::Format_ARGB32_Premultiplied);
-        tile.fill(Qt::transparent);
-        tile.setPixel(0, 0, dotColor.rgba());
-        brush_ = QBrush(tile);
-        color_ = dotColor;
+const QPixmap& GridPixmap::forColor(const QColor& dotColor, const QSize& screenSize, qreal devicePixelRatio) {
+    if (!pixmap_.isNull() && color_ == dotColor && screenSize_ == screenSize &&
+        pixmap_.devicePixelRatio() == devicePixelRatio)
+        return pixmap_;
+    // Drawn in device pixels, so that a dot stays one sharp square of a
+    // screen pixel's size on a high-density screen. Both bounds are
+    // inclusive: a dot on the last row and column too.
+    const QSize logical = screenSize + QSize(1, 1);
+    QImage image(QSize(std::ceil(logical.width() * devicePixelRatio), std::ceil(logical.height() * devicePixelRatio)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const QRgb dot = dotColor.rgba();
+    const int side = std::max(1, static_cast<int>(devicePixelRatio));
+    for (int y = 0; y <= screenSize.height(); y += 8) {
+        const int top = static_cast<int>(std::lround(y * devicePixelRatio));
+        for (int row = top; row < std::min(top + side, image.height()); ++row) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+            for (int x = 0; x <= screenSize.width(); x += 8) {
+                const int left = static_cast<int>(std::lround(x * devicePixelRatio));
+                for (int column = left; column < std::min(left + side, image.width()); ++column) line[column] = dot;
+            }
+        }
     }
-    // Both bounds are inclusive: a dot on the last row and column too. The
-    // tiles start at the canvas's origin.
-    painter.setBrushOrigin(0, 0);
-    painter.fillRect(QRect(QPoint(0, 0), screenSize + QSize(1, 1)), brush_);
+    pixmap_ = QPixmap::fromImage(image);
+    pixmap_.setDevicePixelRatio(devicePixelRatio);
+    color_ = dotColor;
+    screenSize_ = screenSize;
+    return pixmap_;
 }

@@ -1,18 +1,17 @@
 #pragma once
 
-#include <QBrush>
 #include <QColor>
+#include <QPixmap>
 
-class QPainter;
-
-// The canvas's dot grid: one dot every 8 pixels from (0, 0), as far as the
-// screen reaches. A brush repeats one 8 x 8 tile that holds a single dot, so
-// the grid costs nothing to set up and a paint fills only what it exposes.
+// The canvas's dot grid: one dot every 8 pixels from (0, 0), over the whole
+// screen so that enlarging the canvas needs no redraw. Drawn once per dot
+// colour; painting only blits it.
 class GridPixmap {
 public:
-    void paint(QPainter& painter, const QColor& dotColor, const QSize& screenSize);
+    const QPixmap& forColor(const QColor& dotColor, const QSize& screenSize, qreal devicePixelRatio = 1);
 
 private:
-    QBrush brush_;
+    QPixmap pixmap_;
     QColor color_;
+    QSize screenSize_;
 };

@@ -1,6 +1,7 @@
 #include "frmDesigner.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,12 +10,14 @@
 
 #include "CanvasBand.h"
 #include "CanvasKeys.h"
+#include "CaptionEditor.h"
 #include "CanvasWidgets.h"
 #include "ColorMapping.h"
 #include "ControlGestures.h"
 #include "DesignerSubWindow.h"
 #include "MenuPreviewStrip.h"
 #include "SelectionHandles.h"
+#include "TabOrderOverlay.h"
 #include "document/SelectionEdits.h"
 #include "model/DesignEdits.h"
 #include "model/Units.h"
@@ -38,12 +41,15 @@ frmDesigner::frmDesigner(DesignDocument& document, QWidget* parent)
       handles_(std::make_unique<SelectionHandles>(this)),
       strip_(new MenuPreviewStrip(this)),
       band_(std::make_unique<CanvasBand>(*this, document)),
-      keys_(std::make_unique<CanvasKeys>(*this, document)) {
+      keys_(std::make_unique<CanvasKeys>(*this, document)),
+      tabOrder_(new TabOrderOverlay(*this, document)),
+      captionEditor_(new CaptionEditor(document, this)) {
     setObjectName(QStringLiteral("frmDesigner"));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // Clicks on the background take the focus away from placed controls.
-    setFocusPolicy(Qt::ClickFocus);
+    // Clicks on the background take the focus away from placed controls;
+    // Tab reaches the canvas for the keyboard's commands.
+    setFocusPolicy(Qt::StrongFocus);
     widgets_ = std::make_unique<CanvasWidgets>(
         this, gestures_,
         [this](zrn::ControlId id, const QString& text) {
@@ -59,6 +65,7 @@ frmDesigner::frmDesigner(DesignDocument& document, QWidget* parent)
         connect(handle, &SizingHandle::released, gestures_, &ControlGestures::handleReleased);
     }
     handles_->setVisible(false);
+    connect(captionEditor_, &CaptionEditor::finished, this, [this] { setFocus(Qt::OtherFocusReason); });
     connect(&document_, &DesignDocument::changed, this, &frmDesigner::designChanged);
     connect(&document_, &DesignDocument::selectionChanged, this, &frmDesigner::showSelection);
     connect(&document_, &DesignDocument::modesChanged, this, &frmDesigner::showModes);
@@ -74,7 +81,8 @@ void frmDesigner::designChanged(const DesignChange& change) {
     const bool structure = change.everything ? widgets_->reconcileAll(design)
                                              : widgets_->reconcile(design, change.controls);
     if (change.everything || change.window) showWindow();
-    if (structure) {
+    if (change.order) widgets_->stackInOrder(design);
+    if (structure || change.order) {
         // Raised once for all the new widgets, not once per widget.
         strip_->raise();
         handles_->raise();
@@ -179,6 +187,39 @@ bool frmDesigner::isShownSelection(zrn::ControlId id) const {
     return document_.isSelected(id) && !document_.panelShowsWindow();
 }
 
+void frmDesigner::controlDoubleClicked(zrn::ControlId id) {
+    if (document_.runMode()) return;
+    document_.select(id);
+    if (!editCaption(id)) emit codeWanted(id);
+}
+
+void frmDesigner::createAtNextFreePlace() { band_->createAtNextFreePlace(); }
+
+bool frmDesigner::editCaption(zrn::ControlId id) {
+    if (document_.runMode() || !zrn::kindInfo(id.kind).hasCaption) return false;
+    captionEditor_->start(id, widgetFor(id));
+    return captionEditor_->editing();
+}
+
+void frmDesigner::controlContextMenu(zrn::ControlId id, QPoint globalPos) {
+    if (document_.runMode()) return;
+    if (!isShownSelection(id)) selectClicked(id);
+    emit contextMenuWanted(id, globalPos);
+}
+
+void frmDesigner::contextMenuEvent(QContextMenuEvent* event) {
+    if (document_.runMode()) return;
+    // The menu key with controls selected is about them.
+    const auto selected = document_.selection();
+    if (event->reason() == QContextMenuEvent::Keyboard && selected && isShownSelection(*selected)) {
+        if (const QWidget* widget = widgetFor(*selected)) {
+            emit contextMenuWanted(selected, mapToGlobal(widget->geometry().center()));
+            return;
+        }
+    }
+    emit contextMenuWanted(std::nullopt, event->globalPos());
+}
+
 void frmDesigner::deleteSelection(bool byKey) {
     SelectionEdits::deleteSelected(document_, byKey ? zrn::DeleteWay::DeleteKey : zrn::DeleteWay::Command);
     setFocus(Qt::OtherFocusReason);
@@ -203,7 +244,7 @@ void frmDesigner::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), toQColor(background));
     if (gridShown_) {
         const QSize screenSize = screen() ? screen()->size() : QSize(1024, 768);
-        grid_.paint(painter, gridDotColor(background), screenSize);
+        painter.drawPixmap(0, 0, grid_.forColor(gridDotColor(background), screenSize, devicePixelRatioF()));
     }
     if (!outlines_.isEmpty()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));

@@ -12,12 +12,14 @@
 #include "model/HandleGeometry.h"
 
 class CanvasBand;
+class CaptionEditor;
 class CanvasKeys;
 class CanvasWidgets;
 class ControlGestures;
 class DesignerSubWindow;
 class MenuPreviewStrip;
 class SelectionHandles;
+class TabOrderOverlay;
 
 // The design canvas: the client area of the designed window. Every placed
 // control is a real widget here, positioned from the design's twips. The
@@ -38,6 +40,7 @@ public:
     void ShowHandles(bool show);
     MenuPreviewStrip& menuStrip() const { return *strip_; }
     CanvasKeys& keys() const { return *keys_; }
+    TabOrderOverlay& tabOrder() const { return *tabOrder_; }
 
     // A press, move or release on a watched child (a groupbox) that draws the
     // rubber band as if it had happened on the canvas.
@@ -54,6 +57,17 @@ public:
 
     QWidget* widgetFor(zrn::ControlId id) const;
     std::optional<zrn::ControlId> controlAt(QObject* object) const;
+    // A double-click on a control: its caption edited in place, or, for a
+    // control without one, its code.
+    void controlDoubleClicked(zrn::ControlId id);
+    void createAtNextFreePlace();
+    // Opens the in-place caption editor over a control that has a caption.
+    bool editCaption(zrn::ControlId id);
+    CaptionEditor& captionEditor() const { return *captionEditor_; }
+    // A right-click or the menu key on a control: it becomes the selection
+    // unless it is part of it, and its menu is asked for.
+    void controlContextMenu(zrn::ControlId id, QPoint globalPos);
+
     // A control shown where a drag has it, before the design takes it.
     void showLive(zrn::ControlId id, const zrn::PlacedControl& shown);
     // After a gesture: the controls as the design has them, whether or not
@@ -65,7 +79,14 @@ public:
     // Where the pointer is over the canvas, in twips; none when outside.
     std::optional<zrn::TwipsPoint> pointerTwips() const;
 
+signals:
+    // The context menu of a control, or of the window's background (none).
+    void contextMenuWanted(std::optional<zrn::ControlId> id, QPoint globalPos);
+    // The control's code is wanted (a double-click on a box without a caption).
+    void codeWanted(zrn::ControlId id);
+
 protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -89,6 +110,8 @@ private:
     std::unique_ptr<CanvasWidgets> widgets_;
     std::unique_ptr<CanvasBand> band_;
     std::unique_ptr<CanvasKeys> keys_;
+    TabOrderOverlay* tabOrder_;
+    CaptionEditor* captionEditor_;
     GridPixmap grid_;
     bool gridShown_ = true;
     // Where the selected controls' outlines are drawn, in canvas pixels.

@@ -21,8 +21,8 @@ std::string section(std::string_view name, std::string_view branch, std::string_
     return joined("[", name, branch, "]\r\n", body, "\r\nWait");
 }
 
-std::string valueQuery(std::string_view name, std::string_view query) {
-    return joined("#main.", name, " \"", query, "\"");
+std::string valueQuery(const Design& design, std::string_view name, std::string_view query) {
+    return joined("#", design.handle, ".", name, " \"", query, "\"");
 }
 
 struct PixelRect {
@@ -54,9 +54,9 @@ std::string statementMiddle(const Design& design, const PlacedControl& control,
     switch (control.kind) {
     case K::GraphicBox:
         pass.addHandler(section(name, ".MouseMove", "'MouseX and MouseY contain mouse coordinates"));
-        append(pass.graphicboxLines, "#main.", name, " \"down; fill ",
+        append(pass.graphicboxLines, "#", design.handle, ".", name, " \"down; fill ",
                colorValueToName(control.backColor), "; flush\"\r\n");
-        append(pass.graphicboxLines, "#main.", name, " \"setfocus; when mouseMove [", name,
+        append(pass.graphicboxLines, "#", design.handle, ".", name, " \"setfocus; when mouseMove [", name,
                ".MouseMove]\"\r\n");
         return {};
     case K::StaticText:
@@ -69,17 +69,17 @@ std::string statementMiddle(const Design& design, const PlacedControl& control,
         pass.addHandler(section(name, ".click", "'Place your code here"));
         return joined(basicString(control.text), ", [", name, ".click], UL, ");
     case K::CheckBox:
-        pass.addHandler(section(name, ".click", valueQuery(name, "value? result$")));
+        pass.addHandler(section(name, ".click", valueQuery(design, name, "value? result$")));
         pass.addHandler(section(name, ".reset", "'Place your code here"));
         return joined(basicString(control.text), ", [", name, ".click], [", name, ".reset], ");
     case K::RadioButton:
-        pass.addHandler(section(name, ".click", valueQuery(name, "value? result$")));
+        pass.addHandler(section(name, ".click", valueQuery(design, name, "value? result$")));
         return joined(basicString(control.text), ", [", name, ".click], [loop], ");
     case K::ComboBox:
     case K::ListBox: {
         const bool isList = control.kind == K::ListBox;
-        pass.addHandler(section(name, ".click", valueQuery(name, "selection? selected$")));
-        append(isList ? pass.listboxSelectLines : pass.comboboxSelectLines, "#main.", name,
+        pass.addHandler(section(name, ".click", valueQuery(design, name, "selection? selected$")));
+        append(isList ? pass.listboxSelectLines : pass.comboboxSelectLines, "#", design.handle, ".", name,
                " \"selectindex ", number, "\"\r\n");
         (isList ? pass.listboxArrays : pass.comboboxArrays).emplace_back(name);
         return joined(name, "$(), [", name, ".click], ");
@@ -120,15 +120,17 @@ void emitControl(const Design& design, const PlacedControl& control, GenerationP
     int& count = pass.counts[static_cast<size_t>(kindOrdinal(control.kind))];
     ++count;
     const std::string number = integerText(count);
-    const std::string name = joined(info.statement, number);
+    const std::string name = control.name.empty() ? joined(info.statement, number) : control.name;
 
     const std::string middle = statementMiddle(design, control, name, number, pass);
     const auto geometry =
         geometryText(pixelsOf(control, pass.MenuStripOffset), control.kind != K::BmpButton);
     if (geometry)
-        append(pass.controlSetup, info.statement, "  #main.", name, ", ", middle, *geometry, "\r\n");
+        append(pass.controlSetup, info.statement, "  #", design.handle, ".", name, ", ", middle, *geometry, "\r\n");
 
-    append(pass.designControlLines, designControlLine(design, control, count), "\r\n");
+    // Text after a line's last "/" is no field to a reader that knows no
+    // names, so a named design still opens there, without its names.
+    append(pass.designControlLines, designControlLine(design, control, count), control.name, "\r\n");
 }
 
 std::string designControlLine(const Design& design, const PlacedControl& control, int number) {

@@ -11,6 +11,7 @@
 #include "ProgramBanner.h"
 #include "TextAppend.h"
 #include "model/ControlCharacters.h"
+#include "model/ControlNames.h"
 #include "model/NumberText.h"
 #include "model/Units.h"
 #include "model/WindowTypes.h"
@@ -73,16 +74,17 @@ std::string_view openedWindowType(const std::string& winType) {
 }
 
 std::string windowSection(const Design& design, const GenerationPass& pass) {
+    const std::string handle = joined("#", design.handle);
     std::string code = joined("Open ", basicString(design.caption), " for ",
-                              openedWindowType(design.winType), " as #main\r\n");
-    code += "#main \"trapclose [quit]\"\r\n";
-    if (design.hasPopupMenu()) code += "#main \"when rightButtonUp [popupMenu]\"\r\n";
+                              openedWindowType(design.winType), " as ", handle, "\r\n");
+    append(code, handle, " \"trapclose [quit]\"\r\n");
+    if (design.hasPopupMenu()) append(code, handle, " \"when rightButtonUp [popupMenu]\"\r\n");
     for (const std::string* lines :
          {&pass.graphicboxLines, &pass.listboxSelectLines, &pass.comboboxSelectLines})
         if (!lines->empty()) append(code, *lines, kCrLf);
-    append(code, "#main ", basicString(joined("font ", design.fontName)), "\r\n\r\n");
+    append(code, handle, " ", basicString(joined("font ", design.fontName)), "\r\n\r\n");
     code += "[loop]\r\nWait\r\n\r\n";
-    code += "[quit]\r\nclose #main : END\r\n\r\n";
+    append(code, "[quit]\r\nclose ", handle, " : END\r\n\r\n");
     return code;
 }
 
@@ -137,6 +139,8 @@ GeneratedOutput GenerateCode(const Design& design, std::string_view dateTime) {
     output.DesignText = designHead(design);
     append(output.DesignText, pass.designMenuLines, pass.designControlLines, design.caption, "/",
            design.winType, "/", design.fontName, "/");
+    // After the last "/", where a reader that knows no handles reads nothing.
+    if (design.handle != kDefaultHandle) output.DesignText += design.handle;
     return output;
 }
 

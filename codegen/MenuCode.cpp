@@ -34,7 +34,7 @@ std::string designItem(const std::string& item) {
 void emitMenuBar(const Design& design, GenerationPass& pass) {
     for (int m = 0; m < kMenuCount && !design.menu(m, 0).empty(); ++m) {
         const std::string& title = design.menu(m, 0);
-        std::string statement = "Menu #main, " + basicString(title);
+        std::string statement = "Menu #" + design.handle + ", " + basicString(title);
         std::string designLine = "Menu/" + title + "/";
         for (int r = 1; r < kMenuRows && !design.menu(m, r).empty(); ++r) {
             const std::string& item = design.menu(m, r);

@@ -27,7 +27,8 @@ bool startsWith(std::string_view text, std::string_view prefix) {
 
 class LineOwners {
 public:
-    explicit LineOwners(const Design& design) {
+    explicit LineOwners(const Design& design)
+        : handlePrefix_(joined("#", design.handle, ".")), statementHandle_(joined("  ", handlePrefix_)) {
         const auto names = generatedNames(design);
         for (size_t i = 0; i < names.size(); ++i) byName_.emplace(names[i], static_cast<int>(i));
     }
@@ -46,37 +47,28 @@ public:
     };
 
     Owner ownerOf(std::string_view line) const {
-        if (startsWith(line, "#main.")) return {find(nameAt(line.substr(6)))};
+        if (startsWith(line, handlePrefix_)) return {find(nameAt(line.substr(handlePrefix_.size())))};
         if (startsWith(line, "[")) {
             const std::string_view name = nameAt(line.substr(1));
             if (line.size() > name.size() + 1 && line[name.size() + 1] == '.') return {find(name), false, true};
             return {};
         }
         if (startsWith(line, "DIM ")) return {find(nameAt(line.substr(4)))};
-        const size_t handle = line.find("  #main.");
+        const size_t handle = line.find(statementHandle_);
         if (handle != std::string_view::npos && handle == nameAt(line).size())
-            return {find(nameAt(line.substr(handle + 8))), true};
+            return {find(nameAt(line.substr(handle + statementHandle_.size()))), true};
         const std::string_view name = nameAt(line);
         if (!name.empty() && line.substr(name.size(), 2) == "$(") return {find(name)};
         return {};
     }
 
 private:
+    std::string handlePrefix_;     // "#main."
+    std::string statementHandle_;  // "  #main."
     std::unordered_map<std::string, int> byName_;
 };
 
 }  // namespace
-
-std::vector<std::string> generatedNames(const Design& design) {
-    std::array<int, kControlKindCount> counts{};
-    std::vector<std::string> names;
-    names.reserve(design.controls.size());
-    for (const auto& control : design.controls) {
-        const int number = ++counts[static_cast<size_t>(kindOrdinal(control.kind))];
-        names.push_back(joined(kindInfo(control.kind).statement, integerText(number)));
-    }
-    return names;
-}
 
 ProgramMap mapProgram(const Design& design, std::string_view program) {
     const LineOwners owners(design);

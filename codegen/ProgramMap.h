@@ -4,14 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "model/ControlNames.h"
 #include "model/Design.h"
 
 namespace zrn {
-
-// The handle names the generator gives the placed controls, in the design's
-// order: "button1", "listbox2"... (controls of one kind are numbered in
-// creation order, whatever their array index).
-std::vector<std::string> generatedNames(const Design& design);
 
 // Which placed control each line of a generated program belongs to: its
 // statement, the lines that set it up ("#main.listbox1 ...", its array), and

@@ -197,6 +197,30 @@ QSize CodeDock::sizeHint() const {
     return {std::max(hint.width(), columns + view_->verticalScrollBar()->sizeHint().width()), hint.height()};
 }
 
+void CodeDock::showCodeOf(zrn::ControlId id) {
+    show();
+    raise();
+    refresh();
+    const auto found = std::find(mappedControls_.begin(), mappedControls_.end(), id);
+    if (found == mappedControls_.end()) return;
+    const int owner = static_cast<int>(found - mappedControls_.begin());
+    const int statement = map_.statementLine[static_cast<size_t>(owner)];
+    int handler = -1;
+    for (int line = std::max(statement, 0); line < static_cast<int>(map_.ownerOfLine.size()) && handler < 0; ++line)
+        if (map_.ownerOf(line) == owner && view_->document()->findBlockByNumber(line).text().startsWith(u'['))
+            handler = line;
+    const int first = statement >= 0 ? statement : handler;
+    if (first < 0) return;
+    // The statement at the top, so that the handler below it shows too.
+    view_->setTextCursor(QTextCursor(view_->document()->findBlockByNumber(first)));
+    view_->verticalScrollBar()->setValue(std::max(0, first - 1));
+    if (handler >= 0) {
+        view_->setTextCursor(QTextCursor(view_->document()->findBlockByNumber(handler)));
+        view_->ensureCursorVisible();
+    }
+    view_->setFocus(Qt::OtherFocusReason);
+}
+
 void CodeDock::copyAll() const { QApplication::clipboard()->setText(view_->toPlainText()); }
 
 void CodeDock::showContextMenu(const QPoint& at) {

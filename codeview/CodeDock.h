@@ -30,6 +30,10 @@ public:
     // The lines (from 0) the selected control's statement and sections take.
     std::vector<int> highlightedLines() const;
     void copyAll() const;
+    // Shows the dock with the control's statement in sight and the cursor
+    // at its first handler section (the statement when it has none), and
+    // gives the view the keyboard.
+    void showCodeOf(zrn::ControlId id);
 
     // Room for a statement of some 64 characters.
     QSize sizeHint() const override;

@@ -76,6 +76,7 @@ DesignTextRead readDesignText(std::string_view text, Design& design) {
         line = after;
     }
     reader.apply(line->text, line->number, false, true);
+    reader.applyNames();
     reader.finish();
     return {true, reader.takeNotes()};
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "model/ControlCharacters.h"
+#include "model/ControlNames.h"
 #include "model/MenuStrip.h"
 #include "model/NumberText.h"
 #include "model/Units.h"
@@ -142,6 +143,19 @@ void DesignLineReader::finish() {
     }
 }
 
+void DesignLineReader::applyNames() {
+    if (namesRead_.empty()) return;
+    NameRegister names(design_);
+    for (const auto& read : namesRead_) {
+        lineNumber_ = read.lineNumber;
+        const std::string refusal = names.refusal(read.position, read.name);
+        if (refusal.empty())
+            names.name(design_, read.position, read.name);
+        else
+            note("the name " + quoted(read.name) + " is left out: " + refusal);
+    }
+}
+
 void DesignLineReader::apply(std::string_view line, int number, bool first, bool windowLine) {
     lineNumber_ = number;
     controlCharactersNoted_ = false;
@@ -251,6 +265,10 @@ void DesignLineReader::applyControlLine(ControlKind kind, std::string_view line,
     // Index 0 is the hidden template; anything outside 1 to 255 names no control.
     if (!index || *index < 1 || *index > kMaxControlIndex) return;
     PlacedControl& control = loadControl(kind, static_cast<int>(*index));
+    // The name stands after the last "/"; applyNames checks it once every
+    // control is known.
+    if (const std::string_view name = line.substr(line.rfind('/') + 1); !name.empty())
+        namesRead_.push_back({static_cast<size_t>(&control - design_.controls.data()), text(name), lineNumber_});
 
     float* const geometry[] = {&control.left, &control.top, &control.width, &control.height};
     const char* const names[] = {"left", "top", "width", "height"};
@@ -294,15 +312,26 @@ void DesignLineReader::applyCaptionLine(std::string_view line, const std::vector
         design_.caption = text(line.substr(0, captionEnd));
         design_.winType = text(line.substr(captionEnd + 1, typeEnd - captionEnd - 1));
         design_.fontName = text(line.substr(typeEnd + 1, fontEnd - typeEnd - 1));
+        applyHandle(line.substr(fontEnd + 1));
     } else {
         if (fields.size() >= 1) design_.caption = text(fields[0]);
         if (fields.size() >= 2) design_.winType = text(fields[1]);
         if (fields.size() >= 3) design_.fontName = text(fields[2]);
+        if (windowLine) applyHandle(fields.size() == 3 ? line.substr(line.rfind('/') + 1) : std::string_view());
     }
     if (stripHeightToUndo_ && design_.hasMenuBar()) {
         design_.height -= kMenuStripTwips;
         stripHeightToUndo_ = false;
     }
+}
+
+void DesignLineReader::applyHandle(std::string_view field) {
+    const std::string handle = text(field);
+    const std::string refusal = handle.empty() ? std::string() : nameFormRefusal(handle);
+    if (refusal.empty())
+        design_.handle = handle.empty() ? std::string(kDefaultHandle) : handle;
+    else
+        note("the window's handle " + quoted(handle) + " is left out: " + refusal);
 }
 
 }  // namespace zrn

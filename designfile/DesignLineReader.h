@@ -28,6 +28,10 @@ public:
     // After the last line: the menu bar's strip may have moved a value beyond
     // what a design holds; it is clamped too.
     void finish();
+    // After the last line: gives each control the name its line ends with,
+    // in the order of the lines, where it is a name the control may take;
+    // notes each one that is not.
+    void applyNames();
 
     // "Line N: what was done", in the order of the lines.
     std::vector<std::string> takeNotes() { return std::move(notes_); }
@@ -40,6 +44,7 @@ private:
     void applyControlLine(ControlKind kind, std::string_view line,
                           const std::vector<std::string_view>& fields);
     void applyCaptionLine(std::string_view line, const std::vector<std::string_view>& fields, bool windowLine);
+    void applyHandle(std::string_view field);
     PlacedControl& loadControl(ControlKind kind, int index);
     std::optional<float> twips(std::string_view field, const char* what);
     std::optional<std::int32_t> color(std::string_view field);
@@ -57,6 +62,12 @@ private:
     // The strip height the menu lines added, which the caption line takes
     // off again because the stored height already holds it.
     bool stripHeightToUndo_ = false;
+    struct NameRead {
+        size_t position;  // in design.controls
+        std::string name;
+        int lineNumber;
+    };
+    std::vector<NameRead> namesRead_;
     // Position in design.controls of each kind's element, -1 when not loaded.
     std::array<std::array<int, kMaxControlIndex + 1>, kControlKindCount> loaded_;
 };

@@ -1,6 +1,7 @@
 #include "DesignDocument.h"
 
 #include <algorithm>
+#include <bitset>
 
 #include "DesignCommand.h"
 
@@ -33,12 +34,41 @@ bool DesignDocument::editMany(const QString& text, const Edit& change, DesignCha
                               int mergeKey) {
     zrn::Design edited = design_;
     if (!change(edited) || edited == design_) return false;
+    forgetReplacedControls(edited);
     undoStack_.push(new DesignCommand(*this, text, std::move(edited), std::move(scope), std::move(affected), primary,
                                       mergeKey, typingRun_));
     return true;
 }
 
+void DesignDocument::forgetReplacedControls(const zrn::Design& edited) {
+    if (savedNames_.controls.empty()) return;
+    // A control created where a deleted one stood is not the deleted one.
+    std::bitset<zrn::kControlKindCount * (zrn::kMaxControlIndex + 1)> present;
+    const auto bit = [](const zrn::PlacedControl& placed) {
+        return static_cast<size_t>(zrn::kindOrdinal(placed.kind) * (zrn::kMaxControlIndex + 1) + placed.index);
+    };
+    const auto valid = [](const zrn::PlacedControl& placed) {
+        return placed.index >= 0 && placed.index <= zrn::kMaxControlIndex;
+    };
+    for (const auto& placed : design_.controls)
+        if (valid(placed)) present.set(bit(placed));
+    for (const auto& placed : edited.controls)
+        if (valid(placed) && !present.test(bit(placed))) savedNames_.forget({placed.kind, placed.index});
+}
+
+void DesignDocument::rememberNames(const QString& designPath) {
+    savedNames_ = zrn::savedNamesOf(design_);
+    savedNamesPath_ = designPath;
+}
+
+zrn::NameChanges DesignDocument::nameChangesFor(const QString& designPath) const {
+    if (savedNamesPath_.isEmpty() || designPath != savedNamesPath_) return {};
+    return zrn::nameChangesSince(savedNames_, design_);
+}
+
 void DesignDocument::load(zrn::Design design) {
+    savedNames_ = {};
+    savedNamesPath_.clear();
     undoStack_.clear();
     ++typingRun_;
     design_ = std::move(design);

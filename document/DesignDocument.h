@@ -10,6 +10,7 @@
 #include "DesignChange.h"
 #include "model/ControlId.h"
 #include "model/Design.h"
+#include "model/NameChanges.h"
 
 // The one design being edited, its undo history and the editing state the
 // windows share: the selection, the armed tool, run mode, Snap to Grid and
@@ -50,6 +51,13 @@ public:
     QUndoStack& undoStack() { return undoStack_; }
     bool isModified() const { return !undoStack_.isClean(); }
     void markSaved() { undoStack_.setClean(); }
+    // The generated names of the design as the design file at path now
+    // holds it (just opened or saved), so that the next save there can have
+    // the user's code follow its controls.
+    void rememberNames(const QString& designPath);
+    // How the names changed since they were remembered for designPath;
+    // nothing when they were remembered for another file or not at all.
+    zrn::NameChanges nameChangesFor(const QString& designPath) const;
 
     // The selected controls and the primary one among them (the last
     // clicked: the handles stand round it, alignments follow it), and what
@@ -104,10 +112,13 @@ signals:
     void characterRefused(const QString& message);
 
 private:
+    void forgetReplacedControls(const zrn::Design& edited);
     // Sets the selection and tells the views, when it changed.
     void setSelection(std::vector<zrn::ControlId> ids, std::optional<zrn::ControlId> primary);
 
     zrn::Design design_;
+    zrn::SavedNames savedNames_;
+    QString savedNamesPath_;
     QUndoStack undoStack_;
     std::optional<zrn::ControlId> selection_;
     std::vector<zrn::ControlId> selected_;

@@ -9,7 +9,8 @@
 // merge's own check, which sees all the checker sees and more, reads that
 // program), and a program the checker passes merges into one it passes as
 // to these. Where the designer's version of lines wins, the user's lines
-// stay above it as comments.
+// stay above it as comments. The same holds when the design's controls were
+// reordered and renamed and the user's references renamed first.
 
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +28,8 @@
 #include "codegen/ProgramBanner.h"
 #include "merge/ProgramCheck.h"
 #include "merge/ProgramMerge.h"
+#include "merge/ReferenceRenames.h"
+#include "model/NameChanges.h"
 
 namespace {
 
@@ -168,5 +171,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!everyLineEndsInCrLf(merged.program)) fail("a merged line does not end in CR LF");
     checkKeptLines(merged.program, merged.conflicts);
     checkProblems(merged.program, expected);
+
+    // The design's controls reordered and renamed since: the references are
+    // renamed in the user's program and the base before the merge, which
+    // holds to the same rules.
+    static const zrn::Design reordered = [] {
+        zrn::Design after = zrn::test::fullerDesign();
+        std::swap(after.controls[0], after.controls[1]);
+        after.controls[1].name = "go";
+        after.handle = "form";
+        return after;
+    }();
+    static const zrn::NameChanges changes = zrn::nameChangesSince(zrn::savedNamesOf(before), reordered);
+    static const std::string renamedBase = zrn::withNamesChanged(base, changes);
+    const std::string renamedUser = zrn::withNamesChanged(edited, changes);
+    const auto followed = zrn::mergeProgram(renamedBase, renamedUser, programOf(reordered, "12/15/2026 10:30:00"));
+    if (!followed.ok) return 0;
+    if (!everyLineEndsInCrLf(followed.program)) fail("a line merged after renaming does not end in CR LF");
+    checkKeptLines(followed.program, followed.conflicts);
+    checkProblems(followed.program, comparable(renamedUser, dateLine));
     return 0;
 }

@@ -8,6 +8,7 @@
 
 #include "ConflictResolver.h"
 #include "GitMerge.h"
+#include "HandlerOrder.h"
 #include "MergedText.h"
 #include "ProgramCheck.h"
 #include "ProgramLines.h"
@@ -75,13 +76,14 @@ ProgramMergeResult mergeProgram(std::string_view generatedBase, std::string_view
     // Neither the date nor the line ends count as an edit.
     const auto newDate = bannerDateLine(generated);
     const std::string_view dateLine = newDate ? generated.substr(newDate->first, newDate->second) : std::string_view();
-    const std::string base = withBannerDate(std::string(generatedBase), dateLine);
     const std::string user = withBannerDate(withCrLfLines(edited), dateLine);
-    if (user == base) {
+    if (user == withBannerDate(std::string(generatedBase), dateLine)) {
         result.ok = true;
         result.program = generated;
         return result;
     }
+    const std::string base = inHandlerOrderOf(withBannerDate(std::string(generatedBase), dateLine), user);
+    const std::string designed = inHandlerOrderOf(generated, user);
     result.userEdited = true;
     // libgit2 looks for a NUL only near the start; any NUL makes a program
     // binary here, wherever it is.
@@ -89,12 +91,12 @@ ProgramMergeResult mergeProgram(std::string_view generatedBase, std::string_view
         result.error = "it holds a NUL byte, so it is no text";
         return result;
     }
-    if (base.find('\0') != std::string::npos || generated.find('\0') != std::string_view::npos) {
+    if (base.find('\0') != std::string::npos || designed.find('\0') != std::string::npos) {
         result.error = "the design's program holds a NUL byte, so it is no text";
         return result;
     }
-    const int markerSize = markerSizeFor({base, user, generated});
-    const auto merged = GitMerge::mergeWithMarkers(base, generated, user, markerSize);
+    const int markerSize = markerSizeFor({base, user, designed});
+    const auto merged = GitMerge::mergeWithMarkers(base, designed, user, markerSize);
     if (!merged.ok) {
         result.error = merged.error;
         return result;

@@ -5,6 +5,7 @@
 
 #include "MergeConflict.h"
 #include "model/Design.h"
+#include "model/NameChanges.h"
 
 namespace zrn {
 
@@ -21,6 +22,8 @@ struct ProgramToWrite {
     std::string program;  // the file's bytes, for Generated and Merged
     std::vector<MergeConflict> conflicts;
     std::string reason;  // why, for NoDesignBeside, HandWritten and Failed
+    // For Merged: where the code of each deleted control was kept.
+    std::vector<std::string> keptCodeNotes;
 };
 
 // Works out what saving newProgram (the file's bytes) to codePath writes
@@ -28,7 +31,11 @@ struct ProgramToWrite {
 // generated from the design file at designPath read onto readOnto as Open
 // reads it; an empty one is replaced as if missing, and one without the
 // designer's banner is never written over (see isHandWrittenProgramFile).
+// The names that changed since that design was saved are changed in the
+// user's program and in the base first (see withNamesChanged), so that the
+// code written for a control stays with it.
 ProgramToWrite programToWrite(const std::string& codePath, const std::string& designPath,
-                              const std::string& newProgram, const Design& readOnto);
+                              const std::string& newProgram, const Design& readOnto,
+                              const NameChanges& changes = {});
 
 }  // namespace zrn

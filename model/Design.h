@@ -31,6 +31,8 @@ struct Design {
     std::int32_t backColor = kButtonFace;
     std::string fontName = "MS Sans Serif";
     std::string winType = "window";
+    // The window's handle, without its "#".
+    std::string handle = "main";
 
     std::int32_t foregroundColor = kBlack;
     std::int32_t texteditorColor = kWhite;
@@ -43,7 +45,8 @@ struct Design {
     std::array<std::string, kPopupEntries> popupMenuTable;
     std::array<std::string, kBitmapSlots> bmpButtonPictures;
 
-    // Placed controls in creation order.
+    // Placed controls in the program's statement order, which is also the
+    // tab order and the stacking order (the last on top).
     std::vector<PlacedControl> controls;
 
     // Whether the canvas shows the menu-bar preview strip (and so is 350

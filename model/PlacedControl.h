@@ -20,6 +20,9 @@ struct PlacedControl {
     std::string text;  // caption or text, as the kind carries it
     std::int32_t backColor = kButtonFace;
     std::int32_t foreColor = kBlack;
+    // The name the program knows the control by; empty: its running name
+    // (see ControlNames.h).
+    std::string name = {};
 
     bool operator==(const PlacedControl&) const = default;
 };

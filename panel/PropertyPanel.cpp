@@ -1,5 +1,6 @@
 #include "PropertyPanel.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <algorithm>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "gui/SavableTextValidator.h"
 #include "gui/TwipsLayout.h"
 #include "model/Colors.h"
+#include "model/ControlNames.h"
 #include "model/DesignEdits.h"
 #include "model/WindowTypes.h"
 
@@ -23,11 +25,13 @@ namespace {
 
 using K = zrn::ControlKind;
 
-const QString kMainForm = QStringLiteral("Main Form");
-
 constexpr int kViewportWidthTwips = kStripBoxWidthTwips - 155;
 constexpr int kScrollBarLeftTwips = kViewportWidthTwips - 220;
 constexpr int kFieldWidthTwips = kScrollBarLeftTwips - 105;
+constexpr int kViewportTopTwips = 570;
+constexpr int kViewportBottomMarginTwips = 90;
+// All the fields, down to a little below the last button's bottom (6015).
+constexpr int kFieldsHeightTwips = 6090;
 
 // A field's label sits above it and reaches to the scroll bar, never under it.
 void captionAbove(QWidget* field, const char* text) {
@@ -35,6 +39,8 @@ void captionAbove(QWidget* field, const char* text) {
     const int right = kScrollBarLeftTwips / zrn::kTwipsPerPixel - 2;
     const int height = caption->sizeHint().height();
     caption->setGeometry(field->x(), field->y() - height - 1, right - field->x(), height);
+    caption->setBuddy(field);
+    field->setAccessibleName(caption->text());
 }
 
 QString colorName(std::int32_t value) { return QString::fromStdString(zrn::colorValueToName(value)); }
@@ -55,30 +61,70 @@ PropertyPanel::PropertyPanel(DesignDocument& document, Dialogs& dialogs, QWidget
       bitmaps_(std::make_unique<BitmapChooser>(document, dialogs)) {
     setObjectName(QStringLiteral("Frame2"));
     setFrameStyle(QFrame::Box | QFrame::Sunken);
-    setFixedSize(twipsRect(0, 0, kStripBoxWidthTwips, 4290).size());
+    // As tall as the strip lets it be: the fields scroll only when the
+    // window is too low to show them all.
+    setFixedWidth(twipsRect(0, 0, kStripBoxWidthTwips, 0).width());
+    setMinimumHeight(twipsRect(0, 0, 0, 4290).height());
     makeHeadingLabel(QStringLiteral("Properties"), this)->setGeometry(twipsRect(120, 240, kStripBoxWidthTwips - 240, 270));
 
-    auto* viewport = new QWidget(this);
-    viewport->setObjectName(QStringLiteral("Picture1_0"));
-    viewport->setGeometry(twipsRect(80, 570, kViewportWidthTwips, 3630));
-    auto* inner = new QWidget(viewport);
-    inner->setObjectName(QStringLiteral("Picture1_1"));
-    inner->setGeometry(twipsRect(0, 0, kViewportWidthTwips, 6180));
-    VScroll1_ = new QScrollBar(Qt::Vertical, viewport);
+    viewport_ = new QWidget(this);
+    viewport_->setObjectName(QStringLiteral("Picture1_0"));
+    inner_ = new QWidget(viewport_);
+    inner_->setObjectName(QStringLiteral("Picture1_1"));
+    inner_->setGeometry(twipsRect(0, 0, kViewportWidthTwips, kFieldsHeightTwips));
+    VScroll1_ = new QScrollBar(Qt::Vertical, viewport_);
     VScroll1_->setObjectName(QStringLiteral("VScroll1"));
-    VScroll1_->setGeometry(twipsRect(kScrollBarLeftTwips, 0, 200, 3600));
-    VScroll1_->setRange(0, 2500);
     VScroll1_->setSingleStep(100);
     VScroll1_->setPageStep(500);
-    connect(VScroll1_, &QScrollBar::valueChanged, inner,
-            [inner](int value) { inner->move(0, -value / zrn::kTwipsPerPixel); });
-    buildFields(inner);
+    connect(VScroll1_, &QScrollBar::valueChanged, inner_,
+            [this](int value) { inner_->move(0, -value / zrn::kTwipsPerPixel); });
+    fitFields();
+    buildFields(inner_);
     VScroll1_->raise();
+    // The keyboard brings a field it reaches into sight.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { scrollToField(now); });
     connect(&document_, &DesignDocument::changed, this, &PropertyPanel::refresh);
     connect(&document_, &DesignDocument::selectionChanged, this, &PropertyPanel::refresh);
 }
 
 PropertyPanel::~PropertyPanel() = default;
+
+QSize PropertyPanel::sizeHint() const {
+    return {width(), (kViewportTopTwips + kFieldsHeightTwips + kViewportBottomMarginTwips) / zrn::kTwipsPerPixel};
+}
+
+void PropertyPanel::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    fitFields();
+}
+
+void PropertyPanel::fitFields() {
+    const int top = kViewportTopTwips / zrn::kTwipsPerPixel;
+    const int shown = std::max(0, height() - top - kViewportBottomMarginTwips / zrn::kTwipsPerPixel);
+    viewport_->setGeometry(80 / zrn::kTwipsPerPixel, top, kViewportWidthTwips / zrn::kTwipsPerPixel, shown);
+    VScroll1_->setGeometry(kScrollBarLeftTwips / zrn::kTwipsPerPixel, 0, 200 / zrn::kTwipsPerPixel, shown);
+    const int hidden = std::max(0, kFieldsHeightTwips - shown * zrn::kTwipsPerPixel);
+    VScroll1_->setRange(0, hidden);
+    VScroll1_->setVisible(hidden > 0);
+}
+
+void PropertyPanel::scrollToField(QWidget* field) {
+    if (!field || !inner_->isAncestorOf(field) || !VScroll1_->isVisible()) return;
+    const QRect at(field->mapTo(inner_, QPoint(0, 0)), field->size());
+    const int value = VScroll1_->value() / zrn::kTwipsPerPixel;
+    const int shown = viewport_->height();
+    // Labels sit above their fields: they come into sight too.
+    const int top = std::max(0, at.top() - 20);
+    if (top < value)
+        VScroll1_->setValue(top * zrn::kTwipsPerPixel);
+    else if (at.bottom() > value + shown)
+        VScroll1_->setValue((at.bottom() - shown + 4) * zrn::kTwipsPerPixel);
+}
+
+void PropertyPanel::focusFirstField() {
+    window()->activateWindow();
+    cntrlName_->setFocus(Qt::ShortcutFocusReason);
+}
 
 void PropertyPanel::buildFields(QWidget* inner) {
     auto field = [inner](const char* name, const char* label, QRect at, bool readOnly) {
@@ -96,7 +142,7 @@ void PropertyPanel::buildFields(QWidget* inner) {
         captionAbove(box, label);
         return box;
     };
-    cntrlName_ = field("cntrlName", "Control Name", twipsRect(20, 240, kFieldWidthTwips, 285), true);
+    cntrlName_ = field("cntrlName", "Control Name", twipsRect(20, 240, kFieldWidthTwips, 285), false);
     captionP_ = field("captionP", "Text", twipsRect(20, 780, kFieldWidthTwips, 285), false);
     leftP_ = field("leftP", "Left", twipsRect(20, 1320, 680, 285), true);
     topP_ = field("topP", "Top", twipsRect(20, 1880, 680, 285), true);
@@ -112,6 +158,22 @@ void PropertyPanel::buildFields(QWidget* inner) {
     BmpP_->setObjectName(QStringLiteral("BmpP"));
     BmpP_->setGeometry(twipsRect(120, 5640, 1500, 375));
     geometry_ = new GeometryFields(document_, {leftP_, topP_, widthP_, heightP_}, this);
+    const std::pair<QWidget*, const char*> tips[] = {
+        {cntrlName_, "The selected control's name in the program, or the window's handle; empty: the running name"},
+        {captionP_, "The caption of the window or of the selected controls"},
+        {leftP_, "Left edge in pixels"},
+        {topP_, "Top edge in pixels"},
+        {heightP_, "Height in pixels"},
+        {widthP_, "Width in pixels"},
+        {winTypeP_, "The kind of window the program opens"},
+        {fgP_, "The colour of the texts"},
+        {bgP_, "The colour of the background"},
+        {fontP_, "The font of the window's texts"},
+        {BmpP_, "The picture of the selected BMP button"},
+    };
+    for (const auto& [widget, tip] : tips) widget->setToolTip(QString::fromLatin1(tip));
+    fontP_->setAccessibleName(QStringLiteral("Font"));
+    BmpP_->setAccessibleName(QStringLiteral("BMP Btn Pic"));
 
     QPalette white = fgP_->palette();
     white.setColor(QPalette::Base, Qt::white);
@@ -121,6 +183,7 @@ void PropertyPanel::buildFields(QWidget* inner) {
         zrn::TextPlace::Caption, [this](const QString& message) { document_.reportRefusal(message); },
         captionP_));
     connect(captionP_, &QLineEdit::textEdited, this, &PropertyPanel::captionEdited);
+    connect(cntrlName_, &QLineEdit::editingFinished, this, &PropertyPanel::nameEdited);
     connect(fgP_, &QComboBox::textActivated, this, &PropertyPanel::foregroundChosen);
     connect(bgP_, &QComboBox::textActivated, this, &PropertyPanel::backgroundChosen);
     connect(winTypeP_, &QComboBox::textActivated, this, &PropertyPanel::windowTypeChosen);
@@ -161,7 +224,8 @@ void PropertyPanel::refresh() {
 
 void PropertyPanel::showWindowProperties() {
     const zrn::Design& design = document_.design();
-    showText(cntrlName_, kMainForm);
+    showText(cntrlName_, QString::fromStdString(design.handle));
+    cntrlName_->setReadOnly(false);
     winTypeP_->setCurrentText(QString::fromStdString(design.winType));
     geometry_->showWindow();
     showText(captionP_, QString::fromStdString(design.caption));
@@ -180,8 +244,14 @@ void PropertyPanel::showControlProperties(const std::vector<const zrn::PlacedCon
     const zrn::PlacedControl& first = *controls.front();
     const zrn::ControlKindInfo& info = zrn::kindInfo(first.kind);
     const bool oneKind = all([&first](const auto* c) { return c->kind == first.kind; });
-    showText(cntrlName_, oneKind ? QString::fromLatin1(info.arrayName.data(), static_cast<qsizetype>(info.arrayName.size()))
-                                 : QStringLiteral("%1 Controls").arg(controls.size()));
+    const zrn::Design& design = document_.design();
+    if (controls.size() == 1)
+        showText(cntrlName_, QString::fromStdString(zrn::generatedName(
+                                 design, zrn::positionOf(design, first.kind, first.index))));
+    else
+        showText(cntrlName_, oneKind ? QString::fromLatin1(info.arrayName.data(), static_cast<qsizetype>(info.arrayName.size()))
+                                     : QStringLiteral("%1 Controls").arg(controls.size()));
+    cntrlName_->setReadOnly(controls.size() != 1);
     std::vector<zrn::ControlId> ids;
     for (const auto* control : controls) ids.push_back({control->kind, control->index});
     geometry_->showControls(ids);
@@ -215,6 +285,45 @@ void PropertyPanel::captionEdited(const QString& text) {
                            return set;
                        },
                        DesignChange{false, false, ids}, ids, document_.selection(), DesignDocument::kCaptionMergeKey);
+}
+
+void PropertyPanel::nameEdited() {
+    if (cntrlName_->isReadOnly()) return;
+    const std::string typed = cntrlName_->text().trimmed().toStdString();
+    const zrn::Design& design = document_.design();
+    const std::vector<zrn::ControlId> ids = SelectionEdits::shownSelection(document_);
+    if (ids.empty()) {
+        if (const std::string refusal = typed.empty() ? std::string() : zrn::nameFormRefusal(typed); !refusal.empty()) {
+            refuseName(QStringLiteral("The window's handle cannot be %1: %2.").arg(QString::fromStdString(typed),
+                                                                                   QString::fromStdString(refusal)));
+            return;
+        }
+        document_.edit(QStringLiteral("Change Window Handle"),
+                       [&typed](zrn::Design& changed) { return zrn::setWindowHandle(changed, typed); },
+                       DesignChange::ofWindow());
+        refresh();
+        return;
+    }
+    const zrn::ControlId id = ids.front();
+    const size_t position = zrn::positionOf(design, id.kind, id.index);
+    if (position == design.controls.size()) return;
+    if (const std::string refusal = zrn::controlNameRefusal(design, position, typed); !refusal.empty()) {
+        refuseName(QStringLiteral("%1 cannot be named %2: %3.")
+                       .arg(QString::fromStdString(zrn::generatedName(design, position)), QString::fromStdString(typed),
+                            QString::fromStdString(refusal)));
+        return;
+    }
+    document_.edit(QStringLiteral("Rename %1").arg(DesignDocument::nameOf(id)),
+                   [id, &typed](zrn::Design& changed) { return zrn::setControlName(changed, id.kind, id.index, typed); },
+                   DesignChange::ofControl(id), id);
+    // Cleared, or the running name in other letters: the field shows the
+    // name the program uses.
+    refresh();
+}
+
+void PropertyPanel::refuseName(const QString& message) {
+    document_.reportRefusal(message);
+    refresh();
 }
 
 void PropertyPanel::foregroundChosen(const QString& name) {

@@ -17,7 +17,7 @@ struct PlacedControl;
 }
 
 // The lower box of the left strip: the selected controls' properties, or the
-// designed window's ("Main Form"), as the document says the panel shows.
+// designed window's, as the document says the panel shows.
 // With several controls selected it shows what they share, and an edit sets
 // it on all of them. Every edit is one of the document's undoable steps.
 class PropertyPanel : public QFrame {
@@ -32,12 +32,25 @@ public:
     void refresh();
     // The canvas's outer size while its frame is being resized.
     void showCanvasSize(float widthTwips, float heightTwips);
+    // The keyboard to the first field (Properties).
+    void focusFirstField();
+    // Tall enough to show every field without scrolling.
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildFields(QWidget* inner);
+    // The fields' viewport as tall as the panel; the scroll bar only when
+    // they do not all show.
+    void fitFields();
+    void scrollToField(QWidget* field);
     void showWindowProperties();
     void showControlProperties(const std::vector<const zrn::PlacedControl*>& controls);
     void captionEdited(const QString& text);
+    void nameEdited();
+    void refuseName(const QString& message);
     void foregroundChosen(const QString& name);
     void backgroundChosen(const QString& name);
     void windowTypeChosen(const QString& type);
@@ -59,5 +72,7 @@ private:
     QComboBox* bgP_;
     QPushButton* fontP_;
     QPushButton* BmpP_;
+    QWidget* viewport_;
+    QWidget* inner_;
     QScrollBar* VScroll1_;
 };

@@ -56,6 +56,9 @@ Toolbox::Toolbox(DesignDocument& document, QWidget* parent) : QFrame(parent), do
         tool->move(twipsRect(entry.left + kToolColumnsShift, entry.top, 0, 0).topLeft());
         connect(tool, &ToolButton::clicked, this, &Toolbox::chooseTool);
         connect(tool, &ToolButton::hovered, this, &Toolbox::hovered);
+        connect(tool, &ToolButton::chosenByKey, this, [this] {
+            if (document_.armedKind()) emit creatingToolChosenByKey();
+        });
         tools_[static_cast<size_t>(i)] = tool;
     }
     connect(&document_, &DesignDocument::toolChanged, this, &Toolbox::showArmedTool);

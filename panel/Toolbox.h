@@ -28,6 +28,11 @@ public:
     void resetLooks();
     ToolButton* tool(int index) const { return tools_[static_cast<size_t>(index)]; }
 
+signals:
+    // A creating tool was chosen from the keyboard: the canvas is where the
+    // keyboard goes next, to place its control with Enter.
+    void creatingToolChosenByKey();
+
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 

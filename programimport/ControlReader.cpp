@@ -5,6 +5,7 @@
 
 #include "ConstantText.h"
 #include "NumberExpression.h"
+#include "model/ControlNames.h"
 #include "model/NumberText.h"
 
 namespace zrn {
@@ -51,7 +52,7 @@ std::optional<size_t> ControlReader::controlFor(const std::string& lowerHandle) 
 }
 
 void ControlReader::read(size_t statement) {
-    const ProgramStatement& source = scan_.statements()[statement];
+    const ScannedStatement& source = scan_.statement(statement);
     const TokenSpan tokens = scan_.tokens(statement);
     const std::string word = lowerAscii(tokens[0].text);
     const auto kind = kindFromStatement(word);
@@ -153,14 +154,31 @@ void ControlReader::read(size_t statement) {
     control.width = widthTwips;
     control.height = heightTwips;
     byHandle_[lowerAscii(tokens[1].text)] = design_.controls.size();
+    const std::string_view handle = tokens[1].text;
+    const size_t dot = handle.find('.');
+    handleNames_.push_back({statement, std::string(dot == std::string_view::npos ? std::string_view() : handle.substr(dot + 1))});
     design_.controls.push_back(std::move(control));
 }
 
+void ControlReader::applyNames() {
+    NameRegister names(design_);
+    for (size_t position = 0; position < handleNames_.size(); ++position) {
+        const auto& [statement, extension] = handleNames_[position];
+        const std::string refusal = names.refusal(position, extension);
+        if (refusal.empty()) {
+            names.name(design_, position, extension);
+            continue;
+        }
+        report_.add(scan_.statement(statement), "the name " + extension + " is not kept (" + refusal +
+                                                       "): the control is " + runningName(design_, position));
+    }
+}
+
 std::string ControlReader::text(size_t statement, TokenSpan argument, ControlKind kind, int index) {
-    if (const auto constant = constantText(argument)) return report_.keptText(scan_.statements()[statement], *constant);
+    if (auto constant = constantText(argument)) return report_.keptText(scan_.statement(statement), std::move(*constant));
     const std::string fallback =
         kind == K::BmpButton ? std::string() : std::string(kindInfo(kind).creationText) + integerText(index);
-    const ProgramStatement& source = scan_.statements()[statement];
+    const ScannedStatement& source = scan_.statement(statement);
     report_.add(source, kind == K::BmpButton
                             ? "the picture's file is worked out only when the program runs: the bmpbutton has none"
                             : "its text is worked out only when the program runs: the default text " + fallback +
@@ -177,8 +195,8 @@ ControlReader::Pixels ControlReader::pixels(size_t statement, const std::vector<
     const double whole = std::trunc(*number.value);
     const int value = static_cast<int>(std::clamp(whole, static_cast<double>(low), static_cast<double>(kMaxDesignPixels)));
     if (value != whole)
-        report_.add(scan_.statements()[statement],
-                    "the value " + std::string(sourceOf(scan_.statements()[statement].text, arguments[at])) +
+        report_.add(scan_.statement(statement),
+                    "the value " + std::string(sourceOf(scan_.statement(statement).text, arguments[at])) +
                         " is taken as " + integerText(value) + ": the design holds " + integerText(low) + " to " +
                         integerText(kMaxDesignPixels) + " pixels");
     return {value, true};

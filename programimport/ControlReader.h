@@ -34,6 +34,10 @@ public:
     void read(size_t statement);
     // The control a handle (lower case) made, as its place in the design.
     std::optional<size_t> controlFor(const std::string& lowerHandle) const;
+    // After the last control: each keeps its handle's extension as its name
+    // where that is a name it may take, in program order; the others keep
+    // their running names, reported.
+    void applyNames();
 
 private:
     struct Pixels {
@@ -51,6 +55,11 @@ private:
     std::array<int, kControlKindCount> counts_{};
     int defaultPlaced_ = 0;
     std::unordered_map<std::string, size_t> byHandle_;
+    struct HandleName {
+        size_t statement;
+        std::string extension;
+    };
+    std::vector<HandleName> handleNames_;  // one for each control, in order
 };
 
 }  // namespace zrn

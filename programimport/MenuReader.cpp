@@ -14,17 +14,13 @@ bool isSeparator(TokenSpan argument) {
     return argument.size() == 1 && isSymbol(argument[0], '|');
 }
 
-bool endsBranch(TokenSpan tokens) {
-    return !tokens.empty() && (isWord(tokens[0], "wait") || isWord(tokens[0], "end"));
-}
-
 }  // namespace
 
 MenuReader::MenuReader(const ProgramScan& scan, ImportReport& report, Design& design)
     : scan_(scan), report_(report), design_(design) {}
 
 void MenuReader::readMenu(size_t statement) {
-    const ProgramStatement& source = scan_.statements()[statement];
+    const ScannedStatement& source = scan_.statement(statement);
     const auto arguments = splitHandleArguments(scan_.tokens(statement).subspan(1));
     if (menuBarEnded_) {
         report_.add(source, "left out: a menu with an empty title ends the menu bar before it");
@@ -51,33 +47,29 @@ void MenuReader::readMenu(size_t statement) {
 }
 
 bool MenuReader::readPopupFrom(size_t command, std::string_view branch) {
-    const ProgramStatement& source = scan_.statements()[command];
-    const bool label = !branch.empty() && branch.front() == '[';
-    const auto start = label ? scan_.labelStatement(branch) : scan_.subStatement(branch);
-    if (!start) {
+    const ScannedStatement& source = scan_.statement(command);
+    const BranchPopup shown = scan_.popupOf(branch);
+    if (!shown.defined) {
+        const bool label = !branch.empty() && branch.front() == '[';
         report_.add(source, "no popup menu: the program has no " + std::string(label ? "branch label " : "sub ") +
                                 std::string(branch));
         return false;
     }
-    const auto& statements = scan_.statements();
-    for (size_t i = *start + 1; i < statements.size(); ++i) {
-        const TokenSpan tokens = scan_.tokens(i);
-        if (statements[i].comment || tokens.empty()) continue;
-        if (endsBranch(tokens)) break;
-        if (!isWord(tokens[0], "popupmenu")) continue;
-        const auto items = entries(i, splitArguments(tokens.subspan(1)), 0);
-        for (size_t e = 0; e < items.size() && e < kPopupEntries; ++e) design_.popupMenuTable[e] = items[e];
-        if (items.size() > kPopupEntries)
-            report_.add(statements[i], "the entries after the tenth are left out: a popup menu holds 10");
-        return true;
+    if (!shown.popupmenu) {
+        report_.add(source, "no popup menu: " + std::string(branch) + " shows none before its wait");
+        return false;
     }
-    report_.add(source, "no popup menu: " + std::string(branch) + " shows none before its wait");
-    return false;
+    const size_t popupmenu = *shown.popupmenu;
+    const auto items = entries(popupmenu, splitArguments(scan_.tokens(popupmenu).subspan(1)), 0);
+    for (size_t e = 0; e < items.size() && e < kPopupEntries; ++e) design_.popupMenuTable[e] = items[e];
+    if (items.size() > kPopupEntries)
+        report_.add(scan_.statement(popupmenu), "the entries after the tenth are left out: a popup menu holds 10");
+    return true;
 }
 
 std::vector<std::string> MenuReader::entries(size_t statement, const std::vector<TokenSpan>& arguments,
                                              size_t firstArgument) {
-    const ProgramStatement& source = scan_.statements()[statement];
+    const ScannedStatement& source = scan_.statement(statement);
     std::vector<std::string> texts;
     for (size_t a = firstArgument; a < arguments.size(); ++a) {
         if (arguments[a].empty()) continue;
@@ -101,7 +93,7 @@ std::vector<std::string> MenuReader::entries(size_t statement, const std::vector
 // items need no quotes). The design file separates its fields with "/", and
 // the menu statement cannot hold a double quote, so both are taken out.
 std::optional<std::string> MenuReader::entryText(size_t statement, std::string_view source, TokenSpan argument) {
-    const ProgramStatement& where = scan_.statements()[statement];
+    const ScannedStatement& where = scan_.statement(statement);
     const bool quoted = std::any_of(argument.begin(), argument.end(),
                                     [](const StatementToken& token) { return token.kind == Kind::String; });
     std::string text;

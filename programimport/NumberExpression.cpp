@@ -23,8 +23,17 @@ public:
     }
 
 private:
+    // The token at next_, read from the text once however often it is asked for.
+    const StatementToken& nextToken() {
+        if (!readAt_ || *readAt_ != next_) {
+            read_ = tokens_[next_];
+            readAt_ = next_;
+        }
+        return read_;
+    }
+
     bool takeSymbol(char symbol) {
-        if (next_ < tokens_.size() && isSymbol(tokens_[next_], symbol)) {
+        if (next_ < tokens_.size() && isSymbol(nextToken(), symbol)) {
             ++next_;
             return true;
         }
@@ -78,7 +87,7 @@ private:
 
     std::optional<double> primary(int depth) {
         if (next_ == tokens_.size() || depth > kMaxDepth) return std::nullopt;
-        const StatementToken& token = tokens_[next_];
+        const StatementToken token = nextToken();
         if (token.kind == Kind::Number) {
             ++next_;
             return std::strtod(std::string(token.text).c_str(), nullptr);
@@ -112,14 +121,18 @@ private:
     TokenSpan tokens_;
     const NumberBindings& variables_;
     size_t next_ = 0;
+    StatementToken read_;
+    std::optional<size_t> readAt_;
     bool usesDisplay_ = false;
 };
 
 }  // namespace
 
 std::string numberVariable(std::string_view word) {
-    const std::string lower = lowerAscii(word);
-    return lower == "windowwidth" || lower == "windowheight" ? lower : std::string(word);
+    if (word.size() != 11 && word.size() != 12) return std::string(word);
+    std::string lower = lowerAscii(word);
+    const std::string_view lowered = lower;
+    return lowered == "windowwidth" || lowered == "windowheight" ? lower : std::string(word);
 }
 
 NumberValue evaluateNumber(TokenSpan expression, const NumberBindings& variables) {

@@ -36,30 +36,45 @@ void addLabelsIn(std::string_view text, std::unordered_set<std::string>& labels)
 
 }  // namespace
 
-NumberVariables::NumberVariables(const std::vector<ProgramStatement>& statements,
-                                 const std::vector<std::vector<StatementToken>>& tokens) {
-    for (size_t i = 0; i < statements.size(); ++i) {
-        const TokenSpan statement = tokens[i];
-        if (statements[i].comment || statement.empty() || isLabelDefinition(statement)) continue;
-        for (const auto& token : statement) {
-            if (token.kind == Kind::Label) jumpedTo_.insert(lowerAscii(token.text));
-            else if (token.kind == Kind::String) addLabelsIn(token.text, jumpedTo_);
+size_t NumberVariables::learn(const ProgramStatement& statement) {
+    if (statement.comment) return 0;
+    size_t count = 0;
+    bool global = false;
+    // A label alone is a definition, not a jump: the first token waits for
+    // a second one.
+    std::optional<StatementToken> leadingLabel;
+    const auto noteJump = [this](const StatementToken& token) {
+        if (token.kind == Kind::Label) jumpedTo_.insert(lowerAscii(token.text));
+        else if (token.kind == Kind::String) addLabelsIn(token.text, jumpedTo_);
+    };
+    StatementToken first;
+    forEachToken(statement.text, [&](const StatementToken& token) {
+        ++count;
+        if (count == 1) {
+            first = token;
+            global = isWord(token, "global");
+            if (token.kind == Kind::Label) leadingLabel = token;
+            else noteJump(token);
+            return;
         }
-        if (isWord(statement[0], "function") && statement.size() > 1)
-            functions_.insert(lowerAscii(statement[1].text));
-        if (isWord(statement[0], "global"))
-            for (const auto& token : statement.subspan(1))
-                if (token.kind == Kind::Word) globals_.insert(std::string(token.text));
-    }
+        if (leadingLabel) {
+            noteJump(*leadingLabel);
+            leadingLabel.reset();
+        }
+        noteJump(token);
+        if (count == 2 && isWord(first, "function")) functions_.insert(lowerAscii(token.text));
+        if (global && token.kind == Kind::Word) globals_.insert(std::string(token.text));
+    });
+    return count;
 }
 
 NumberBindings NumberVariables::read(const ProgramStatement& statement, TokenSpan tokens) {
     NumberBindings used;
     if (tokens.empty()) return used;
     if (certain(statement) && !known_.empty()) {
-        for (size_t i = 0; i < tokens.size(); ++i) {
-            if (tokens[i].kind != Kind::Word) continue;
-            const auto found = known_.find(numberVariable(tokens[i].text));
+        for (const StatementToken token : tokens) {
+            if (token.kind != Kind::Word) continue;
+            const auto found = known_.find(numberVariable(token.text));
             if (found != known_.end()) used.insert(*found);
         }
     }
@@ -86,8 +101,9 @@ bool NumberVariables::callsFunction(TokenSpan tokens) const {
     return false;
 }
 
-void NumberVariables::applyStatement(const ProgramStatement& statement, TokenSpan tokens, const std::string& word) {
-    const std::string second = tokens.size() > 1 ? lowerAscii(tokens[1].text) : "";
+void NumberVariables::applyStatement(const ProgramStatement& statement, TokenSpan tokens, std::string_view word) {
+    const std::string secondWord = tokens.size() > 1 ? lowerAscii(tokens[1].text) : "";
+    const std::string_view second = secondWord;
     if (word == "let") {
         assign(statement, tokens.subspan(1));
     } else if (tokens.size() > 1 && isSymbol(tokens[1], '=')) {
@@ -141,7 +157,7 @@ void NumberVariables::forgetAll() {
 
 void NumberVariables::forgetWords(TokenSpan tokens) {
     if (known_.empty()) return;
-    for (const auto& token : tokens)
+    for (const StatementToken token : tokens)
         if (token.kind == Kind::Word) known_.erase(numberVariable(token.text));
 }
 
@@ -149,10 +165,14 @@ void NumberVariables::forgetWords(TokenSpan tokens) {
 // variables named after its "?".
 void NumberVariables::forgetAnswers(TokenSpan tokens) {
     if (known_.empty()) return;
-    for (const auto& token : tokens) {
+    for (const StatementToken token : tokens) {
         if (token.kind != Kind::String) continue;
         const size_t asked = token.text.find('?');
-        if (asked != std::string_view::npos) forgetWords(tokenize(token.text.substr(asked + 1)));
+        if (asked == std::string_view::npos) continue;
+        const std::string_view answers = token.text.substr(asked + 1);
+        TokenStarts starts;
+        tokenize(answers, starts);
+        forgetWords(TokenSpan(answers, starts));
     }
 }
 

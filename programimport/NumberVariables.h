@@ -2,7 +2,6 @@
 
 #include <string>
 #include <unordered_set>
-#include <vector>
 
 #include "NumberExpression.h"
 #include "ProgramStatements.h"
@@ -20,11 +19,10 @@ namespace zrn {
 // variable is never certain, since any sub may change it.
 class NumberVariables {
 public:
-    // Learns from the whole program which labels are jumped to, which
-    // functions it defines and which variables are global. tokens holds the
-    // tokens of every statement that is not a comment.
-    NumberVariables(const std::vector<ProgramStatement>& statements,
-                    const std::vector<std::vector<StatementToken>>& tokens);
+    // Learns from each statement of the whole program, before any is read,
+    // which labels are jumped to, which functions it defines and which
+    // variables are global. Gives how many tokens the statement has.
+    size_t learn(const ProgramStatement& statement);
 
     // Reads the next statement that is not a comment. Gives the variables it
     // uses that are certain before it runs, with their values.
@@ -34,7 +32,7 @@ private:
     bool certain(const ProgramStatement& statement) const;
     bool callsFunction(TokenSpan tokens) const;
     void assign(const ProgramStatement& statement, TokenSpan tokens);
-    void applyStatement(const ProgramStatement& statement, TokenSpan tokens, const std::string& word);
+    void applyStatement(const ProgramStatement& statement, TokenSpan tokens, std::string_view word);
     void forgetAll();
     void forgetWords(TokenSpan tokens);
     void forgetAnswers(TokenSpan tokens);

@@ -41,7 +41,7 @@ std::vector<ProgramWindow> programWindows(std::string_view programText) {
     std::vector<ProgramWindow> windows;
     for (const auto& window : scan.windows())
         windows.push_back({window.handle, constantText(scan.captionTokens(window)).value_or(""),
-                           scan.statements()[window.open].line});
+                           scan.statement(window.open).line});
     return windows;
 }
 

@@ -63,111 +63,164 @@ std::vector<std::string> windowsOf(const std::string& lowerHandle) {
 
 }  // namespace
 
-ProgramScan::ProgramScan(std::string_view program) : statements_(splitStatements(program)) {
-    tokens_.resize(statements_.size());
-    for (size_t i = 0; i < statements_.size(); ++i)
-        if (!statements_[i].comment) tokens_[i] = tokenize(statements_[i].text);
-    NumberVariables numbers(statements_, tokens_);
-    for (size_t i = 0; i < statements_.size(); ++i) {
-        if (!statements_[i].comment) {
-            scan(i, numbers.read(statements_[i], tokens_[i]));
-            continue;
+ProgramScan::ProgramScan(std::string_view program) : program_(program) {
+    NumberVariables numbers;
+    size_t mostTokens = 0;
+    forEachStatement(program, [&](const ProgramStatement& statement) {
+        mostTokens = std::max(mostTokens, numbers.learn(statement));
+    });
+    TokenStarts starts;
+    starts.reserve(mostTokens);
+    forEachStatement(program, [&](const ProgramStatement& statement) {
+        current_ = &statement;
+        currentKept_.reset();
+        if (!statement.comment) {
+            tokenize(statement.text, starts);
+            const TokenSpan tokens(statement.text, starts);
+            scan(statement, tokens, numbers.read(statement, tokens));
+            return;
         }
         // Comments only matter in the colour section, where the program
         // records colours it does not set.
-        if (inColorSection_) tokens_[i] = tokenize(statements_[i].text);
-        scan(i, {});
-    }
+        if (inColorSection_) tokenize(statement.text, starts);
+        else starts.clear();
+        scan(statement, TokenSpan(statement.text, starts), {});
+    });
+    current_ = nullptr;
     stopCollecting();
 }
 
-const NumberBindings& ProgramScan::numbersAt(size_t statement) const {
+ScannedStatement ProgramScan::statement(size_t kept) const {
+    const Kept& found = kept_[kept];
+    const std::string_view text =
+        found.joined ? std::string_view(joinedTexts_[found.begin]) : program_.substr(found.begin, found.size);
+    return {found.line, text, found.comment};
+}
+
+TokenSpan ProgramScan::tokens(size_t kept) const {
+    const std::string_view text = statement(kept).text;
+    auto [found, added] = tokenStarts_.try_emplace(kept);
+    if (added) tokenize(text, found->second);
+    return TokenSpan(text, found->second);
+}
+
+const NumberBindings& ProgramScan::numbersAt(size_t kept) const {
     static const NumberBindings kNone;
-    const auto found = numbers_.find(statement);
+    const auto found = numbers_.find(kept);
     return found == numbers_.end() ? kNone : found->second;
 }
 
-std::optional<size_t> ProgramScan::labelStatement(std::string_view label) const {
-    const auto found = labels_.find(lowerAscii(label));
-    if (found == labels_.end()) return std::nullopt;
-    return found->second;
+BranchPopup ProgramScan::popupOf(std::string_view branch) const {
+    const bool label = !branch.empty() && branch.front() == '[';
+    const auto& branches = label ? labels_ : subs_;
+    const auto found = branches.find(lowerAscii(branch));
+    if (found == branches.end()) return {};
+    return {true, found->second};
 }
 
-std::optional<size_t> ProgramScan::subStatement(std::string_view name) const {
-    const auto found = subs_.find(lowerAscii(name));
-    if (found == subs_.end()) return std::nullopt;
-    return found->second;
+size_t ProgramScan::keep() {
+    if (currentKept_) return *currentKept_;
+    Kept kept;
+    kept.line = current_->line;
+    kept.comment = current_->comment;
+    kept.joined = current_->joined;
+    if (kept.joined) {
+        kept.begin = static_cast<std::uint32_t>(joinedTexts_.size());
+        joinedTexts_.emplace_back(current_->text);
+    } else {
+        kept.begin = static_cast<std::uint32_t>(current_->text.data() - program_.data());
+        kept.size = static_cast<std::uint32_t>(current_->text.size());
+    }
+    kept_.push_back(kept);
+    currentKept_ = kept_.size() - 1;
+    return *currentKept_;
 }
 
-void ProgramScan::scan(size_t statement, NumberBindings numbers) {
-    const TokenSpan tokens = tokens_[statement];
+void ProgramScan::watchBranch(std::optional<size_t>& popup) { openBranches_.push_back(&popup); }
+
+void ProgramScan::endBranches(std::optional<size_t> popupmenu) {
+    for (std::optional<size_t>* popup : openBranches_) *popup = popupmenu;
+    openBranches_.clear();
+}
+
+void ProgramScan::scan(const ProgramStatement& statement, TokenSpan tokens, NumberBindings numbers) {
     if (tokens.empty()) return;
-    if (statements_[statement].comment) {
-        if (tokens.size() > 1 && isSymbol(tokens[1], '=')) noteAssignment(statement, tokens, numbers);
+    if (statement.comment) {
+        if (tokens.size() > 1 && isSymbol(tokens[1], '=')) noteAssignment(tokens, numbers);
         return;
     }
-    const StatementToken& first = tokens.front();
+    const StatementToken first = tokens.front();
     if (first.kind == Kind::Label && tokens.size() == 1) {
         const std::string label = lowerAscii(first.text);
-        labels_.try_emplace(label, statement);
+        if (const auto [added, isNew] = labels_.try_emplace(label); isNew) watchBranch(added->second);
         inColorSection_ = label == "[initcolors]";
         return;
     }
     if (first.kind == Kind::Handle) {
-        command(statement, first.text);
+        command(first.text);
         return;
     }
     if (first.kind != Kind::Word) return;
-    const std::string word = lowerAscii(first.text);
+    const std::string lowered = lowerAscii(first.text);
+    const std::string_view word = lowered;
+    if (word == "wait" || word == "end") endBranches(std::nullopt);
+    else if (word == "popupmenu" && !openBranches_.empty()) endBranches(keep());
     if (word == "let") {
-        noteAssignment(statement, tokens.subspan(1), numbers);
+        noteAssignment(tokens.subspan(1), numbers);
     } else if (tokens.size() > 1 && isSymbol(tokens[1], '=')) {
-        noteAssignment(statement, tokens, numbers);
+        noteAssignment(tokens, numbers);
     } else if (word == "wait") {
         stopCollecting();
     } else if (word == "open") {
-        open(statement, tokens);
+        open(tokens);
     } else if (word == "sub" && tokens.size() > 1 && tokens[1].kind == Kind::Word) {
-        subs_.try_emplace(lowerAscii(tokens[1].text), statement);
+        if (const auto [added, isNew] = subs_.try_emplace(lowerAscii(tokens[1].text)); isNew)
+            watchBranch(added->second);
     } else if (word == "print" && tokens.size() > 1 && tokens[1].kind == Kind::Handle) {
-        command(statement, tokens[1].text);
+        command(tokens[1].text);
     } else if (tokens.size() > 1 && tokens[1].kind == Kind::Handle) {
         const bool controlHandle = tokens[1].text.find('.') != std::string_view::npos;
         if (kindFromStatement(word) || word == "menu" || (controlHandle && !isCommandWord(word))) {
             for (auto& window : windowsOf(lowerAscii(tokens[1].text)))
                 pendingFor_[std::move(window)].push_back(pending_.size());
-            pending_.push_back({statement});
-            if (!numbers.empty()) numbers_[statement] = std::move(numbers);
+            const size_t kept = keep();
+            pending_.push_back({kept});
+            if (!numbers.empty()) numbers_[kept] = std::move(numbers);
         }
     }
 }
 
-void ProgramScan::noteAssignment(size_t statement, TokenSpan tokens, NumberBindings& numbers) {
+void ProgramScan::noteAssignment(TokenSpan tokens, NumberBindings& numbers) {
     if (tokens.size() < 2 || tokens[0].kind != Kind::Word || !isSymbol(tokens[1], '=')) return;
     const std::string name = lowerAscii(tokens[0].text);
-    const bool comment = statements_[statement].comment;
+    const bool comment = current_->comment;
     if (!comment && (name == "windowwidth" || name == "windowheight")) {
-        (name == "windowwidth" ? width_ : height_) = statement;
-        if (!numbers.empty()) numbers_[statement] = std::move(numbers);
+        const size_t kept = keep();
+        (name == "windowwidth" ? inForce_.width : inForce_.height) = kept;
+        inForceChanged_ = true;
+        if (!numbers.empty()) numbers_[kept] = std::move(numbers);
     }
     const auto color = std::find(kColorVariables.begin(), kColorVariables.end(), name);
-    if (color != kColorVariables.end()) colors_[static_cast<size_t>(color - kColorVariables.begin())] = statement;
+    if (color != kColorVariables.end()) {
+        inForce_.colors[static_cast<size_t>(color - kColorVariables.begin())] = keep();
+        inForceChanged_ = true;
+    }
 }
 
-void ProgramScan::open(size_t statement, TokenSpan tokens) {
+void ProgramScan::open(TokenSpan tokens) {
     for (size_t f = 1; f + 3 < tokens.size(); ++f) {
         if (!isWord(tokens[f], "for") || !isWord(tokens[f + 2], "as") || tokens[f + 3].kind != Kind::Handle)
             continue;
         const auto type = windowType(lowerAscii(tokens[f + 1].text));
         if (tokens[f + 1].kind != Kind::Word || !type) return;
         ScannedWindow window;
-        window.open = statement;
+        window.open = keep();
         window.handle = std::string(tokens[f + 3].text);
-        window.type = std::string(*type);
+        window.type = *type;
         window.captionEnd = f;
-        window.width = width_;
-        window.height = height_;
-        window.colors = colors_;
+        if (inForceChanged_) settings_.push_back(inForce_);
+        inForceChanged_ = false;
+        window.settings = settings_.size() - 1;
         const std::string handle = lowerAscii(window.handle);
         // Set-up statements wait for the open of their window; they belong
         // to the next one with that handle.
@@ -186,8 +239,12 @@ void ProgramScan::open(size_t statement, TokenSpan tokens) {
     }
 }
 
-void ProgramScan::command(size_t statement, std::string_view handle) {
-    if (!collecting_.empty()) commandLog_.push_back({statement, handle});
+void ProgramScan::command(std::string_view handle) {
+    if (collecting_.empty()) return;
+    const size_t kept = keep();
+    // The handle as it stands in the kept text, which outlives the statement.
+    const size_t at = static_cast<size_t>(handle.data() - current_->text.data());
+    commandLog_.push_back({kept, statement(kept).text.substr(at, handle.size())});
 }
 
 void ProgramScan::stopCollecting() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,37 +21,63 @@ inline constexpr std::array<std::string_view, 6> kColorVariables{
     "textboxcolor$",    "comboboxcolor$",   "listboxcolor$",
 };
 
-// What the program did about one window it opens, as statement numbers.
-struct ScannedWindow {
-    size_t open = 0;
-    std::string handle;  // as written
-    std::string type;    // lower case, spelled as the design spells it
-    size_t captionEnd = 1;  // the caption is tokens 1 up to this one of the open
-    // Its control, menu and other set-up statements, in program order.
-    std::vector<size_t> setup;
-    // The assignments in force at the open.
+// The assignments in force where a window opens, as numbers of the
+// statements the scan kept.
+struct WindowSettings {
     std::optional<size_t> width;
     std::optional<size_t> height;
     std::array<std::optional<size_t>, kColorVariables.size()> colors;
+};
+
+// What the program did about one window it opens, as numbers of the
+// statements the scan kept.
+struct ScannedWindow {
+    size_t open = 0;
+    std::string handle;     // as written
+    std::string_view type;  // lower case, spelled as the design spells it
+    size_t captionEnd = 1;  // the caption is tokens 1 up to this one of the open
+    // Its control, menu and other set-up statements, in program order.
+    std::vector<size_t> setup;
+    // Where its settings are in the scan (see ProgramScan::settingsOf);
+    // windows opened one after another without new assignments share them.
+    size_t settings = 0;
     // Where the commands sent after the open, up to the next wait, start and
     // end in the scan's log of commands (see ProgramScan::commandsOf).
     size_t commandsFrom = 0;
     size_t commandsTo = 0;
 };
 
-// One pass over a program, in text order (the way the statements are
+// A statement the scan kept: a window's set-up, open, size or colour, a
+// command sent to it, or a popup menu a branch shows. Its text lies in the
+// program, or in the scan when continuation lines were joined.
+struct ScannedStatement {
+    int line = 0;
+    std::string_view text;
+    bool comment = false;
+};
+
+// The popup menu a branch label or sub shows: the first popupmenu statement
+// after it, before the next wait or end.
+struct BranchPopup {
+    bool defined = false;  // the program defines the label or sub
+    std::optional<size_t> popupmenu;
+};
+
+// Two passes over a program, in text order (the way the statements are
 // written, not the way they would run): which windows it opens, what set
-// each of them up, and where its branch labels and subs start. Tokens point
-// into the statements, so a scan stays where it was made.
+// each of them up, and which popup menu each branch shows. Only the
+// statements a window uses are kept, as places in the program; tokens are
+// read again when asked for. The program must outlive the scan.
 class ProgramScan {
 public:
     explicit ProgramScan(std::string_view program);
     ProgramScan(const ProgramScan&) = delete;
     ProgramScan& operator=(const ProgramScan&) = delete;
 
-    const std::vector<ProgramStatement>& statements() const { return statements_; }
-    TokenSpan tokens(size_t statement) const { return tokens_[statement]; }
-    const std::vector<ScannedWindow>& windows() const { return windows_; }
+    ScannedStatement statement(size_t kept) const;
+    TokenSpan tokens(size_t kept) const;
+    const std::deque<ScannedWindow>& windows() const { return windows_; }
+    const WindowSettings& settingsOf(const ScannedWindow& window) const { return settings_[window.settings]; }
     // The caption expression of a window's open statement.
     TokenSpan captionTokens(const ScannedWindow& window) const {
         return tokens(window.open).subspan(1, window.captionEnd - 1);
@@ -59,46 +87,65 @@ public:
     std::vector<size_t> commandsOf(const ScannedWindow& window) const;
     // The numeric variables a control statement or a window size assignment
     // uses that hold a certain value before it runs.
-    const NumberBindings& numbersAt(size_t statement) const;
-    // Where a branch label ("[name]", any case) or a sub is defined.
-    std::optional<size_t> labelStatement(std::string_view label) const;
-    std::optional<size_t> subStatement(std::string_view name) const;
+    const NumberBindings& numbersAt(size_t kept) const;
+    // A branch label ("[name]", any case) or a sub name.
+    BranchPopup popupOf(std::string_view branch) const;
 
 private:
     struct Pending {
         size_t statement;
         bool taken = false;  // by the open of a window it belongs to
     };
-
-    void scan(size_t statement, NumberBindings numbers);
-    void noteAssignment(size_t statement, TokenSpan tokens, NumberBindings& numbers);
-    void open(size_t statement, TokenSpan tokens);
-    void command(size_t statement, std::string_view handle);
-    void stopCollecting();
-
-    std::vector<ProgramStatement> statements_;
-    std::vector<std::vector<StatementToken>> tokens_;
-    std::vector<ScannedWindow> windows_;
     struct Command {
         size_t statement;
         std::string_view handle;  // as written
     };
+    // A kept statement, small since a hostile program may have millions:
+    // where its text lies in the program, or in joinedTexts_.
+    struct Kept {
+        std::uint32_t begin = 0;
+        std::uint32_t size = 0;
+        std::int32_t line = 0;
+        bool comment = false;
+        bool joined = false;
+    };
 
+    void scan(const ProgramStatement& statement, TokenSpan tokens, NumberBindings numbers);
+    size_t keep();
+    void noteAssignment(TokenSpan tokens, NumberBindings& numbers);
+    void open(TokenSpan tokens);
+    void command(std::string_view handle);
+    void stopCollecting();
+    void watchBranch(std::optional<size_t>& popup);
+    void endBranches(std::optional<size_t> popupmenu);
+
+    std::string_view program_;
+    std::deque<Kept> kept_;
+    // The texts of kept statements that were joined from continuation lines.
+    std::deque<std::string> joinedTexts_;
+    mutable std::unordered_map<size_t, TokenStarts> tokenStarts_;
+    // The statement being scanned, and where it was kept if it was.
+    const ProgramStatement* current_ = nullptr;
+    std::optional<size_t> currentKept_;
+
+    std::deque<ScannedWindow> windows_;
+    std::deque<WindowSettings> settings_;
+    WindowSettings inForce_;
+    bool inForceChanged_ = true;
     // The windows opened since the last wait.
     std::vector<size_t> collecting_;
     // Every command sent while a window collects them; each window keeps
     // its part of the log, so that many windows open at once share it.
-    std::vector<Command> commandLog_;
+    std::deque<Command> commandLog_;
     // Set-up statements waiting for their window's open; by each handle of
     // a window they may belong to, the positions in pending_.
-    std::vector<Pending> pending_;
+    std::deque<Pending> pending_;
     std::unordered_map<std::string, std::vector<size_t>> pendingFor_;
-    std::unordered_map<std::string, size_t> labels_;
-    std::unordered_map<std::string, size_t> subs_;
+    std::unordered_map<std::string, std::optional<size_t>> labels_;
+    std::unordered_map<std::string, std::optional<size_t>> subs_;
+    // The branches whose popup menu is not found yet.
+    std::vector<std::optional<size_t>*> openBranches_;
     std::unordered_map<size_t, NumberBindings> numbers_;
-    std::optional<size_t> width_;
-    std::optional<size_t> height_;
-    std::array<std::optional<size_t>, kColorVariables.size()> colors_;
     bool inColorSection_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "ProgramStatements.h"
 
+#include <string>
+
 #include "StatementTokens.h"
 
 namespace zrn {
@@ -33,7 +35,8 @@ bool startsWithRem(std::string_view text) {
 // Splits one logical line (continuations joined) into its statements.
 class LineSplitter {
 public:
-    LineSplitter(std::vector<ProgramStatement>& out, int line) : out_(out), line_(line) {}
+    LineSplitter(const std::function<void(const ProgramStatement&)>& take, int line, bool joined)
+        : take_(take), line_(line), joined_(joined) {}
 
     void split(std::string_view text) {
         size_t p = 0;
@@ -83,17 +86,17 @@ private:
     void emit(std::string_view text, bool comment) {
         const std::string_view kept = trimmed(text);
         if (kept.empty() && !comment) return;
-        out_.push_back({line_, std::string(kept), comment});
+        take_({line_, kept, comment, joined_});
     }
 
-    std::vector<ProgramStatement>& out_;
+    const std::function<void(const ProgramStatement&)>& take_;
     int line_;
+    bool joined_;
 };
 
 }  // namespace
 
-std::vector<ProgramStatement> splitStatements(std::string_view program) {
-    std::vector<ProgramStatement> statements;
+void forEachStatement(std::string_view program, const std::function<void(const ProgramStatement&)>& take) {
     std::string logical;
     int logicalStart = 0;
     int lineNumber = 0;
@@ -105,7 +108,8 @@ std::vector<ProgramStatement> splitStatements(std::string_view program) {
         start = end + 1;
         ++lineNumber;
 
-        if (logical.empty()) logicalStart = lineNumber;
+        const bool continuing = !logical.empty();
+        if (!continuing) logicalStart = lineNumber;
         // A comment may follow the "_" that continues a line.
         const std::string_view code = trimmed(line.substr(0, commentStart(line)));
         if (!code.empty() && code.back() == '_') {
@@ -113,12 +117,15 @@ std::vector<ProgramStatement> splitStatements(std::string_view program) {
             logical += ' ';
             continue;
         }
+        if (!continuing) {
+            LineSplitter(take, logicalStart, false).split(line);
+            continue;
+        }
         logical.append(line);
-        LineSplitter(statements, logicalStart).split(logical);
+        LineSplitter(take, logicalStart, true).split(logical);
         logical.clear();
     }
-    if (!logical.empty()) LineSplitter(statements, logicalStart).split(logical);
-    return statements;
+    if (!logical.empty()) LineSplitter(take, logicalStart, true).split(logical);
 }
 
 }  // namespace zrn

@@ -18,48 +18,57 @@ size_t skipWhile(std::string_view text, size_t p, bool (*accept)(char)) {
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
 bool isNameCharacter(char c) { return isLetter(c) || isDigit(c) || c == '.' || c == '_'; }
 
-std::vector<StatementToken> tokenize(std::string_view statement) {
-    std::vector<StatementToken> tokens;
-    size_t p = 0;
-    while (p < statement.size()) {
-        const char c = statement[p];
-        if (isBlank(c)) {
-            ++p;
-            continue;
-        }
-        StatementToken token;
-        token.begin = p;
-        if (isLetter(c)) {
-            token.kind = Kind::Word;
-            p = skipWhile(statement, p + 1, isNameCharacter);
-            if (p < statement.size() && statement[p] == '$') ++p;
-        } else if (isDigit(c) || (c == '.' && p + 1 < statement.size() && isDigit(statement[p + 1]))) {
-            token.kind = Kind::Number;
-            p = skipWhile(statement, p, isDigit);
-            if (p < statement.size() && statement[p] == '.') p = skipWhile(statement, p + 1, isDigit);
-        } else if (c == '"') {
-            token.kind = Kind::String;
-            const size_t close = statement.find('"', p + 1);
-            const size_t contentEnd = close == std::string_view::npos ? statement.size() : close;
-            token.text = statement.substr(p + 1, contentEnd - p - 1);
-            p = close == std::string_view::npos ? statement.size() : close + 1;
-        } else if (c == '#') {
-            token.kind = Kind::Handle;
-            p = skipWhile(statement, p + 1, isNameCharacter);
-            if (p < statement.size() && statement[p] == '$') ++p;
-        } else if (c == '[') {
-            token.kind = Kind::Label;
-            const size_t close = statement.find(']', p + 1);
-            p = close == std::string_view::npos ? statement.size() : close + 1;
-        } else {
-            token.kind = Kind::Symbol;
-            ++p;
-        }
-        token.end = p;
-        if (token.kind != Kind::String) token.text = statement.substr(token.begin, p - token.begin);
-        tokens.push_back(token);
+StatementToken tokenAt(std::string_view statement, size_t p) {
+    StatementToken token;
+    token.begin = p;
+    const char c = statement[p];
+    if (isLetter(c)) {
+        token.kind = Kind::Word;
+        p = skipWhile(statement, p + 1, isNameCharacter);
+        if (p < statement.size() && statement[p] == '$') ++p;
+    } else if (isDigit(c) || (c == '.' && p + 1 < statement.size() && isDigit(statement[p + 1]))) {
+        token.kind = Kind::Number;
+        p = skipWhile(statement, p, isDigit);
+        if (p < statement.size() && statement[p] == '.') p = skipWhile(statement, p + 1, isDigit);
+    } else if (c == '"') {
+        token.kind = Kind::String;
+        const size_t close = statement.find('"', p + 1);
+        const size_t contentEnd = close == std::string_view::npos ? statement.size() : close;
+        token.text = statement.substr(p + 1, contentEnd - p - 1);
+        p = close == std::string_view::npos ? statement.size() : close + 1;
+    } else if (c == '#') {
+        token.kind = Kind::Handle;
+        p = skipWhile(statement, p + 1, isNameCharacter);
+        if (p < statement.size() && statement[p] == '$') ++p;
+    } else if (c == '[') {
+        token.kind = Kind::Label;
+        const size_t close = statement.find(']', p + 1);
+        p = close == std::string_view::npos ? statement.size() : close + 1;
+    } else {
+        token.kind = Kind::Symbol;
+        ++p;
     }
-    return tokens;
+    token.end = p;
+    if (token.kind != Kind::String) token.text = statement.substr(token.begin, p - token.begin);
+    return token;
+}
+
+size_t countTokens(std::string_view statement) {
+    size_t count = 0;
+    forEachToken(statement, [&count](const StatementToken&) { ++count; });
+    return count;
+}
+
+void tokenize(std::string_view statement, TokenStarts& starts) {
+    starts.clear();
+    // Starts that run out of room in a long statement grow once by the
+    // exact count still to come, never doubled past it.
+    constexpr size_t kLongStatement = 4096;
+    forEachToken(statement, [&](const StatementToken& token) {
+        if (starts.size() == starts.capacity() && statement.size() > kLongStatement)
+            starts.reserve(starts.size() + countTokens(statement.substr(token.begin)));
+        starts.push_back(static_cast<std::uint32_t>(token.begin));
+    });
 }
 
 std::vector<TokenSpan> splitArguments(TokenSpan tokens) {
@@ -79,7 +88,7 @@ std::vector<TokenSpan> splitArguments(TokenSpan tokens) {
     int depth = 0;
     size_t start = 0;
     for (size_t i = 0; i < tokens.size(); ++i) {
-        const auto& token = tokens[i];
+        const StatementToken token = tokens[i];
         if (token.kind != Kind::Symbol) continue;
         if (token.text == "(" && closed[i]) ++depth;
         else if (token.text == ")" && depth > 0) --depth;

@@ -54,7 +54,7 @@ void WindowCommands::read() {
 void WindowCommands::readCommand(size_t statement, const std::string& handle, std::string_view command,
                                  bool finished) {
     const std::string lower = lowerAscii(command);
-    const ProgramStatement& source = scan_.statements()[statement];
+    const ScannedStatement& source = scan_.statement(statement);
     const bool window = handle == windowHandle_;
     if (startsWithWord(lower, "when")) {
         hookPopup(statement, command.substr(4), finished, window);
@@ -86,7 +86,7 @@ void WindowCommands::readFont(size_t statement, std::string_view command) {
     std::string name;
     for (const auto part : parts) name += (name.empty() ? "" : " ") + std::string(part);
     std::erase(name, '/');
-    const ProgramStatement& source = scan_.statements()[statement];
+    const ScannedStatement& source = scan_.statement(statement);
     name = report_.keptText(source, std::move(name));
     if (name.empty()) {
         report_.add(source, "the font names no face: " + design_.fontName + " is kept");
@@ -101,7 +101,7 @@ void WindowCommands::readFill(size_t statement, std::string_view color, PlacedCo
         control.backColor = *value;
         return;
     }
-    report_.add(scan_.statements()[statement], "\"" + std::string(trimmedSpaces(color)) +
+    report_.add(scan_.statement(statement), "\"" + std::string(trimmedSpaces(color)) +
                                                    "\" is not a colour the designer names: the graphicbox keeps " +
                                                    colorValueToName(control.backColor));
 }
@@ -112,7 +112,7 @@ void WindowCommands::hookPopup(size_t statement, std::string_view command, bool 
     const size_t blank = event.find(' ');
     if (lowerAscii(event.substr(0, blank)) != "rightbuttonup") return;
     if (!finished) {
-        report_.add(scan_.statements()[statement],
+        report_.add(scan_.statement(statement),
                     "no popup menu: the branch is worked out only when the program runs");
         return;
     }
@@ -133,11 +133,11 @@ void WindowCommands::readPopup() {
         windowsOwn = true;
     }
     for (const PopupHook& hook : controlPopups_) {
-        const ProgramStatement& source = scan_.statements()[hook.statement];
+        const ScannedStatement& source = scan_.statement(hook.statement);
         if (taken) {
             report_.add(source, windowsOwn ? std::string("left out: the design holds one popup menu, the window's")
                                            : "left out: the design holds one popup menu, the one of line " +
-                                                 integerText(scan_.statements()[*taken].line));
+                                                 integerText(scan_.statement(*taken).line));
         } else if (menus.readPopupFrom(hook.statement, hook.branch)) {
             taken = hook.statement;
             report_.add(source, "taken as the window's popup menu: the designer gives a popup menu to the window only");

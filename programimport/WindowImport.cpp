@@ -11,6 +11,7 @@
 #include "WindowCommands.h"
 #include "codegen/GenerateCode.h"
 #include "designfile/DesignFileReader.h"
+#include "model/ControlNames.h"
 #include "model/NumberText.h"
 #include "model/Units.h"
 
@@ -32,9 +33,9 @@ WindowImport::WindowImport(const ProgramScan& scan, const ScannedWindow& window,
     : scan_(scan), window_(window), report_(report) {}
 
 Design WindowImport::read(const Design& start) {
-    const int width = windowSize(window_.width, "WindowWidth", static_cast<int>(kStartWidthTwips) / kTwipsPerPixel);
+    const int width = windowSize(scan_.settingsOf(window_).width, "WindowWidth", static_cast<int>(kStartWidthTwips) / kTwipsPerPixel);
     const int height =
-        windowSize(window_.height, "WindowHeight", static_cast<int>(kStartHeightTwips) / kTwipsPerPixel);
+        windowSize(scan_.settingsOf(window_).height, "WindowHeight", static_cast<int>(kStartHeightTwips) / kTwipsPerPixel);
     raw_.width = static_cast<float>(width * kTwipsPerPixel);
     raw_.height = static_cast<float>(height * kTwipsPerPixel);
     raw_.winType = window_.type;
@@ -50,6 +51,8 @@ Design WindowImport::read(const Design& start) {
     for (const size_t statement : window_.setup)
         if (!isWord(scan_.tokens(statement)[0], "menu")) controls.read(statement);
     WindowCommands(scan_, window_, report_, raw_, controls).read();
+    controls.applyNames();
+    readHandle();
 
     // Read back the way Open reads a design file, so the imported design is
     // exactly what opening its saved file gives.
@@ -58,22 +61,27 @@ Design WindowImport::read(const Design& start) {
     design.menuTable.fill({});
     design.popupMenuTable.fill({});
     design.menuStripShown = false;
-    readDesignText(GenerateCode(raw_, "").DesignText, design);
-    if (design.width != raw_.width)
-        report_.add(scan_.statements()[window_.open],
+    // Only the design text is kept, and the raw design goes before it is
+    // read, so that a huge caption is held as few times as can be.
+    const std::string designText = std::move(GenerateCode(raw_, "").DesignText);
+    const float rawWidth = raw_.width;
+    raw_ = Design();
+    readDesignText(designText, design);
+    if (design.width != rawWidth)
+        report_.add(scan_.statement(window_.open),
                     "the window is widened to " + integerText(*TwipsToPixels(design.width)) +
                         " pixels so that its menu titles fit");
     return design;
 }
 
 int WindowImport::windowSize(const std::optional<size_t>& assignment, const char* name, int fallback) {
-    const ProgramStatement& open = scan_.statements()[window_.open];
+    const ScannedStatement& open = scan_.statement(window_.open);
     if (!assignment) {
         report_.add(open, std::string(name) + " is not set before the window opens: the designer's " +
                               integerText(fallback) + " pixels are used");
         return fallback;
     }
-    const ProgramStatement& source = scan_.statements()[*assignment];
+    const ScannedStatement& source = scan_.statement(*assignment);
     const NumberValue number = evaluateNumber(assignedValue(scan_.tokens(*assignment)), scan_.numbersAt(*assignment));
     if (number.usesDisplaySize)
         report_.add(source, "DisplayWidth and DisplayHeight are taken as " + integerText(kAssumedDisplayWidth) +
@@ -91,12 +99,23 @@ int WindowImport::windowSize(const std::optional<size_t>& assignment, const char
     return size;
 }
 
-void WindowImport::readCaption() {
-    if (const auto caption = constantText(scan_.captionTokens(window_))) {
-        raw_.caption = report_.keptText(scan_.statements()[window_.open], *caption);
+void WindowImport::readHandle() {
+    const std::string handle = window_.handle.substr(window_.handle.starts_with('#') ? 1 : 0);
+    const std::string refusal = nameFormRefusal(handle);
+    if (refusal.empty()) {
+        raw_.handle = handle;
         return;
     }
-    report_.add(scan_.statements()[window_.open],
+    report_.add(scan_.statement(window_.open),
+                "the handle #" + handle + " is not kept (" + refusal + "): the window is #" + raw_.handle);
+}
+
+void WindowImport::readCaption() {
+    if (const auto caption = constantText(scan_.captionTokens(window_))) {
+        raw_.caption = report_.keptText(scan_.statement(window_.open), *caption);
+        return;
+    }
+    report_.add(scan_.statement(window_.open),
                 "the caption is worked out only when the program runs: the window is called Untitled");
 }
 
@@ -104,9 +123,10 @@ void WindowImport::readColors() {
     std::int32_t* const targets[] = {&raw_.foregroundColor, &raw_.backColor,    &raw_.texteditorColor,
                                      &raw_.textboxColor,    &raw_.comboboxColor, &raw_.listboxColor};
     for (size_t i = 0; i < kColorVariables.size(); ++i) {
-        if (!window_.colors[i]) continue;
-        const size_t statement = *window_.colors[i];
-        const ProgramStatement& source = scan_.statements()[statement];
+        const auto& assigned = scan_.settingsOf(window_).colors[i];
+        if (!assigned) continue;
+        const size_t statement = *assigned;
+        const ScannedStatement& source = scan_.statement(statement);
         const auto name = constantText(assignedValue(scan_.tokens(statement)));
         const auto color = name ? namedColor(*name) : std::nullopt;
         if (color) {

@@ -19,6 +19,7 @@ private:
     int windowSize(const std::optional<size_t>& assignment, const char* name, int fallback);
     void readColors();
     void readCaption();
+    void readHandle();
 
     const ProgramScan& scan_;
     const ScannedWindow& window_;

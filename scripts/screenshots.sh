@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Screenshots of the real designer under Xvfb: the designer with the sample
-# design (docs/sample.zrn), a control selected and the code view open, and
-# the preview of the designed window after a click on its Order button.
+# Screenshots of the real designer under Xvfb: the first window of a first
+# start, the designer with the sample design (docs/sample.zrn), a control
+# selected and the code view open, the context menu of that control, and the
+# preview of the designed window after a click on its Order button.
 # The README shows the pictures this writes to docs/. Each picture is taken
 # once the screen has changed after the step and then holds still.
 #
@@ -28,7 +29,8 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL $1"; [ -f "$work/zrn.log" ] && cat "$work/zrn.log"; exit 1; }
 source "$root/tests/e2e/e2e_waits.sh"
-# A checksum of what the screen shows, above the status bar's clock.
+# A checksum of what the screen shows, above the status bar's clock of a
+# window on the whole 1280 x 750 pixels the pictures show.
 screen_sum() { import -window root -crop 1280x715+0+0 rgb:- 2> /dev/null | md5sum; }
 # Waits until the screen differs from the checksum given, then until two
 # looks in a row agree: the step's repaint has ended.
@@ -54,12 +56,23 @@ CONF
 cp "$root/docs/sample.zrn" "$work/design/sample.zrn"
 
 exec 3> "$work/display"
-Xvfb -displayfd 3 -noreset -screen 0 1280x750x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
 server_pid=$!
 exec 3>&-
 eventually '[ -s "$work/display" ]' || fail "Xvfb did not start"
 export DISPLAY=":$(head -n 1 "$work/display")" XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 eventually 'xdotool getmouselocation > /dev/null 2>&1' || fail "no display"
+
+# The first start, with no placement kept: the window the designer chooses
+# for the start-up design.
+before=$(screen_sum)
+XDG_CONFIG_HOME=$work/first "$work/program/ZRN" > "$work/zrn.log" 2>&1 &
+app_pid=$!
+window=$(find_window "LB Brolan v1.0 - Untitled")
+focus_window "$window" && settle_after "$before" || fail "the designer did not start"
+import -window "$window" "$out/first-window.png" || fail "no screenshot of the first window"
+kill "$app_pid"
+eventually "! kill -0 $app_pid 2> /dev/null" || fail "the first designer did not end"
 
 before=$(screen_sum)
 "$work/program/ZRN" "$work/design/sample.zrn" > "$work/zrn.log" 2>&1 &
@@ -80,11 +93,20 @@ menu_bar=${ZRN_E2E_MENU_BAR:-18}
 before=$(screen_sum)
 xdotool mousemove --window "$window" $(( 182 + 5250 / 15 + 20 )) $(( menu_bar + 48 + 22 + 700 / 15 + 10 )) click 1
 settle_after "$before" || fail "the click did not select the Order button"
-import -window root "$out/designer.png" || fail "no screenshot of the designer"
+import -window root -crop 1280x750+0+0 +repage "$out/designer.png" || fail "no screenshot of the designer"
 # The picture shows the Order button selected: two opposite corner handles
 # in the handles' blue.
 handle_at() { [ "$(convert "$out/designer.png" -format "%[pixel:p{$1}]" info:)" = "srgb(48,140,198)" ]; }
 handle_at 530,132 && handle_at 659,171 || fail "the picture does not show the Order button selected"
+
+# A right-click on the Order button opens its context menu.
+before=$(screen_sum)
+xdotool mousemove --window "$window" $(( 182 + 5250 / 15 + 20 )) $(( menu_bar + 48 + 22 + 700 / 15 + 10 )) click 3
+settle_after "$before" || fail "the right-click showed no context menu"
+import -window root -crop 1280x750+0+0 +repage "$out/context-menu.png" || fail "no screenshot of the context menu"
+before=$(screen_sum)
+xdotool key --clearmodifiers Escape
+settle_after "$before" || fail "Escape did not close the context menu"
 
 # Ctrl+R previews the designed window; a click on its Order button shows the
 # handler it would run.

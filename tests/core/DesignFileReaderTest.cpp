@@ -82,10 +82,12 @@ TEST(DesignFileReader, TablesStopAtTheirBounds) {
     EXPECT_EQ(design.popupMenuTable[9], "j");
 }
 
-TEST(DesignFileReader, ControlLineWithoutClosingSlashLosesItsLastField) {
+TEST(DesignFileReader, ControlLineWithoutClosingSlashTakesItsLastTextAsName) {
     const Design design = read("0/0/0/0/0/0/\r\n7350/4245\r\nbutton/1/120/120/1215/375/OK\r\nU/window/A/\r\n");
     ASSERT_EQ(design.controls.size(), 1u);
-    EXPECT_EQ(design.controls[0], control(ControlKind::Button, 1, 120, 120, 1215, 375, ""));
+    PlacedControl expected = control(ControlKind::Button, 1, 120, 120, 1215, 375, "");
+    expected.name = "OK";
+    EXPECT_EQ(design.controls[0], expected);
 }
 
 TEST(DesignFileReader, ControlsTakeTheirKindsExtras) {

@@ -118,6 +118,7 @@ public:
         for (std::int32_t* color : {&design.backColor, &design.foregroundColor, &design.texteditorColor,
                                     &design.textboxColor, &design.comboboxColor, &design.listboxColor})
             *color = pick(namedColors()).value;
+        if (oneIn(3)) design.handle = oneIn(2) ? "w" : "Order2";
         addMenus(design);
         addControls(design);
         return design;
@@ -203,9 +204,13 @@ private:
             if (info.kind == ControlKind::BmpButton && index < kBitmapSlots && !oneIn(4))
                 design.bmpButtonPictures[static_cast<size_t>(index)] =
                     "C:\\Program Files\\My App\\bmp\\pic " + std::to_string(between(1, 99)) + ".bmp";
+            // Names as a user gives them, never a running name's form.
+            if (oneIn(3)) control.name = pick(kNameStems) + std::to_string(n);
             design.controls.push_back(std::move(control));
         }
     }
+
+    static constexpr std::array<const char*, 5> kNameStems{"ok", "Total", "lstLeads", "x", "Cancel"};
 
     std::mt19937 random_;
 };

@@ -27,8 +27,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "combobox #main.kind, kinds$(, [kind], 200, 41, 150, 100\n"
                    "listbox #main.more, names$(, [pick], x(1), 20, 100, 100\n"
                    "open \"Leads\" for window as #main\n",
-                   {kDefaultColors, "6000/4500", "listbox/1/225/615/2400/3000/", "combobox/1/3000/615/2250/315/",
-                    "listbox/2/150/300/1500/1500/", "Leads/window/MS Sans Serif/"},
+                   {kDefaultColors, "6000/4500", "listbox/1/225/615/2400/3000/leads", "combobox/1/3000/615/2250/315/kind",
+                    "listbox/2/150/300/1500/1500/more", "Leads/window/MS Sans Serif/"},
                    {"Line 4: listbox #main.more, names$(, [pick], x(1), 20, 100, 100 -> its position is worked out "
                     "only when the program runs: placed at 10, 20"}},
         ImportCase{"NoCommaAfterTheHandle",
@@ -38,8 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "textbox #main.t 10, 100, 120, 24\n"
                    "menu #main \"&Game\", \"&New\", [new]\n"
                    "open \"Game\" for window as #main\n",
-                   {kDefaultColors, "6000/4500", "Menu/&Game/&New/", "button/1/3300/1245/1125/375/ Play /",
-                    "statictext/1/240/585/1500/390//", "textbox/1/150/1845/1800/360/", "Game/window/MS Sans Serif/"},
+                   {kDefaultColors, "6000/4500", "Menu/&Game/&New/", "button/1/3300/1245/1125/375/ Play /play",
+                    "statictext/1/240/585/1500/390//st", "textbox/1/150/1845/1800/360/t", "Game/window/MS Sans Serif/"},
                    {}},
         ImportCase{"CornerAndXWithoutAComma",
                    "WindowWidth = 300 : WindowHeight = 200\n"
@@ -47,9 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "bmpbutton #pass.logo, \"logo.bmp\", [logo], LR 10, 10\n"
                    "button #pass.cancel \"Cancel\", [cancel], ur 10,60\n"
                    "open \"Password\" for dialog as #pass\n",
-                   {kDefaultColors, "4500/3000", "button/1/1500/900/1050/375/Ok/",
-                    "bmpbutton/1/3210/2460/1150/400/logo.bmp/", "button/2/3225/900/1125/375/Cancel/",
-                    "Password/dialog/MS Sans Serif/"},
+                   {kDefaultColors, "4500/3000", "button/1/1500/900/1050/375/Ok/default",
+                    "bmpbutton/1/3210/2460/1150/400/logo.bmp/logo", "button/2/3225/900/1125/375/Cancel/cancel",
+                    "Password/dialog/MS Sans Serif/pass"},
                    {"Line 3: bmpbutton #pass.logo, \"logo.bmp\", [logo], LR 10, 10 -> counted from the lower right "
                     "corner of a 300 x 200 window: placed at 214, 164 from the upper left",
                     "Line 4: button #pass.cancel \"Cancel\", [cancel], ur 10,60 -> counted from the upper right "
@@ -62,9 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "   20, 30, _   ' x and y\n"
                    "   80, 25\n"
                    "open \"Continued\" for window as #1\n",
-                   {kDefaultColors, "4500/3000", "Menu/&Files/E&xit/", "button/1/300/795/1200/375/Go/",
+                   {kDefaultColors, "4500/3000", "Menu/&Files/E&xit/", "button/1/300/795/1200/375/Go/go",
                     "Continued/window/MS Sans Serif/"},
-                   {}},
+                   {"Line 7: open \"Continued\" for window as #1 -> the handle #1 is not kept (a name starts with a "
+                    "letter): the window is #main"}},
         ImportCase{"CommandsEndingInASemicolon",
                    "WindowWidth = 300 : WindowHeight = 200\n"
                    "graphicbox #w.a, 10, 10, 50, 50\n"
@@ -77,9 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "print #w, \"font \"; face$\n"
                    "#w.c, \"fill red; flush\";\n"
                    "wait\n",
-                   {kDefaultColors, "4500/3000", "graphicbox/1/150/150/750/750/65535/",
-                    "graphicbox/2/1050/150/750/750/-2147483633/", "graphicbox/3/1950/150/750/750/255/",
-                    "Commands/graphics_nsb/courier new/"},
+                   {kDefaultColors, "4500/3000", "graphicbox/1/150/150/750/750/65535/a",
+                    "graphicbox/2/1050/150/750/750/-2147483633/b", "graphicbox/3/1950/150/750/750/255/c",
+                    "Commands/graphics_nsb/courier new/w"},
                    {"Line 6: print #w, \"font courier_new 9\"; -> the font's size and style are left out: the design "
                     "keeps its face, courier new",
                     "Line 8: #w.b \"fill \"; shade$; \"; flush\" -> the colour is worked out only when the program "
@@ -109,10 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "button #w.i, \"I\", [i], UL, half, 200, 40, 25\n"
                    "open \"Numbers\" for window as #w\n"
                    "goto [again]\n",
-                   {kDefaultColors, "6000/4500", "button/1/150/300/600/375/A/", "button/2/825/300/600/375/B/",
-                    "button/3/5250/300/600/375/C/", "button/4/150/900/1125/375/D/", "button/5/150/150/600/375/E/",
-                    "button/6/450/1500/600/375/F/", "button/7/150/1800/600/375/G/", "button/8/150/750/600/375/H/",
-                    "button/9/1920/3000/600/375/I/", "Numbers/window/MS Sans Serif/"},
+                   {kDefaultColors, "6000/4500", "button/1/150/300/600/375/A/a", "button/2/825/300/600/375/B/b",
+                    "button/3/5250/300/600/375/C/c", "button/4/150/900/1125/375/D/d", "button/5/150/150/600/375/E/e",
+                    "button/6/450/1500/600/375/F/f", "button/7/150/1800/600/375/G/g", "button/8/150/750/600/375/H/h",
+                    "button/9/1920/3000/600/375/I/i", "Numbers/window/MS Sans Serif/w"},
                    {"Line 9: button #w.d, \"D\", [d], UL, x0, 60, bw, bh -> its size is worked out only when the "
                     "program runs: the kind's natural size is used",
                     "Line 11: button #w.e, \"E\", [e], UL, x0, y0, 40, 25 -> its position is worked out only when "
@@ -150,9 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "function twice(byref n)\n"
                    "    n = 2 * n : twice = n\n"
                    "end function\n",
-                   {kDefaultColors, "7500/3000", "textbox/1/150/150/1500/375/", "textbox/2/450/600/1500/375/",
-                    "textbox/3/750/1050/1500/375/", "textbox/4/1050/1500/1500/375/", "textbox/5/1350/1950/1500/375/",
-                    "textbox/6/1650/2400/1500/375/", "More/window/MS Sans Serif/"},
+                   {kDefaultColors, "7500/3000", "textbox/1/150/150/1500/375/t1", "textbox/2/450/600/1500/375/t2",
+                    "textbox/3/750/1050/1500/375/t3", "textbox/4/1050/1500/1500/375/t4", "textbox/5/1350/1950/1500/375/t5",
+                    "textbox/6/1650/2400/1500/375/t6", "More/window/MS Sans Serif/w"},
                    {"Line 11: textbox #w.t1, gx, 10, 100, 25 -> its position is worked out only when the program "
                     "runs: placed at 10, 10",
                     "Line 12: textbox #w.t2, lx, 40, 100, 25 -> its position is worked out only when the program "
@@ -174,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "    textbox #win.t, margin, margin, WindowWidth - 2 * margin, 24\n"
                    "    open \"In a sub\" for window as #win\n"
                    "end sub\n",
-                   {kDefaultColors, "3750/2250", "textbox/1/120/120/3510/360/", "In a sub/window/MS Sans Serif/"},
+                   {kDefaultColors, "3750/2250", "textbox/1/120/120/3510/360/t", "In a sub/window/MS Sans Serif/win"},
                    {}},
         ImportCase{"PopupMenuOfAControl",
                    "WindowWidth = 300 : WindowHeight = 200\n"
@@ -191,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "popupmenu \"Other\", [o]\n"
                    "wait\n",
                    {kDefaultColors, "4500/3000", "popupMenu/&Cut/&Paste/",
-                    "graphicbox/1/150/150/3000/2250/-2147483633/", "graphicbox/2/3300/150/900/900/-2147483633/",
+                    "graphicbox/1/150/150/3000/2250/-2147483633/canvas", "graphicbox/2/3300/150/900/900/-2147483633/other",
                     "Popup/window/MS Sans Serif/"},
                    {"Line 5: #main.canvas \"when rightButtonUp [popup]\" -> taken as the window's popup menu: the "
                     "designer gives a popup menu to the window only",
@@ -212,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "[mine]\n"
                    "popupmenu \"&Mine\", [cut]\n"
                    "wait\n",
-                   {kDefaultColors, "4500/3000", "popupMenu/&Mine/", "graphicbox/1/150/150/3000/2250/-2147483633/",
+                   {kDefaultColors, "4500/3000", "popupMenu/&Mine/", "graphicbox/1/150/150/3000/2250/-2147483633/canvas",
                     "Popup/graphics/MS Sans Serif/"},
                    {"Line 4: #main.canvas \"when rightButtonUp [nowhere]\" -> left out: the design holds one popup "
                     "menu, the window's",
@@ -226,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "statictext #main.health, \"Health: \"; health, 10, 10, 100, 20\n"
                    "menu #main, \"&Game\", _, [none], \"&Quit\", [quit]\n"
                    "open \"Left out\" for window as #main\n",
-                   {kDefaultColors, "4500/3000", "Menu/&Game/&Quit/", "statictext/1/150/495/1500/300/StaticText1/",
+                   {kDefaultColors, "4500/3000", "Menu/&Game/&Quit/", "statictext/1/150/495/1500/300/StaticText1/health",
                     "Left out/window/MS Sans Serif/"},
                    {"Line 3: statictext #main.health, \"Health: \"; health, 10, 10, 100, 20 -> its text is worked "
                     "out only when the program runs: the default text StaticText1 is used",
@@ -245,8 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "open \"Combined\" for Window_NF as #main\n"
                    "print #main, \"font arial 10\";\n"
                    "wait\n",
-                   {kDefaultColors, "4800/3600", "button/1/300/2250/1050/375/OK/",
-                    "button/2/1425/2250/1050/375/Cancel/", "listbox/1/300/150/4200/1950/", "Combined/window_nf/arial/"},
+                   {kDefaultColors, "4800/3600", "button/1/300/2250/1050/375/OK/ok",
+                    "button/2/1425/2250/1050/375/Cancel/cancel", "listbox/1/300/150/4200/1950/names", "Combined/window_nf/arial/"},
                    {"Line 11: print #main, \"font arial 10\"; -> the font's size and style are left out: the design "
                     "keeps its face, arial"}}),
     caseName);

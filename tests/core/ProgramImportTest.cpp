@@ -33,15 +33,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "WindowWidth = 300 : WindowHeight = 200\n"
                    "open \"Hello\" for dialog_modal as #hello\n"
                    "wait\n",
-                   {kDefaultColors, "4500/3000", "Hello/dialog_modal/MS Sans Serif/"},
+                   {kDefaultColors, "4500/3000", "Hello/dialog_modal/MS Sans Serif/hello"},
                    {}},
         ImportCase{"ControlCharactersAreTakenOutOfTexts",
                    "WindowWidth = 300 : WindowHeight = 200\n"
                    "button #w.b, \"Evil\" + chr$(13) + chr$(10) + \"button/2/0/0/10/10/X\", [b], UL, 10, 10\n"
                    "menu #w, \"&File\", \"Open\" + chr$(9), [open]\n"
                    "open \"Tab\" + chr$(9) + \"bed\" for window as #w\n",
-                   {kDefaultColors, "4500/3000", "Menu/&File/Open/", "button/1/150/495/1125/375/Evilbutton/2/0/0/10/10/X/",
-                    "Tabbed/window/MS Sans Serif/"},
+                   {kDefaultColors, "4500/3000", "Menu/&File/Open/", "button/1/150/495/1125/375/Evilbutton/2/0/0/10/10/X/b",
+                    "Tabbed/window/MS Sans Serif/w"},
                    {"Line 2: button #w.b, \"Evil\" + chr$(13) + chr$(10) + \"button/2/0/0/10/10/X\", [b],... -> "
                     "control characters (line breaks, tabs...) are taken out of its text: it reads "
                     "Evilbutton/2/0/0/10/10/X",
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "WINDOWWIDTH=300:windowheight=200\n"
                    "TextBox#w.name,10,20,150,25\n"
                    "OPEN\"Hi\"FOR Window_NF AS#w\n",
-                   {kDefaultColors, "4500/3000", "textbox/1/150/300/2250/375/", "Hi/window_nf/MS Sans Serif/"},
+                   {kDefaultColors, "4500/3000", "textbox/1/150/300/2250/375/name", "Hi/window_nf/MS Sans Serif/w"},
                    {}},
         ImportCase{"ContinuationsCommentsAndColons",
                    "WindowWidth = 300 : WindowHeight = 200 ' the size\n"
@@ -64,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "    100, 20 : button #w.b, \"Go\", [go], UL, 5, 50 'go\n"
                    "REM the window\n"
                    "open \"T\" for window as #w : wait\n",
-                   {kDefaultColors, "4500/3000", "statictext/1/150/300/1500/300/Time: 10 o'clock/",
-                    "button/1/75/750/1125/375/Go/", "T/window/MS Sans Serif/"},
+                   {kDefaultColors, "4500/3000", "statictext/1/150/300/1500/300/Time: 10 o'clock/s",
+                    "button/1/75/750/1125/375/Go/b", "T/window/MS Sans Serif/w"},
                    {}},
         ImportCase{"EveryKind",
                    "WindowWidth = 400 : WindowHeight = 300\n"
@@ -81,13 +81,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "texteditor #w.te, 19, 20, 200, 90\n"
                    "bmpbutton #w.bmp, \"bmp\\open.bmp\", [open], UL, 21, 22\n"
                    "open \"Kinds\" for window as #w\n",
-                   {kDefaultColors, "6000/4500", "graphicbox/1/15/30/450/600/-2147483633/",
-                    "statictext/1/45/60/750/300/Label/", "textbox/1/75/90/1050/375/",
-                    "groupbox/1/105/120/1350/900/Group/", "button/1/135/150/1200/450/OK/",
-                    "checkbox/1/165/180/1350/300/Check/", "radiobutton/1/195/210/1350/300/Radio/",
-                    "combobox/1/225/240/1500/315/", "listbox/1/255/270/1500/1200/",
-                    "texteditor/1/285/300/3000/1350/", "bmpbutton/1/315/330/1150/400/bmp\\open.bmp/",
-                    "Kinds/window/MS Sans Serif/"},
+                   {kDefaultColors, "6000/4500", "graphicbox/1/15/30/450/600/-2147483633/g",
+                    "statictext/1/45/60/750/300/Label/s", "textbox/1/75/90/1050/375/t",
+                    "groupbox/1/105/120/1350/900/Group/gb", "button/1/135/150/1200/450/OK/b",
+                    "checkbox/1/165/180/1350/300/Check/c", "radiobutton/1/195/210/1350/300/Radio/r",
+                    "combobox/1/225/240/1500/315/cb", "listbox/1/255/270/1500/1200/l",
+                    "texteditor/1/285/300/3000/1350/te", "bmpbutton/1/315/330/1150/400/bmp\\open.bmp/bmp",
+                    "Kinds/window/MS Sans Serif/w"},
                    {}},
         ImportCase{"CornersTakeTheWindowsSize",
                    "WindowWidth = 400 : WindowHeight = 300\n"
@@ -96,9 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "bmpbutton #w.c, \"c.bmp\", [c], LR, 10, 20\n"
                    "button #w.d, \"D\", [d], 10, 20\n"
                    "open \"Corners\" for window as #w\n",
-                   {kDefaultColors, "6000/4500", "button/1/4650/300/1200/450/A/", "button/2/150/3825/1125/375/B/",
-                    "bmpbutton/1/4710/3810/1150/400/c.bmp/", "button/3/150/300/1125/375/D/",
-                    "Corners/window/MS Sans Serif/"},
+                   {kDefaultColors, "6000/4500", "button/1/4650/300/1200/450/A/a", "button/2/150/3825/1125/375/B/b",
+                    "bmpbutton/1/4710/3810/1150/400/c.bmp/c", "button/3/150/300/1125/375/D/d",
+                    "Corners/window/MS Sans Serif/w"},
                    {"Line 2: button #w.a, \"A\", [a], UR, 10, 20, 80, 30 -> counted from the upper right corner of "
                     "a 400 x 300 window: placed at 310, 20 from the upper left",
                     "Line 3: button #w.b, \"B\", [b], LL, 10, 20 -> counted from the lower left corner of a 400 x 300 "
@@ -115,9 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "groupbox #w.g, \"A\" + name$, 1, 30, a, 40\n"
                    "button #w.e, \"E\", [e], UL, 5000, -3000, 90000, 10\n"
                    "open \"Ex\" + \"pr\" for window as #w\n",
-                   {kDefaultColors, "7680/4245", "button/1/1920/45/300/105/A/", "button/2/150/300/1200/450/Button2/",
-                    "statictext/1/15/30/1500/300/Say \"hi\"/", "groupbox/1/15/450/2250/600/GroupBox1/",
-                    "button/3/32760/-32760/32760/150/E/", "Expr/window/MS Sans Serif/"},
+                   {kDefaultColors, "7680/4245", "button/1/1920/45/300/105/A/a", "button/2/150/300/1200/450/Button2/b",
+                    "statictext/1/15/30/1500/300/Say \"hi\"/s", "groupbox/1/15/450/2250/600/GroupBox1/g",
+                    "button/3/32760/-32760/32760/150/E/e", "Expr/window/MS Sans Serif/w"},
                    {"Line 1: WindowWidth = DisplayWidth/2 -> DisplayWidth and DisplayHeight are taken as 1024 x 768",
                     "Line 1: WindowHeight = w -> WindowHeight is worked out only when the program runs: 283 pixels "
                     "are used",
@@ -158,9 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "#w.i \"fill 1 2 3\"\n"
                    "wait\n"
                    "#w \"font Courier_New\"\n",
-                   {"8388608/8421376/65535/65535/16777215/16777215/", "4500/3000", "graphicbox/1/150/150/750/750/65535/",
-                    "graphicbox/2/1050/150/750/750/16711680/", "graphicbox/3/1950/150/750/750/-2147483633/",
-                    "Colours/graphics_nsb/Arial/"},
+                   {"8388608/8421376/65535/65535/16777215/16777215/", "4500/3000", "graphicbox/1/150/150/750/750/65535/g",
+                    "graphicbox/2/1050/150/750/750/16711680/h", "graphicbox/3/1950/150/750/750/-2147483633/i",
+                    "Colours/graphics_nsb/Arial/w"},
                    {"Line 8: ComboboxColor$ = \"mauve\" -> \"mauve\" is not a colour the designer names: White is "
                     "kept",
                     "Line 9: let ListboxColor$ = col$ -> the colour is worked out only when the program runs: White "
@@ -175,8 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "textbox #w.t1, col, row, 100, 24\n"
                    "textbox #w.t2, 50, row, 100, 24\n"
                    "open \"Cascade\" for window as #w\n",
-                   {kDefaultColors, "4500/3000", "checkbox/1/150/1350/1200/300/Check/", "textbox/1/450/450/1500/360/",
-                    "textbox/2/750/750/1500/360/", "Cascade/window/MS Sans Serif/"},
+                   {kDefaultColors, "4500/3000", "checkbox/1/150/1350/1200/300/Check/c", "textbox/1/450/450/1500/360/t1",
+                    "textbox/2/750/750/1500/360/t2", "Cascade/window/MS Sans Serif/w"},
                    {"Line 2: checkbox #w.c, \"Check\", [c], [c], x, 90, 80, 20 -> its position is worked out only "
                     "when the program runs: placed at 10, 90",
                     "Line 3: textbox #w.t1, col, row, 100, 24 -> its position is worked out only when the program "
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "open \"Fonts\" for window as #w\n"
                    "#w \"font Courier _New 10 bold\"\n"
                    "#w \"font Times_New_Roman\"\n",
-                   {kDefaultColors, "4500/3000", "Fonts/window/Times New Roman/"},
+                   {kDefaultColors, "4500/3000", "Fonts/window/Times New Roman/w"},
                    {"Line 3: #w \"font Courier _New 10 bold\" -> the font's size and style are left out: the design "
                     "keeps its face, Courier New"}},
         ImportCase{"MenusPopupAndLeftOutStatements",
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "end sub\n",
                    {kDefaultColors, "4500/3000", "Menu/&File/&New/&Open.../|/E&xit/", "Menu/&Edit/Cu&t/ab/",
                     "Menu/&Many/1/2/3/4/5/6/7/8/9/10/", "popupMenu/&Copy/|/Paste/", "button/1/150/345/1125/375/OK/",
-                    "Menus/window/MS Sans Serif/"},
+                    "Menus/window/MS Sans Serif/w"},
                    {"Line 3: Menu #w, \"&Edit\", \"Cu&t\", [cut], \"\", [none], \"Say \" + x$, [say], \"a/b\", ... -> an "
                     "item without a text is left out: an empty item ends a menu",
                     "Line 3: Menu #w, \"&Edit\", \"Cu&t\", [cut], \"\", [none], \"Say \" + x$, [say], \"a/b\", ... -> an "
@@ -219,6 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Line 4: menu #w, \"&Many\", \"1\", [a], \"2\", [a], \"3\", [a], \"4\", [a], \"5\", [a], \"6\",... -> "
                     "the items after the tenth are left out: a menu holds 10 items",
                     "Line 5: menu #w -> left out: the menu has no title, and an empty title ends the menu bar",
+                    "Line 6: button #w.frame.ok, \"OK\", [ok], UL, 10, 0 -> the name frame.ok is not kept (a name holds "
+                    "only letters and digits): the control is button1",
                     "Line 7: stylebits #w.frame.ok, 0, 0, 0, 0 -> left out: the designer keeps no style bits",
                     "Line 8: spinner #w.spin, 1, 2, 3, 4 -> left out: the designer has no spinner controls"}}),
     caseName);
@@ -253,8 +255,8 @@ TEST(ProgramImport, ListsTheWindowsAndImportsTheChosenOne) {
                                importProgram(kTwoWindows, std::string_view("#SECOND"), Design{})}) {
         ASSERT_TRUE(second.imported);
         EXPECT_EQ(designLines(second.design),
-                  (std::vector<std::string>{kDefaultColors, "3000/1500", "button/1/30/30/1125/375/Two/",
-                                            "Untitled/dialog/MS Sans Serif/"}));
+                  (std::vector<std::string>{kDefaultColors, "3000/1500", "button/1/30/30/1125/375/Two/b",
+                                            "Untitled/dialog/MS Sans Serif/second"}));
         EXPECT_EQ(reportLines(second), (std::vector<std::string>{
                               "Line 8: open str$(3) for dialog as #second -> the caption is worked out only when the "
                               "program runs: the window is called Untitled",

@@ -78,7 +78,7 @@ cp "$work/notes.zrn" "$work/notes-before.zrn"
 check "-o refuses a hand-written program with its imported design beside it" \
   '[ $status -eq 1 ] && cmp -s "$work/notes.bas" "$work/notes-before.bas" && cmp -s "$work/notes.zrn" "$work/notes-before.zrn" && grep -q "did not write" "$work/stderr"'
 "$ZRN_GEN" -o "$work/notes-form.bas" "$work/notes.zrn"; status=$?
-check "-o under another name writes the design's program" '[ $status -eq 0 ] && grep -q "^Open \"Notes\" for window as #main" "$work/notes-form.bas"'
+check "-o under another name writes the design's program" '[ $status -eq 0 ] && grep -q "^Open \"Notes\" for window as #n" "$work/notes-form.bas"'
 
 # An empty program beside its design is written as if missing.
 cp "$DATA/startup.zrn" "$work/empty.zrn"; : > "$work/empty.bas"

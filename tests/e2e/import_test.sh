@@ -52,9 +52,9 @@ xdotool key Return
 check "and names the window after the saved program" '[ -n "$(find_window "LB Brolan v1.0 - stock.bas")" ]'
 check "the saved design holds the imported controls" \
   'grep -q "^button/1/" "$work/design/stock.zrn" && grep -q "^textbox/1/" "$work/design/stock.zrn"'
-check "the saved program has the window's caption and controls" \
-  'grep -q "^Open \"Stock\" for window as #main" "$work/design/stock.bas" &&
-   grep -q "^button  #main.button1, \"Add\", \[button1.click\], UL, 280, 10, 90, 26" "$work/design/stock.bas"'
+check "the saved program has the window's caption and controls, named as the program named them" \
+  'grep -q "^Open \"Stock\" for window as #inv" "$work/design/stock.bas" &&
+   grep -q "^button  #inv.add, \"Add\", \[add.click\], UL, 280, 10, 90, 26" "$work/design/stock.bas"'
 check "the imported program is untouched" 'cmp -s "$program" "$work/original.bas"'
 check "no other file was written beside it" \
   '[ "$(ls "$work/design" | sort | tr "\n" " ")" = "form.zrn inventory.bas stock.bas stock.zrn " ]'

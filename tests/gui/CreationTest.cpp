@@ -30,30 +30,30 @@ private slots:
         QTest::addColumn<float>("width");
         QTest::addColumn<float>("height");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("arrayName");
+        QTest::addColumn<QString>("controlName");
         const struct {
             const char* name;
             ControlKind kind;
             float width, height;
             const char* text;
-            const char* arrayName;
+            const char* controlName;
         } rows[] = {
-            {"graphicbox", ControlKind::GraphicBox, 1500, 750, "", "graphicbox"},
-            {"statictext", ControlKind::StaticText, 1500, 750, "StaticText1", "statictext"},
-            {"textbox", ControlKind::TextBox, 1500, 285, "TextBox1", "textbox"},
-            {"groupbox", ControlKind::GroupBox, 1500, 750, "GroupBox1", "groupbox"},
-            {"button", ControlKind::Button, 1500, 750, "Button1", "commandbutton"},
-            {"checkbox", ControlKind::CheckBox, 1500, 750, "CheckBox1", "checkbox"},
-            {"radiobutton", ControlKind::RadioButton, 1500, 750, "RadioButton1", "radiobutton"},
-            {"combobox", ControlKind::ComboBox, 1500, 315, "comboBox1", "combobox"},
-            {"listbox", ControlKind::ListBox, 1500, 750, "ListBox1", "listbox"},
-            {"texteditor", ControlKind::TextEditor, 1500, 750, "TextEditor1", "editor"},
-            {"bmpbutton", ControlKind::BmpButton, 1150, 400, "BMPButton1", "bmpbtn"},
+            {"graphicbox", ControlKind::GraphicBox, 1500, 750, "", "graphicbox1"},
+            {"statictext", ControlKind::StaticText, 1500, 750, "StaticText1", "statictext1"},
+            {"textbox", ControlKind::TextBox, 1500, 285, "TextBox1", "textbox1"},
+            {"groupbox", ControlKind::GroupBox, 1500, 750, "GroupBox1", "groupbox1"},
+            {"button", ControlKind::Button, 1500, 750, "Button1", "button1"},
+            {"checkbox", ControlKind::CheckBox, 1500, 750, "CheckBox1", "checkbox1"},
+            {"radiobutton", ControlKind::RadioButton, 1500, 750, "RadioButton1", "radiobutton1"},
+            {"combobox", ControlKind::ComboBox, 1500, 315, "comboBox1", "combobox1"},
+            {"listbox", ControlKind::ListBox, 1500, 750, "ListBox1", "listbox1"},
+            {"texteditor", ControlKind::TextEditor, 1500, 750, "TextEditor1", "texteditor1"},
+            {"bmpbutton", ControlKind::BmpButton, 1150, 400, "BMPButton1", "bmpbutton1"},
         };
         int tool = 1;
         for (const auto& row : rows) {
             QTest::newRow(row.name) << tool++ << zrn::kindOrdinal(row.kind) << row.width << row.height
-                                    << QString::fromLatin1(row.text) << QString::fromLatin1(row.arrayName);
+                                    << QString::fromLatin1(row.text) << QString::fromLatin1(row.controlName);
         }
     }
 
@@ -63,7 +63,7 @@ private slots:
         QFETCH(float, width);
         QFETCH(float, height);
         QFETCH(QString, text);
-        QFETCH(QString, arrayName);
+        QFETCH(QString, controlName);
         for (const bool backwards : {false, true}) {
             GuiFixture fixture;
             const QPoint upperLeft(20, 30), lowerRight(120, 80);
@@ -85,7 +85,7 @@ private slots:
             // Created and shown selected.
             QCOMPARE(fixture.document().selection(), std::optional<ControlId>(id));
             QVERIFY(fixture.canvas().handles().visible());
-            QCOMPARE(panelField(fixture, "cntrlName"), arrayName);
+            QCOMPARE(panelField(fixture, "cntrlName"), controlName);
             QCOMPARE(fixture.document().tool(), QStringLiteral("none"));
             QCOMPARE(fixture.canvas().cursor().shape(), Qt::ArrowCursor);
         }

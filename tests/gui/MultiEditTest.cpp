@@ -119,7 +119,7 @@ private slots:
 
         Mouse::drag(&fixture.canvas(), {300, 200}, {320, 220});
         QVERIFY(selected(fixture).empty());
-        QCOMPARE(panelField(fixture, "cntrlName"), QStringLiteral("Main Form"));
+        QCOMPARE(panelField(fixture, "cntrlName"), QStringLiteral("main"));
     }
 
     void draggingASelectedControlMovesTheSelectionSnappedByThePrimary() {
@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(fixture.main().actions().mnuEditRedo->text(), QStringLiteral("&Redo Delete 3 Controls"));
         pressKey(Qt::Key_Escape);
         QVERIFY(selected(fixture).empty());
-        QCOMPARE(panelField(fixture, "cntrlName"), QStringLiteral("Main Form"));
+        QCOMPARE(panelField(fixture, "cntrlName"), QStringLiteral("main"));
     }
 
     void alignCommandsFollowThePrimaryControl() {

@@ -49,7 +49,9 @@ private slots:
         const QString notOrdinary = QStringLiteral("it is not an ordinary file (a device, a pipe or a socket)");
         const QString tooLarge =
             QStringLiteral("it holds 17 MB, more than any design file or program (16 MB at most)");
-        QTest::newRow("command line, missing") << true << "nothing" << "No such file or directory";
+        // A missing file in a folder that exists is a new design (see
+        // SaveAsTest); in a missing folder it cannot be one.
+        QTest::newRow("command line, missing folder") << true << "no folder" << "No such file or directory";
         QTest::newRow("command line, unreadable") << true << "folder" << "Is a directory";
         // Refused before anything is read: nothing waits for a pipe.
         QTest::newRow("command line, pipe") << true << "pipe" << notOrdinary;
@@ -67,7 +69,8 @@ private slots:
         QFETCH(QString, what);
         QFETCH(QString, reason);
         QTemporaryDir folder;
-        const QString design = folder.filePath(QStringLiteral("secret.zrn"));
+        const QString design = folder.filePath(what == QLatin1String("no folder") ? QStringLiteral("gone/secret.zrn")
+                                                                                 : QStringLiteral("secret.zrn"));
         const QByteArray name = QFile::encodeName(design);
         std::optional<PipeFeeder> pipe;
         if (what == QLatin1String("folder")) QVERIFY(QDir().mkdir(design));
@@ -101,7 +104,8 @@ private slots:
         fixture.dialogs.saveNames.enqueue(QString());  // Save asks where to go; the user cancels
         fixture.main().actions().mnuFileSave->trigger();
         QCOMPARE(fixture.dialogs.shown.last().kind, QStringLiteral("save"));
-        QCOMPARE(QFileInfo::exists(design) || QFileInfo(design).isSymLink(), what != QLatin1String("nothing"));
+        QCOMPARE(QFileInfo::exists(design) || QFileInfo(design).isSymLink(),
+                 what != QLatin1String("nothing") && what != QLatin1String("no folder"));
         QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("secret.bas"))));
     }
 

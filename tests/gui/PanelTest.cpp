@@ -15,6 +15,7 @@
 #include "canvas/SelectionHandles.h"
 #include "canvas/frmDesigner.h"
 #include "model/Colors.h"
+#include "panel/PropertyPanel.h"
 #include "panel/Toolbox.h"
 #include "tests/core/PipeFeeder.h"
 
@@ -187,12 +188,25 @@ private slots:
         QCOMPARE(fixture.document().design().width, 7500.0f);
     }
 
-    void scrollBarMovesTheFields() {
+    // The panel takes the strip's height: the fields scroll only when the
+    // window is too low to show them, and a field Tab reaches comes into sight.
+    void scrollBarMovesTheFieldsOnlyWhenTheyDoNotFit() {
         GuiFixture fixture;
         auto* scroll = field<QScrollBar>(fixture, "VScroll1");
-        QCOMPARE(scroll->maximum(), 2500);
+        fixture.main().resize(fixture.main().width(), 900);
+        QTRY_VERIFY(!scroll->isVisible());
+        QCOMPARE(scroll->maximum(), 0);
+        QVERIFY(fixture.main().panel().height() >= fixture.main().panel().sizeHint().height());
+
+        fixture.main().resize(fixture.main().width(), 400);
+        QTRY_VERIFY(scroll->isVisible());
+        QVERIFY(scroll->maximum() > 0);
         scroll->setValue(1500);
         QCOMPARE(line(fixture, "cntrlName")->parentWidget()->y(), -100);
+        auto* font = field<QPushButton>(fixture, "fontP");
+        font->setFocus(Qt::TabFocusReason);
+        const QWidget* viewport = font->parentWidget()->parentWidget();
+        QVERIFY(viewport->rect().contains(font->geometry().translated(font->parentWidget()->pos())));
     }
 
     void charactersTheFilesCannotHoldAreRefusedWhereTyped() {

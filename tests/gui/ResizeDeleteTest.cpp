@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(design.listboxColor, 0xFFFFFF);
         QVERIFY(!fixture.document().selection());
         QVERIFY(!fixture.canvas().handles().visible());
-        QCOMPARE(panelField(fixture, "cntrlName"), QStringLiteral("Main Form"));
+        QCOMPARE(panelField(fixture, "cntrlName"), QStringLiteral("main"));
         fixture.main().actions().mnuFileDelete->trigger();  // nothing left to delete
         QVERIFY(fixture.dialogs.shown.isEmpty());
     }

@@ -40,7 +40,7 @@ private slots:
         GuiFixture fixture;
         placeButton(fixture);
         QVERIFY(!fixture.canvas().handles().visible());
-        QCOMPARE(panelField(fixture, "cntrlName"), QStringLiteral("Main Form"));
+        QCOMPARE(panelField(fixture, "cntrlName"), QStringLiteral("main"));
         Mouse::click(fixture.canvas().widgetFor(kButton));
         QVERIFY(fixture.canvas().handles().visible());
         const auto& handles = fixture.canvas().handles();
@@ -51,7 +51,7 @@ private slots:
         QCOMPARE(handles.position(7), (zrn::TwipsPoint{2415, 720}));
         QCOMPARE(handles.handle(0)->pos(), QPoint(71, 31));
         QCOMPARE(handles.handle(3)->pos(), QPoint(161, 65));
-        QCOMPARE(panelField(fixture, "cntrlName"), QStringLiteral("commandbutton"));
+        QCOMPARE(panelField(fixture, "cntrlName"), QStringLiteral("button1"));
         QCOMPARE(panelField(fixture, "leftP"), QStringLiteral("80"));
         QCOMPARE(panelField(fixture, "topP"), QStringLiteral("40"));
         QCOMPARE(panelField(fixture, "widthP"), QStringLiteral("81"));
@@ -65,7 +65,7 @@ private slots:
         Mouse::click(fixture.canvas().widgetFor(kButton));
         Mouse::click(&fixture.canvas(), {300, 200});
         QVERIFY(!fixture.canvas().handles().visible());
-        QCOMPARE(panelField(fixture, "cntrlName"), QStringLiteral("Main Form"));
+        QCOMPARE(panelField(fixture, "cntrlName"), QStringLiteral("main"));
         QCOMPARE(fixture.document().selection(), std::optional<ControlId>(kButton));
     }
 
@@ -74,7 +74,7 @@ private slots:
         placeButton(fixture);
         fixture.main().actions().mnuFormatLock->trigger();
         Mouse::click(fixture.canvas().widgetFor(kButton));
-        QCOMPARE(panelField(fixture, "cntrlName"), QStringLiteral("commandbutton"));
+        QCOMPARE(panelField(fixture, "cntrlName"), QStringLiteral("button1"));
         QVERIFY(!fixture.canvas().handles().visible());
         fixture.main().actions().mnuFormatLock->trigger();
         QVERIFY(!fixture.main().actions().mnuFormatLock->isChecked());
@@ -88,7 +88,7 @@ private slots:
         radio->setChecked(true);
         Mouse::click(radio);
         QVERIFY(!radio->isChecked());
-        QCOMPARE(panelField(fixture, "cntrlName"), QStringLiteral("radiobutton"));
+        QCOMPARE(panelField(fixture, "cntrlName"), QStringLiteral("radiobutton1"));
     }
 
     void runModeClicksChangeNothing() {
@@ -99,7 +99,7 @@ private slots:
         Mouse::click(fixture.canvas().widgetFor(kButton));
         dragControl(fixture, kButton, {20, 20});
         QVERIFY(!fixture.canvas().handles().visible());
-        QCOMPARE(panelField(fixture, "cntrlName"), QStringLiteral("Main Form"));
+        QCOMPARE(panelField(fixture, "cntrlName"), QStringLiteral("main"));
         QCOMPARE(button(fixture).left, 1200.0f);
         fixture.main().leaveRunMode();
         QVERIFY(fixture.canvas().gridShown());

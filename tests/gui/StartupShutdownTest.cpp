@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,8 +65,11 @@ private slots:
         QCOMPARE(window.settings.AskToSave, 1);
         QVERIFY(window.settings.LibertyPath.isEmpty());
         QCOMPARE(window.windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - Untitled"));
-        QCOMPARE(window.pos(), QPoint(66, 66));
-        QCOMPARE(window.size(), QSize(433, 433));
+        // The roomy first window (see FirstWindowTest), here as large as the
+        // small screen lets it be, and all on it.
+        const QRect screen = window.screen()->availableGeometry();
+        QVERIFY(screen.contains(window.frameGeometry()));
+        QVERIFY(window.width() > 433 && window.height() > 433);
 
         const QString mime = readAll(FileAssociation::mimePackagePath(QStringLiteral("Brolan")));
         QVERIFY(mime.contains(QStringLiteral("<glob pattern=\"*.zrn\"/>")));
@@ -99,7 +103,7 @@ private slots:
     void startUpShowsTheEmptyDesign() {
         GuiFixture fixture;
         frmMain& window = fixture.main();
-        QCOMPARE(fieldText(window, "cntrlName"), QStringLiteral("Main Form"));
+        QCOMPARE(fieldText(window, "cntrlName"), QStringLiteral("main"));
         QCOMPARE(fieldText(window, "widthP"), QStringLiteral("490"));
         QCOMPARE(fieldText(window, "heightP"), QStringLiteral("283"));
         QCOMPARE(fieldText(window, "captionP"), QStringLiteral("Untitled"));

@@ -67,7 +67,7 @@ private slots:
         checkTextsFit(&fixture.main());
         drawSelected(fixture, 5, {10, 10}, {100, 40});
         auto* name = fixture.main().findChild<QLineEdit*>(QStringLiteral("cntrlName"));
-        QCOMPARE(name->text(), QStringLiteral("commandbutton"));
+        QCOMPARE(name->text(), QStringLiteral("button1"));
         QVERIFY(name->fontMetrics().horizontalAdvance(name->text()) <= textRoom(name));
         QCOMPARE(name->cursorPosition(), 0);
     }
