@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 
 #include "GuiTestMain.h"
@@ -33,6 +34,20 @@ private slots:
                                                 .arg(file).arg(pixels).arg(mode).arg(ratio)));
                     }
             QCOMPARE(ours.actualSize(QSize(50, 20)), qts.actualSize(QSize(50, 20)));
+            // Painted into a rectangle, as the toolbox paints its tools.
+            for (const qreal ratio : {1.0, 2.0}) {
+                QImage expected(QSize(30, 30) * ratio, QImage::Format_ARGB32_Premultiplied);
+                expected.setDevicePixelRatio(ratio);
+                expected.fill(Qt::transparent);
+                QImage drawn = expected;
+                QPainter qtsPainter(&expected);
+                qts.paint(&qtsPainter, 3, 3, 24, 24);
+                qtsPainter.end();
+                QPainter ourPainter(&drawn);
+                ours.paint(&ourPainter, 3, 3, 24, 24);
+                ourPainter.end();
+                QVERIFY2(drawn == expected, qPrintable(QStringLiteral("%1 painted at ratio %2").arg(file).arg(ratio)));
+            }
         }
     }
 
