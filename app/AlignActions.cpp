@@ -10,6 +10,7 @@
 #include "canvas/frmDesigner.h"
 #include "document/DesignDocument.h"
 #include "document/SelectionEdits.h"
+#include "gui/SvgIconEngine.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ AlignActions::AlignActions(QMainWindow* window, QMenu* formatMenu, DesignDocumen
     QToolBar* bar = addFixedToolBar(window, QStringLiteral("Align"), QStringLiteral("tbAlign"));
     for (const AlignCommand& command : kCommands) {
         const QString text = QString::fromLatin1(command.text);
-        auto* created = new QAction(QIcon(QStringLiteral(":/icons/align-%1.svg").arg(QLatin1String(command.name))),
+        auto* created = new QAction(SvgIconEngine::icon(QStringLiteral(":/icons/align-%1.svg").arg(QLatin1String(command.name))),
                                     text, this);
         created->setObjectName(QStringLiteral("mnu%1").arg(QLatin1String(command.name)));
         created->setToolTip(QString(text).remove(QLatin1Char('&')));

@@ -225,7 +225,7 @@ bool DocumentCommands::SaveDesignAs() {
 
 std::optional<KeptCode::Program> DocumentCommands::programFor(const HandWrittenPrograms::CodeFile& codeFile,
                                                                const QString& designFile) {
-    KeptCode::Program program{zrn::fileBytesFor(GeneratedCode.toStdString()), false, {}, {}};
+    KeptCode::Program program{zrn::fileBytesFor(GeneratedCode.toStdString()), false, {}, {}, {}};
     if (!settings_.KeepEditedCode) return program;
     return KeptCode::programToSave(&window_, platform_.dialogs, codeFile.path, designFile, program.bytes, freshDesign(document_.design()), codeFile.replaceConfirmed,
                                    document_.nameChangesFor(designFile));
@@ -243,7 +243,7 @@ KeptCode::Program DocumentCommands::programCarriedOver() {
                                  std::move(plan.keptCodeNotes), std::move(plan.restoredLabels)};
     emit statusMessage(QStringLiteral("The code in %1 was not carried over: %2.")
                            .arg(QFileInfo(SavePath).fileName(), QString::fromStdString(plan.reason)));
-    return KeptCode::Program{generated, false, {}, {}};
+    return KeptCode::Program{generated, false, {}, {}, {}};
 }
 
 bool DocumentCommands::writeFiles(const QString& codePath, const QString& designFile, const KeptCode::Program& program) {

@@ -23,7 +23,7 @@ std::optional<Program> programToSave(QWidget* parent, Dialogs& dialogs, const QS
         return Program{std::move(plan.program), plan.outcome == Outcome::Merged, std::move(plan.conflicts),
                        std::move(plan.keptCodeNotes), std::move(plan.restoredLabels)};
     case Outcome::NoDesignBeside: {
-        if (replaceConfirmed) return Program{newProgram, false, {}, {}};
+        if (replaceConfirmed) return Program{newProgram, false, {}, {}, {}};
         const QString question =
             QStringLiteral("\"%1\" exists, and %2, so the code edited in it cannot be told from generated "
                            "code.\n\nReplace it with the generated program?")
@@ -31,7 +31,7 @@ std::optional<Program> programToSave(QWidget* parent, Dialogs& dialogs, const QS
         const int answer = dialogs.choose(parent, DocumentCommands::kAppTitle, question, Dialogs::Icon::Exclamation,
                                           {QStringLiteral("&Replace"), QStringLiteral("&Cancel")}, 1);
         if (answer != 0) return std::nullopt;
-        return Program{newProgram, false, {}, {}};
+        return Program{newProgram, false, {}, {}, {}};
     }
     case Outcome::HandWritten:
         // Written by hand since Save chose the file: still never replaced.

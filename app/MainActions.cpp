@@ -8,6 +8,7 @@
 #include <QUndoStack>
 
 #include "FixedToolBar.h"
+#include "gui/SvgIconEngine.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ QAction* action(QObject* owner, const char* name, const QString& text) {
 }
 
 QIcon toolbarIcon(const char* image) {
-    return QIcon(QStringLiteral(":/icons/toolbar-%1.svg").arg(QLatin1String(image)));
+    return SvgIconEngine::icon(QStringLiteral(":/icons/toolbar-%1.svg").arg(QLatin1String(image)));
 }
 
 // A toolbar button: its key names it, its image and tool tip as given.

@@ -33,6 +33,7 @@
 #include "FileDrops.h"
 #include "RecentFiles.h"
 #include "MainActions.h"
+#include "ProgramIcon.h"
 #include "WindowPlacement.h"
 #include "canvas/CaptionEditor.h"
 #include "canvas/DesignerSubWindow.h"
@@ -53,7 +54,7 @@ frmMain::~frmMain() = default;
 
 void frmMain::buildWindow(RecoveryTiming recoveryTiming) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/zrn.svg")));
+    ProgramIcon::setAfterFirstPaint(*this);
     actions_ = new MainActions(this, document_.undoStack());
 
     auto* central = new QWidget(this);

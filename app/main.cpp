@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "FirstPaintReport.h"
 #include "frmMain.h"
 #include "platform/DesktopLauncher.h"
 #include "platform/QtDialogs.h"
@@ -18,7 +19,6 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("ZRN"));
     QApplication::setApplicationName(QStringLiteral("LB Brolan"));
     QApplication::setApplicationVersion(QLatin1String(zrn::build::version));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zrn.svg")));
 
     QtDialogs dialogs;
     DesktopLauncher launcher;
@@ -26,6 +26,7 @@ int main(int argc, char* argv[]) {
     frmMain window(platform);
     // The whole argument text is one design-file path, blanks and all.
     window.startUp(QApplication::arguments().mid(1).join(QLatin1Char(' ')));
+    FirstPaintReport::watchIfAsked(window);
     window.show();
     return application.exec();
 }

@@ -7,6 +7,7 @@
 
 #include "ControlGestures.h"
 #include "ControlWidgets.h"
+#include "LightTextBox.h"
 
 namespace {
 
@@ -139,10 +140,39 @@ void CanvasWidgets::showGeometry(zrn::ControlId id, const zrn::PlacedControl& sh
     if (entry != shown_.end()) entry->left = std::numeric_limits<float>::quiet_NaN();
 }
 
-QWidget* CanvasWidgets::create(const zrn::PlacedControl& control) {
+void CanvasWidgets::useRealWidgets(const zrn::Design& design,
+                                   const std::optional<std::vector<zrn::ControlId>>& ids) {
+    for (const auto& control : design.controls) {
+        if (!ControlWidgets::hasLightStandIn(control.kind)) continue;
+        const zrn::ControlId id{control.kind, control.index};
+        if (!ids || std::find(ids->begin(), ids->end(), id) != ids->end()) useRealWidget(design, control);
+    }
+}
+
+void CanvasWidgets::useRealWidget(const zrn::Design& design, const zrn::PlacedControl& control) {
+    const int key = keyOf({control.kind, control.index});
+    auto* standIn = qobject_cast<LightTextBox*>(widgets_.value(key));
+    if (!standIn) return;
+    shown_.remove(key);
+    QWidget* widget = create(control, true);
+    if (standIn->testAttribute(Qt::WA_SetFont)) widget->setFont(standIn->font());
+    show(widget, control, design);
+    // In the stand-in's place in the stacking order, and with its focus.
+    widget->stackUnder(standIn);
+    widget->show();
+    const bool focused = standIn->hasFocus();
+    standIn->hide();
+    standIn->deleteLater();
+    if (focused) widget->setFocus(Qt::MouseFocusReason);
+}
+
+QWidget* CanvasWidgets::create(const zrn::PlacedControl& control, bool real) {
     const zrn::ControlId id{control.kind, control.index};
-    QWidget* widget = ControlWidgets::create(
-        control.kind, canvas_, [this, id](const QString& text) { typed_(id, text); }, refused_);
+    QWidget* widget =
+        !real && ControlWidgets::hasLightStandIn(control.kind)
+            ? new LightTextBox(looks_, control.kind == K::TextEditor, canvas_)
+            : ControlWidgets::create(control.kind, canvas_, [this, id](const QString& text) { typed_(id, text); },
+                                     refused_);
     // One property, read on every event the control gets.
     widget->setProperty("zrnControl", keyOf(id));
     // Keyboard focus comes only from a click, never from Tab, so that a key

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "EditorLooks.h"
 #include "model/ControlId.h"
 #include "model/Design.h"
 
@@ -36,10 +37,16 @@ public:
     std::optional<zrn::ControlId> controlAt(QObject* object) const;
     // Shows a control somewhere else than the design has it, during a drag.
     void showGeometry(zrn::ControlId id, const zrn::PlacedControl& shown);
+    // Puts real widgets in the place of the light stand-ins of these
+    // controls (of every control when ids is none), so that they can be
+    // typed into.
+    void useRealWidgets(const zrn::Design& design, const std::optional<std::vector<zrn::ControlId>>& ids);
 
 private:
     static int keyOf(zrn::ControlId id);
-    QWidget* create(const zrn::PlacedControl& control);
+    // The control's light stand-in when its kind has one, unless real.
+    QWidget* create(const zrn::PlacedControl& control, bool real = false);
+    void useRealWidget(const zrn::Design& design, const zrn::PlacedControl& control);
     void show(QWidget* widget, const zrn::PlacedControl& control, const zrn::Design& design);
     void remove(int key);
     // A widget created for a control in the middle of the order (a deletion
@@ -50,6 +57,7 @@ private:
     ControlGestures* gestures_;
     TextTyped typed_;
     Refused refused_;
+    EditorLooks looks_;
     QHash<int, QWidget*> widgets_;
     // What each widget shows, to skip the ones that did not change.
     QHash<int, zrn::PlacedControl> shown_;

@@ -12,6 +12,8 @@
 #include <algorithm>
 
 #include "ColorMapping.h"
+#include "EditorLooks.h"
+#include "LightTextBox.h"
 #include "designfile/FileIo.h"
 #include "gui/SavableTextValidator.h"
 #include "gui/TwipsLayout.h"
@@ -22,15 +24,6 @@ namespace ControlWidgets {
 namespace {
 
 using K = zrn::ControlKind;
-
-QPlainTextEdit* multiLineBox(QWidget* parent, bool bothScrollBars) {
-    auto* box = new QPlainTextEdit(parent);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setHorizontalScrollBarPolicy(bothScrollBars ? Qt::ScrollBarAlwaysOn
-                                                     : Qt::ScrollBarAlwaysOff);
-    box->setLineWrapMode(bothScrollBars ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
-    return box;
-}
 
 // A brush of one colour that Qt does not count as opaque. A widget that fills
 // its background with a solid brush is opaque to Qt, and Qt keeps the union
@@ -95,7 +88,7 @@ QWidget* create(K kind, QWidget* parent, std::function<void(const QString&)> tex
     case K::ComboBox:
     case K::ListBox:
     case K::TextEditor: {
-        auto* box = multiLineBox(parent, kind == K::TextEditor);
+        auto* box = EditorLooks::makeEditor(parent, kind == K::TextEditor);
         SavableTextValidator::guard(box, zrn::TextPlace::Caption, std::move(refused));
         QObject::connect(box, &QPlainTextEdit::textChanged, box,
                          [box, textEdited] { textEdited(box->toPlainText()); });
@@ -104,6 +97,8 @@ QWidget* create(K kind, QWidget* parent, std::function<void(const QString&)> tex
     }
     return new QWidget(parent);
 }
+
+bool hasLightStandIn(K kind) { return kind == K::ComboBox || kind == K::ListBox || kind == K::TextEditor; }
 
 void showGeometry(QWidget* widget, const zrn::PlacedControl& control) {
     widget->setGeometry(shownPixels(control.left), shownPixels(control.top),
@@ -119,6 +114,8 @@ void showText(QWidget* widget, const zrn::PlacedControl& control) {
             const QSignalBlocker quiet(box);
             box->setPlainText(text);
         }
+    } else if (auto* standIn = qobject_cast<LightTextBox*>(widget)) {
+        standIn->setText(text);
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
         group->setTitle(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {

@@ -17,6 +17,10 @@ QWidget* create(zrn::ControlKind kind, QWidget* parent,
                 std::function<void(const QString&)> textEdited,
                 std::function<void(const QString&)> refused);
 
+// Whether a light stand-in (LightTextBox) shows the kind on the canvas until
+// a real widget is needed.
+bool hasLightStandIn(zrn::ControlKind kind);
+
 void showGeometry(QWidget* widget, const zrn::PlacedControl& control);
 void showText(QWidget* widget, const zrn::PlacedControl& control);
 void showColors(QWidget* widget, const zrn::PlacedControl& control);

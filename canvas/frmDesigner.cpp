@@ -1,5 +1,6 @@
 #include "frmDesigner.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -128,6 +129,7 @@ bool frmDesigner::abortMove() { return gestures_->abortMove(); }
 void frmDesigner::ShowHandles(bool show) { handles_->setVisible(show && !document_.lockControls()); }
 
 void frmDesigner::showSelection() {
+    useRealEditors();
     showOutlines();
     const zrn::PlacedControl* selected = document_.selectedControl();
     if (!selected || document_.panelShowsWindow() || document_.runMode()) {
@@ -136,6 +138,19 @@ void frmDesigner::showSelection() {
     }
     handles_->placeAround(zrn::rectOf(*selected));
     ShowHandles(true);
+}
+
+void frmDesigner::useRealEditors() {
+    if (document_.runMode()) {
+        widgets_->useRealWidgets(document_.design(), std::nullopt);
+        return;
+    }
+    // The controls a key press may reach: the selected one and the one with
+    // the focus (a Ctrl+click gives the focus without selecting).
+    std::vector<zrn::ControlId> ids;
+    if (const auto selected = document_.selection()) ids.push_back(*selected);
+    if (const auto focused = controlAt(QApplication::focusWidget())) ids.push_back(*focused);
+    if (!ids.empty()) widgets_->useRealWidgets(document_.design(), ids);
 }
 
 void frmDesigner::showOutlines() {
@@ -154,6 +169,7 @@ void frmDesigner::showModes() {
     if (shownRunMode_ && !document_.runMode()) widgets_->showAllAgain(document_.design());
     shownRunMode_ = document_.runMode();
     gridShown_ = !document_.runMode();
+    useRealEditors();
     if (document_.runMode()) {
         unsetCursor();
         ShowHandles(false);

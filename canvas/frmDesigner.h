@@ -100,6 +100,7 @@ private:
     void designChanged(const DesignChange& change);
     void showWindow();
     void showSelection();
+    void useRealEditors();
     void showOutlines();
     void showModes();
     void showTool();

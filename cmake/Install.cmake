@@ -47,6 +47,16 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The icons are SVG, drawn by Qt's SVG plugins, which no library links.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6svg6)
+# libgit2 is loaded only when a merge runs, so no program links it: the
+# package that holds the library built against is named here.
+foreach(library IN LISTS LIBGIT2_LINK_LIBRARIES)
+  file(REAL_PATH "${library}" real_library)
+  execute_process(COMMAND dpkg-query -S "${real_library}" OUTPUT_VARIABLE owner ERROR_QUIET
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(owner MATCHES "^([^:]+)")
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${CMAKE_MATCH_1}")
+  endif()
+endforeach()
 # The canvas shows Liberation Sans, metrically Arial like Liberty BASIC's
 # windows; programs are run in Liberty BASIC through wine.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation)

@@ -1,30 +1,21 @@
 #include "GitMerge.h"
 
-#include <git2.h>
-
 #include <limits>
+
+#include "GitLibrary.h"
 
 namespace zrn::GitMerge {
 
 namespace {
 
-// libgit2 wants its global state set up once before any call.
-void initialiseLibrary() {
-    struct Library {
-        Library() { git_libgit2_init(); }
-        ~Library() { git_libgit2_shutdown(); }
-    };
-    static const Library library;
-}
-
-std::string lastError() {
-    const git_error* error = git_error_last();
+std::string lastError(const GitLibrary& git) {
+    const git_error* error = git.errorLast();
     return error && error->message ? error->message : "the merge failed";
 }
 
-git_merge_file_input input(std::string_view text) {
+git_merge_file_input input(const GitLibrary& git, std::string_view text) {
     git_merge_file_input in;
-    git_merge_file_input_init(&in, GIT_MERGE_FILE_INPUT_VERSION);
+    git.mergeFileInputInit(&in, GIT_MERGE_FILE_INPUT_VERSION);
     in.ptr = text.data();
     in.size = text.size();
     return in;
@@ -48,16 +39,20 @@ int collectEdit(const git_diff_delta*, const git_diff_hunk* hunk, void* payload)
 
 MergeOutput mergeWithMarkers(std::string_view base, std::string_view designer, std::string_view user,
                              int markerSize) {
-    initialiseLibrary();
+    const GitLibrary& git = GitLibrary::get();
     MergeOutput output;
+    if (!git.loaded()) {
+        output.error = git.error();
+        return output;
+    }
     if (markerSize > std::numeric_limits<unsigned short>::max()) {
         output.error = "too many of its lines look like conflict markers";
         return output;
     }
-    const git_merge_file_input baseInput = input(base), designerInput = input(designer),
-                               userInput = input(user);
+    const git_merge_file_input baseInput = input(git, base), designerInput = input(git, designer),
+                               userInput = input(git, user);
     git_merge_file_options options;
-    git_merge_file_options_init(&options, GIT_MERGE_FILE_OPTIONS_VERSION);
+    git.mergeFileOptionsInit(&options, GIT_MERGE_FILE_OPTIONS_VERSION);
     options.ancestor_label = "base";
     options.our_label = "designer";
     options.their_label = "user";
@@ -66,8 +61,8 @@ MergeOutput mergeWithMarkers(std::string_view base, std::string_view designer, s
     options.flags = GIT_MERGE_FILE_STYLE_DIFF3;
     options.marker_size = static_cast<unsigned short>(markerSize);
     git_merge_file_result result{};
-    if (git_merge_file(&result, &baseInput, &designerInput, &userInput, &options) != 0) {
-        output.error = lastError();
+    if (git.mergeFile(&result, &baseInput, &designerInput, &userInput, &options) != 0) {
+        output.error = lastError(git);
         return output;
     }
     // A text with a NUL byte counts as binary, and binary files are not merged.
@@ -77,19 +72,20 @@ MergeOutput mergeWithMarkers(std::string_view base, std::string_view designer, s
         output.ok = true;
         output.text.assign(result.ptr ? result.ptr : "", result.len);
     }
-    git_merge_file_result_free(&result);
+    git.mergeFileResultFree(&result);
     return output;
 }
 
 bool lineEdits(std::string_view oldText, std::string_view newText, std::vector<LineEdit>& edits) {
-    initialiseLibrary();
+    const GitLibrary& git = GitLibrary::get();
+    edits.clear();
+    if (!git.loaded()) return false;
     git_diff_options options;
-    git_diff_options_init(&options, GIT_DIFF_OPTIONS_VERSION);
+    git.diffOptionsInit(&options, GIT_DIFF_OPTIONS_VERSION);
     options.context_lines = 0;
     options.interhunk_lines = 0;
     options.flags = GIT_DIFF_FORCE_TEXT;
-    edits.clear();
-    return git_diff_buffers(oldText.data(), oldText.size(), nullptr, newText.data(), newText.size(), nullptr,
+    return git.diffBuffers(oldText.data(), oldText.size(), nullptr, newText.data(), newText.size(), nullptr,
                             &options, nullptr, nullptr, collectEdit, nullptr, &edits) == 0;
 }
 

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "gui/SvgIconEngine.h"
+
 namespace {
 constexpr int kToolPixels = 28;
 constexpr int kIconPixels = 24;
@@ -19,7 +21,7 @@ ToolButton::ToolButton(int index, const QString& iconPath, const QString& tip, Q
     // Reached with Tab, not taken by a click; Space or Enter chooses it.
     setFocusPolicy(Qt::TabFocus);
     setMouseTracking(true);
-    icon_ = QIcon(iconPath);
+    icon_ = SvgIconEngine::icon(iconPath);
 }
 
 void ToolButton::setLook(Look look) {

@@ -42,6 +42,10 @@ for file in bin/ZRN bin/zrn-gen share/zrn/Help.hlp share/applications/zrn.deskto
   check "installs $file" '[ -s "$prefix/$file" ]'
 done
 check "the programs' folder holds only the programs" '[ "$(ls "$prefix/bin" | tr "\n" " ")" = "ZRN zrn-gen " ]'
+# libgit2 and the libraries it pulls in load only when a merge runs.
+for program in ZRN zrn-gen; do
+  check "$program does not link libgit2" '! LC_ALL=C readelf -d "$prefix/bin/$program" | grep -q "NEEDED.*libgit2"'
+done
 chmod -R a-w "$prefix"
 
 # Root may write anything, so the designer runs as nobody, who may not
@@ -143,6 +147,7 @@ dpkg-deb --info "$deb" > "$work/info" 2>&1
 check "its dependencies come from the libraries" \
   'grep -q "^ Depends: .*libc6 (>= .*libqt6widgets6 (>= " "$work/info"'
 check "and the SVG plugins the icons need" 'grep -q "^ Depends: .*libqt6svg6" "$work/info"'
+check "and libgit2, loaded only when a merge runs" 'grep -q "^ Depends: .*libgit2-" "$work/info"'
 check "section, maintainer and description" \
   'grep -q "^ Section: devel$" "$work/info" && grep -q "^ Maintainer: .\+<.\+@.\+>$" "$work/info" && grep -q "^ Description: Liberty BASIC window designer$" "$work/info"'
 check "it triggers the desktop and MIME databases" \

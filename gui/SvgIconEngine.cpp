@@ -1,0 +1,107 @@
+#include "SvgIconEngine.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+#include <QSvgRenderer>
+#include <map>
+#include <tuple>
+
+// One SVG file, parsed at the first picture asked for, with the pictures
+// drawn of it.
+class SvgPictures {
+public:
+    explicit SvgPictures(QString path) : path_(std::move(path)) {}
+
+    bool isNull() const { return path_.isEmpty(); }
+
+    QSize actualSize(const QSize& size) {
+        const QSize natural = renderer().defaultSize();
+        return natural.isNull() ? QSize() : natural.scaled(size, Qt::KeepAspectRatio);
+    }
+
+    // As Qt's SVG icon engine draws it: the drawing scaled into the size
+    // (keeping its proportions), then what the style makes of it for the
+    // mode.
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) {
+        const auto key = std::make_tuple(size.width(), size.height(), static_cast<int>(mode), static_cast<int>(state));
+        const auto found = pixmaps_.find(key);
+        if (found != pixmaps_.end()) return found->second;
+        QPixmap picture;
+        const QSize actual = renderer().isValid() ? actualSize(size) : QSize();
+        if (!actual.isEmpty()) {
+            QImage image(actual, QImage::Format_ARGB32_Premultiplied);
+            image.fill(0x00000000);
+            QPainter painter(&image);
+            renderer().render(&painter);
+            painter.end();
+            picture = QPixmap::fromImage(image);
+            if (mode != QIcon::Normal) {
+                QStyleOption option(0);
+                option.palette = QGuiApplication::palette();
+                const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, picture, &option);
+                if (!generated.isNull()) picture = generated;
+            }
+        }
+        pixmaps_.emplace(key, picture);
+        return picture;
+    }
+
+private:
+    QSvgRenderer& renderer() {
+        if (!renderer_) renderer_ = std::make_unique<QSvgRenderer>(path_);
+        return *renderer_;
+    }
+
+    QString path_;
+    std::unique_ptr<QSvgRenderer> renderer_;
+    std::map<std::tuple<int, int, int, int>, QPixmap> pixmaps_;
+};
+
+namespace {
+
+// Every icon of one file shares its pictures, until the application ends:
+// there are a few dozen small ones.
+QHash<QString, std::shared_ptr<SvgPictures>>& files() {
+    static QHash<QString, std::shared_ptr<SvgPictures>> opened;
+    static const bool cleared = [] {
+        qAddPostRoutine([] { files().clear(); });
+        return true;
+    }();
+    Q_UNUSED(cleared);
+    return opened;
+}
+
+}  // namespace
+
+QIcon SvgIconEngine::icon(const QString& path) {
+    std::shared_ptr<SvgPictures>& pictures = files()[path];
+    if (!pictures) pictures = std::make_shared<SvgPictures>(path);
+    return QIcon(new SvgIconEngine(pictures));
+}
+
+SvgIconEngine::SvgIconEngine(std::shared_ptr<SvgPictures> pictures) : pictures_(std::move(pictures)) {}
+
+QPixmap SvgIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) {
+    return pictures_->pixmap(size, mode, state);
+}
+
+void SvgIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) {
+    QSize size = rect.size();
+    if (painter->device()) size *= painter->device()->devicePixelRatio();
+    painter->drawPixmap(rect, pixmap(size, mode, state));
+}
+
+QSize SvgIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State) {
+    return pictures_->actualSize(size);
+}
+
+QIconEngine* SvgIconEngine::clone() const { return new SvgIconEngine(pictures_); }
+
+QString SvgIconEngine::key() const { return QStringLiteral("svg"); }
+
+bool SvgIconEngine::isNull() { return pictures_->isNull(); }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QIconEngine>
+#include <memory>
+
+class SvgPictures;
+
+// The designer's own SVG icons, drawn exactly as Qt's SVG icon engine draws
+// them, but each file read and parsed only once, when a picture of it is
+// first needed (Qt's engine parses a file when the icon is made, to check
+// it, and again for every picture), and each picture drawn once for all the
+// icons of that file.
+class SvgIconEngine : public QIconEngine {
+public:
+    // An icon of the SVG file at path (a resource path, say).
+    static QIcon icon(const QString& path);
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
+    QIconEngine* clone() const override;
+    QString key() const override;
+    bool isNull() override;
+
+private:
+    explicit SvgIconEngine(std::shared_ptr<SvgPictures> pictures);
+
+    std::shared_ptr<SvgPictures> pictures_;
+};
