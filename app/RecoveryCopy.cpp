@@ -5,7 +5,7 @@
 #include <QJsonObject>
 #include <QStringList>
 
-#include "codegen/GenerateCode.h"
+#include "codegen/DesignText.h"
 #include "designfile/DesignFileReader.h"
 
 namespace {
@@ -32,7 +32,7 @@ bool isWholeDesignText(const QString& text) {
     const std::string bytes = text.toStdString();
     zrn::Design design;
     zrn::readDesignText(bytes, design);
-    return zrn::GenerateCode(design, "").DesignText == bytes;
+    return zrn::designFileText(design) == bytes;
 }
 
 }  // namespace

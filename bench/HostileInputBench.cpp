@@ -21,10 +21,11 @@ namespace {
 
 constexpr size_t kFileBytes = 16 * 1024 * 1024;
 
-std::string repeated(std::string_view piece, std::string_view head = {}) {
+std::string repeated(std::string_view piece, std::string_view head = {}, std::string_view tail = {}) {
     std::string text(head);
-    text.reserve(kFileBytes + piece.size());
+    text.reserve(kFileBytes + piece.size() + tail.size());
     while (text.size() < kFileBytes) text += piece;
+    text += tail;
     return text;
 }
 
@@ -90,7 +91,7 @@ void ReadCrOnlyDesigns(benchmark::State& state) { readAndGenerate(state, crOnlyD
 BENCHMARK(ReadCrOnlyDesigns)->Unit(benchmark::kMillisecond);
 
 void ReadLongCaption(benchmark::State& state) {
-    readAndGenerate(state, repeated("x/", "-1/0/0/0/0/0/\r\n300/200\r\nstatictext/1/0/0/100/100/") + "/\r\nw/window/Arial/");
+    readAndGenerate(state, repeated("x/", "-1/0/0/0/0/0/\r\n300/200\r\nstatictext/1/0/0/100/100/", "/\r\nw/window/Arial/"));
 }
 BENCHMARK(ReadLongCaption)->Unit(benchmark::kMillisecond);
 
@@ -121,7 +122,7 @@ void ImportWindowsAndCommands(benchmark::State& state) {
 BENCHMARK(ImportWindowsAndCommands)->Unit(benchmark::kMillisecond);
 
 void ImportLongCaption(benchmark::State& state) {
-    importOf(state, repeated("x", "button #w.b, \"") + "\", [b], UL, 1, 1, 9, 9\r\n" + kWindow);
+    importOf(state, repeated("x", "button #w.b, \"", std::string("\", [b], UL, 1, 1, 9, 9\r\n") + kWindow));
 }
 BENCHMARK(ImportLongCaption)->Unit(benchmark::kMillisecond);
 

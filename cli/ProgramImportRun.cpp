@@ -6,7 +6,7 @@
 
 #include "ExitStatus.h"
 #include "StandardOutput.h"
-#include "codegen/GenerateCode.h"
+#include "codegen/DesignText.h"
 #include "designfile/Cp1252.h"
 #include "designfile/FileIo.h"
 #include "designfile/SaveDesignFiles.h"
@@ -62,7 +62,7 @@ int runProgramImport(const ProgramImportRequest& request) {
     for (const auto& note : result.notes) std::cerr << where << importNoteText(note) << "\n";
 
     // The design file carries no date; only the program's banner does.
-    const std::string bytes = fileBytesFor(GenerateCode(result.design, "").DesignText);
+    const std::string bytes = fileBytesFor(designFileText(result.design));
     if (!request.outPath.empty()) return writeDesignFile(request, bytes);
     if (!writeStandardOutput(bytes)) {
         std::cerr << "zrn-gen: cannot write to standard output\n";

@@ -122,10 +122,6 @@ void emitControl(const Design& design, const PlacedControl& control, GenerationP
     const std::string geometry =
         geometryText(pixelsOf(control, pass.MenuStripOffset), control.kind != K::BmpButton);
     append(pass.controlSetup, info.statement, "  #", design.handle, ".", name, ", ", middle, geometry, "\r\n");
-
-    // Text after a line's last "/" is no field to a reader that knows no
-    // names, so a named design still opens there, without its names.
-    append(pass.designControlLines, designControlLine(design, control, count), control.name, "\r\n");
 }
 
 std::string designControlLine(const Design& design, const PlacedControl& control, int number) {

@@ -8,7 +8,7 @@
 namespace zrn {
 
 // What one placed control contributes: its statement, handler sections, the
-// window-section and array lines of its kind, and its design-file line.
+// window-section and array lines of its kind.
 void emitControl(const Design& design, const PlacedControl& control, GenerationPass& pass);
 
 // The control's design-file line under the given number, without a line

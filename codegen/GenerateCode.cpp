@@ -6,6 +6,7 @@
 
 #include "BasicString.h"
 #include "ControlCode.h"
+#include "DesignText.h"
 #include "GenerationPass.h"
 #include "MenuCode.h"
 #include "ProgramBanner.h"
@@ -89,17 +90,6 @@ std::string windowSection(const Design& design, const GenerationPass& pass) {
     return code;
 }
 
-std::string designHead(const Design& design) {
-    std::string text;
-    for (const std::int32_t color :
-         {design.foregroundColor, design.backColor, design.texteditorColor, design.textboxColor,
-          design.comboboxColor, design.listboxColor})
-        text += integerText(color) + "/";
-    text += kCrLf;
-    text += wholeNumberText(design.width) + "/" + wholeNumberText(design.height) + kCrLf;
-    return text;
-}
-
 }  // namespace
 
 GeneratedOutput GenerateCode(const Design& design, std::string_view dateTime, ColourLines colourLines) {
@@ -137,11 +127,7 @@ GeneratedOutput GenerateCode(const Design& design, std::string_view dateTime, Co
     code += windowSection(design, pass);
     for (const auto& stub : pass.HandlerStubs) append(code, stub, "\r\n\r\n");
 
-    output.DesignText = designHead(design);
-    append(output.DesignText, pass.designMenuLines, pass.designControlLines, design.caption, "/",
-           design.winType, "/", design.fontName, "/");
-    // After the last "/", where a reader that knows no handles reads nothing.
-    if (design.handle != kDefaultHandle) output.DesignText += design.handle;
+    output.DesignText = designFileText(design);
     return output;
 }
 

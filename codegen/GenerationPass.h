@@ -23,9 +23,6 @@ struct GenerationPass {
     ItemLabels itemLabels;
     int MenuStripOffset = 0;
 
-    std::string designMenuLines;
-    std::string designControlLines;
-
     void addHandler(std::string section) { HandlerStubs.push_back(std::move(section)); }
 };
 

@@ -25,39 +25,29 @@ void appendItem(std::string& statement, const std::string& item, bool first,
     pass.addHandler(itemHandler(label));
 }
 
-std::string designItem(const std::string& item) {
-    return (item == kSeparatorItem ? std::string("|") : item) + "/";
-}
-
 }  // namespace
 
 void emitMenuBar(const Design& design, GenerationPass& pass) {
     for (int m = 0; m < kMenuCount && !design.menu(m, 0).empty(); ++m) {
         const std::string& title = design.menu(m, 0);
         std::string statement = "Menu #" + design.handle + ", " + basicString(title);
-        std::string designLine = "Menu/" + title + "/";
         for (int r = 1; r < kMenuRows && !design.menu(m, r).empty(); ++r) {
             const std::string& item = design.menu(m, r);
             appendItem(statement, item, false, pass);
-            designLine += designItem(item);
         }
         pass.controlSetup += statement + kCrLf;
-        pass.designMenuLines += designLine + kCrLf;
     }
 }
 
 void emitPopupMenu(const Design& design, GenerationPass& pass) {
     if (!design.hasPopupMenu()) return;
     std::string list;
-    std::string designLine = "popupMenu/";
     for (int i = 0; i < kPopupEntries && !design.popupMenuTable[static_cast<size_t>(i)].empty();
          ++i) {
         const std::string& item = design.popupMenuTable[static_cast<size_t>(i)];
         appendItem(list, item, i == 0, pass);
-        designLine += designItem(item);
     }
     pass.addHandler("[popupMenu]\r\npopupMenu " + list + "\r\nWait\r\n");
-    pass.designMenuLines += designLine + kCrLf;
 }
 
 }  // namespace zrn

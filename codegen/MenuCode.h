@@ -6,7 +6,7 @@
 namespace zrn {
 
 // The menu bar's Menu statements and the popup menu's section, with their
-// item handlers and design-file lines.
+// item handlers.
 void emitMenuBar(const Design& design, GenerationPass& pass);
 void emitPopupMenu(const Design& design, GenerationPass& pass);
 

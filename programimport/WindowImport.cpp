@@ -9,7 +9,7 @@
 #include "MenuReader.h"
 #include "NumberExpression.h"
 #include "WindowCommands.h"
-#include "codegen/GenerateCode.h"
+#include "codegen/DesignText.h"
 #include "designfile/DesignFileReader.h"
 #include "model/ControlNames.h"
 #include "model/NumberText.h"
@@ -85,7 +85,7 @@ Design WindowImport::read(const Design& start, WindowPlaces* places) {
     design.menuStripShown = false;
     // Only the design text is kept, and the raw design goes before it is
     // read, so that a huge caption is held as few times as can be.
-    const std::string designText = std::move(GenerateCode(raw_, "").DesignText);
+    const std::string designText = designFileText(raw_);
     const float rawWidth = raw_.width;
     raw_ = Design();
     readDesignText(designText, design);
