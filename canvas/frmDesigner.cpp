@@ -89,6 +89,8 @@ void frmDesigner::designChanged(const DesignChange& change) {
         // Raised once for all the new widgets, not once per widget.
         strip_->raise();
         handles_->raise();
+        // The tab order's numbers stay above the controls a click restacked.
+        if (tabOrder_->active()) tabOrder_->raise();
     }
     showSelection();
 }
