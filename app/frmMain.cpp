@@ -66,6 +66,8 @@ void frmMain::buildWindow(RecoveryTiming recoveryTiming) {
     QScrollArea* stripArea = stripArea_;
     stripArea->setFrameShape(QFrame::NoFrame);
     stripArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab goes through the tools and fields it holds, never stops at the area.
+    stripArea->setFocusPolicy(Qt::NoFocus);
     auto* strip = new QWidget(stripArea);
     strip->setObjectName(QStringLiteral("Toolbar1"));
     // The toolbox on top, the property panel in all the height below it.

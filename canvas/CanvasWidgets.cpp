@@ -116,6 +116,7 @@ void CanvasWidgets::showAllAgain(const zrn::Design& design) {
     shown_.clear();
     shownBitmaps_.clear();
     reconcileAll(design);
+    for (QWidget* widget : std::as_const(widgets_)) ControlWidgets::showUnchecked(widget);
 }
 
 void CanvasWidgets::clear() {

@@ -123,6 +123,17 @@ void showText(QWidget* widget, const zrn::PlacedControl& control) {
     }
 }
 
+void showUnchecked(QWidget* widget) {
+    auto* button = qobject_cast<QAbstractButton*>(widget);
+    if (!button || !button->isCheckable() || !button->isChecked()) return;
+    // The checked radio button of its parent cannot be unchecked while it
+    // is exclusive.
+    const bool exclusive = button->autoExclusive();
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(exclusive);
+}
+
 void showColors(QWidget* widget, const zrn::PlacedControl& control) {
     QPalette palette = widget->palette();
     const QColor back = toQColor(control.backColor);

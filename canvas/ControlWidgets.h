@@ -24,6 +24,9 @@ bool hasLightStandIn(zrn::ControlKind kind);
 void showGeometry(QWidget* widget, const zrn::PlacedControl& control);
 void showText(QWidget* widget, const zrn::PlacedControl& control);
 void showColors(QWidget* widget, const zrn::PlacedControl& control);
+// A check box or radio button unchecked, as a program shows it at start;
+// other widgets are left as they are.
+void showUnchecked(QWidget* widget);
 // A bmpbutton's picture; an empty path clears it.
 void showBitmap(QWidget* widget, const QString& path);
 

@@ -89,6 +89,8 @@ void frmDesigner::designChanged(const DesignChange& change) {
         // Raised once for all the new widgets, not once per widget.
         strip_->raise();
         handles_->raise();
+        // The tab order's numbers stay above the controls a click restacked.
+        if (tabOrder_->active()) tabOrder_->raise();
     }
     showSelection();
 }
@@ -284,6 +286,22 @@ void frmDesigner::mouseReleaseEvent(QMouseEvent* event) {
 
 void frmDesigner::keyPressEvent(QKeyEvent* event) {
     if (!keys_->keyPress(event)) QWidget::keyPressEvent(event);
+}
+
+// The frame is an MDI sub-window, which would keep Tab inside itself, where
+// the canvas is the only stop: Tab and Shift+Tab go on along the main
+// window's chain (the toolbox and the property panel) instead.
+bool frmDesigner::focusNextPrevChild(bool next) {
+    QWidget* candidate = this;
+    for (;;) {
+        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+        if (candidate == this) return false;
+        const bool takesTab = (candidate->focusPolicy() & Qt::TabFocus) && candidate->isEnabled() &&
+                              candidate->isVisibleTo(window()) && candidate->window() == window();
+        if (takesTab && !isAncestorOf(candidate) && !candidate->isAncestorOf(this)) break;
+    }
+    candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 bool frmDesigner::drawBandFrom(QObject* child, QMouseEvent* event) {

@@ -242,6 +242,13 @@ void CodeDock::showCodeOf(zrn::ControlId id) {
     view_->setTextCursor(QTextCursor(view_->document()->findBlockByNumber(first)));
     view_->verticalScrollBar()->setValue(std::max(0, first - 1));
     if (handler >= 0) {
+        QTextBlock sectionEnd = view_->document()->findBlockByNumber(handler);
+        while (sectionEnd.next().isValid() && !sectionEnd.next().text().isEmpty()) sectionEnd = sectionEnd.next();
+        // Where both do not fit, the handler's whole section is what the
+        // user came for: it goes near the top, where it also stays in sight
+        // when a dock just opened takes its final height afterwards.
+        if (!view_->viewport()->rect().contains(view_->cursorRect(QTextCursor(sectionEnd))))
+            view_->verticalScrollBar()->setValue(std::max(0, handler - 1));
         view_->setTextCursor(QTextCursor(view_->document()->findBlockByNumber(handler)));
         view_->ensureCursorVisible();
     }

@@ -202,6 +202,26 @@ private slots:
         QVERIFY2(dock.view()->textCursor().block().text().startsWith(QLatin1String("[listbox1")),
                  qPrintable(dock.view()->textCursor().block().text()));
     }
+    // In the sample's long program the handler lies far below the
+    // statement: the view shows the handler's section whole, and keeps it
+    // in sight when the dock takes its final height later (the window
+    // system lays out a dock just opened after the scrolling).
+    void goToCodeShowsTheWholeHandlerOfALongProgram() {
+        GuiFixture fixture(QStringLiteral(ZRN_SOURCE_DIR "/docs/sample.zrn"));
+        CodeDock& dock = fixture.main().codeDock();
+        doubleClick(widgetOf(fixture, ControlId{zrn::ControlKind::ListBox, 1}), {5, 5});
+        QTRY_VERIFY(dock.isVisible() && dock.view()->hasFocus());
+        QPlainTextEdit* view = dock.view();
+        const QTextBlock handler = view->textCursor().block();
+        QCOMPARE(handler.text(), QStringLiteral("[listbox1.click]"));
+        auto shown = [view](const QTextBlock& block) {
+            QTextCursor at(block);
+            return view->viewport()->rect().contains(view->cursorRect(at));
+        };
+        QVERIFY(shown(handler) && shown(handler.next()) && shown(handler.next().next()));
+        fixture.main().resize(fixture.main().width(), fixture.main().height() - 100);
+        QTRY_VERIFY(shown(handler) && shown(handler.next()));
+    }
 };
 
 ZRN_GUI_TEST_MAIN(CanvasMenuTest)

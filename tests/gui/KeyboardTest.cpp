@@ -125,6 +125,22 @@ private slots:
         QCOMPARE(controls[2].left, left + 15);
     }
 
+    void tabAndShiftTabLeaveTheCanvas() {
+        GuiFixture fixture;
+        fixture.canvas().setFocus(Qt::MouseFocusReason);
+        pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("fontP"));
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &fixture.canvas());
+
+        // From a control just drawn with the mouse, Tab goes on to the first tool.
+        drawSelected(fixture, kButtonTool, {10, 10}, {90, 40});
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused == &fixture.canvas() || fixture.canvas().isAncestorOf(focused));
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), fixture.main().toolbox().tool(0));
+    }
+
     void enterOrF2EditsTheSelectedCaption() {
         GuiFixture fixture;
         const ControlId button = drawSelected(fixture, kButtonTool, {10, 10}, {90, 40});

@@ -76,6 +76,7 @@ private slots:
         QVERIFY(mode->isChecked());
         TabOrderOverlay& overlay = fixture.canvas().tabOrder();
         QVERIFY(overlay.isVisible());
+        QCOMPARE(fixture.canvas().grab().toImage().pixelColor(12, 12), QColor(192, 0, 0));
         QUndoStack& undo = fixture.document().undoStack();
         const int steps = undo.count();
 
@@ -87,8 +88,9 @@ private slots:
         QCOMPARE(undo.count(), steps + 2);
         QCOMPARE(undo.undoText(), QStringLiteral("Set Tab Order of Button2"));
         QVERIFY(stackedAs(fixture, {ids[2], ids[1], ids[0]}));
-        // Numbered: those placed in blue, the rest in red.
-        const QImage shown = overlay.grab().toImage();
+        // Numbered on the canvas as it is shown: those placed in blue, the
+        // rest in red.
+        const QImage shown = fixture.canvas().grab().toImage();
         QCOMPARE(shown.pixelColor(72, 52), QColor(0, 0, 128));
         QCOMPARE(shown.pixelColor(42, 32), QColor(0, 0, 128));
         QCOMPARE(shown.pixelColor(12, 12), QColor(192, 0, 0));

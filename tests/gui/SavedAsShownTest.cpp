@@ -236,6 +236,8 @@ private slots:
     void typingInRunModeChangesNothing() {
         GuiFixture fixture;
         const ControlId box = drawSelected(fixture, 3, {20, 20}, {140, 40});
+        const ControlId check = drawSelected(fixture, 6, {20, 60}, {140, 80});
+        const ControlId radio = drawSelected(fixture, 7, {20, 100}, {140, 120});
         const zrn::Design before = fixture.document().design();
         const int steps = fixture.document().undoStack().count();
         fixture.main().enterRunMode();
@@ -243,10 +245,18 @@ private slots:
         Mouse::click(line);
         QTest::keyClicks(line, QStringLiteral("hello"));
         QVERIFY(line->text().contains(QStringLiteral("hello")));  // the running window takes it
+        auto* checkBox = qobject_cast<QAbstractButton*>(fixture.canvas().widgetFor(check));
+        auto* radioButton = qobject_cast<QAbstractButton*>(fixture.canvas().widgetFor(radio));
+        Mouse::click(checkBox);
+        Mouse::click(radioButton);
+        QVERIFY(checkBox->isChecked() && radioButton->isChecked());
         QCOMPARE(fixture.document().undoStack().count(), steps);
         QCOMPARE(fixture.document().design(), before);
         fixture.main().leaveRunMode();
         QCOMPARE(line->text(), QStringLiteral("TextBox1"));
+        // A program starts with its boxes and buttons unchecked.
+        QVERIFY(!checkBox->isChecked());
+        QVERIFY(!radioButton->isChecked());
     }
 
     // Read from a file saved without a picture, or numbered beyond 49: a
