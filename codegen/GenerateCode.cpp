@@ -96,13 +96,16 @@ GeneratedOutput GenerateCode(const Design& design, std::string_view dateTime, Co
     // Every way into a design (typing, pasting, reading, importing) keeps
     // control characters out; one here would break the lines of both files.
     assert(!designHasControlCharacter(design));
+    // The design text first: a huge caption is then held by fewer texts at
+    // once than while the program's pieces are being put together.
+    GeneratedOutput output;
+    output.DesignText = designFileText(design);
     GenerationPass pass;
     pass.MenuStripOffset = design.hasMenuBar() ? kMenuStripPixels : 0;
     emitMenuBar(design, pass);
     emitPopupMenu(design, pass);
     for (const auto& control : design.controls) emitControl(design, control, pass);
 
-    GeneratedOutput output;
     std::string& code = output.GeneratedCode;
     size_t stubBytes = 0;
     for (const auto& stub : pass.HandlerStubs) stubBytes += stub.size() + 4;
@@ -127,7 +130,6 @@ GeneratedOutput GenerateCode(const Design& design, std::string_view dateTime, Co
     code += windowSection(design, pass);
     for (const auto& stub : pass.HandlerStubs) append(code, stub, "\r\n\r\n");
 
-    output.DesignText = designFileText(design);
     return output;
 }
 
