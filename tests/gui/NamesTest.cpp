@@ -29,20 +29,6 @@ void enterName(GuiFixture& fixture, const QString& name) {
     QTest::keyClick(field, Qt::Key_Return);
 }
 
-QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
-void replaceInFile(const QString& path, const QByteArray& find, const QByteArray& replace) {
-    QByteArray bytes = contentsOf(path);
-    QVERIFY2(bytes.contains(find), find.constData());
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes.replace(find, replace));
-}
-
 // The section a label opens in a program, up to its "Wait".
 QByteArray sectionOf(const QByteArray& program, const QByteArray& label) {
     const qsizetype at = program.indexOf("\r\n" + label + "\r\n");
