@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -311,8 +312,10 @@ private slots:
             const QColor window = shown->client()->palette().color(QPalette::Window);
             const QColor graphic =
                 shown->client()->findChild<QWidget*>(QStringLiteral("graphicbox1"))->palette().color(QPalette::Window);
+            // Closing deletes it later; the next look must find a new one.
+            const QPointer<WindowPreview> closing = shown;
             shown->close();
-            QTest::qWait(0);
+            QTest::qWaitFor([&closing] { return closing.isNull(); });
             return std::pair(window, graphic);
         };
         code.refresh();
