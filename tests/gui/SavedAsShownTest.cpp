@@ -315,7 +315,8 @@ private slots:
             // Closing deletes it later; the next look must find a new one.
             const QPointer<WindowPreview> closing = shown;
             shown->close();
-            QTest::qWaitFor([&closing] { return closing.isNull(); });
+            const bool gone = QTest::qWaitFor([&closing] { return closing.isNull(); });
+            QTest::qVerify(gone, "gone", "the closed preview is deleted", __FILE__, __LINE__);
             return std::pair(window, graphic);
         };
         code.refresh();
