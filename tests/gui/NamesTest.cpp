@@ -1,5 +1,4 @@
 #include <QAction>
-#include <QFile>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTest>
@@ -7,6 +6,7 @@
 
 #include "GuiFixture.h"
 #include "GuiTestMain.h"
+#include "SavedDesign.h"
 #include "app/MainActions.h"
 #include "app/OrderActions.h"
 #include "canvas/frmDesigner.h"
@@ -116,12 +116,9 @@ private slots:
     // The sample's radio buttons "Small", "Medium" and "Large", with code
     // written under Medium's and Large's handlers: Medium is deleted.
     void codeStaysWithItsRadioButtonWhenTheOneBeforeIsDeleted() {
-        QTemporaryDir folder;
-        const QString design = folder.filePath(QStringLiteral("order.zrn"));
-        const QString code = folder.filePath(QStringLiteral("order.bas"));
-        QVERIFY(QFile::copy(QStringLiteral(ZRN_SOURCE_DIR "/docs/sample.zrn"), design));
-        GuiFixture fixture(design);
-        fixture.main().actions().mnuFileSave->trigger();
+        SavedDesign sample(QStringLiteral(ZRN_SOURCE_DIR "/docs/sample.zrn"));
+        GuiFixture& fixture = *sample.fixture;
+        const QString& code = sample.program;
         replaceInFile(code, "[radiobutton2.click]\r\n", "[radiobutton2.click]\r\nnotice \"Medium it is\"\r\n");
         replaceInFile(code, "[radiobutton3.click]\r\n", "[radiobutton3.click]\r\nnotice \"Large it is\"\r\n");
 
@@ -152,13 +149,10 @@ private slots:
     // Several saves, each after a rename, a reorder or a deletion: the code
     // written once for each control stays with it throughout.
     void codeFollowsItsControlsFromSaveToSave() {
-        QTemporaryDir folder;
-        const QString design = folder.filePath(QStringLiteral("order.zrn"));
-        const QString code = folder.filePath(QStringLiteral("order.bas"));
-        QVERIFY(QFile::copy(QStringLiteral(ZRN_SOURCE_DIR "/docs/sample.zrn"), design));
-        GuiFixture fixture(design);
+        SavedDesign sample(QStringLiteral(ZRN_SOURCE_DIR "/docs/sample.zrn"));
+        GuiFixture& fixture = *sample.fixture;
+        const QString& code = sample.program;
         QAction* save = fixture.main().actions().mnuFileSave;
-        save->trigger();
         const QStringList texts{QStringLiteral("Small"), QStringLiteral("Medium"), QStringLiteral("Large"),
                                 QStringLiteral("&Order"), QStringLiteral("Cancel")};
         const char* const labels[] = {"radiobutton1", "radiobutton2", "radiobutton3", "button1", "button2"};

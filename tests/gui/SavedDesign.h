@@ -6,10 +6,11 @@
 
 #include "GuiFixture.h"
 
-// The fuller example design copied to form.zrn in a folder of its own,
-// opened and saved once, so that form.bas beside it is as generated.
+// A design file (the fuller example unless another is given) copied to
+// form.zrn in a folder of its own, opened and saved once, so that form.bas
+// beside it is as generated.
 struct SavedDesign {
-    SavedDesign();
+    explicit SavedDesign(const QString& source = QStringLiteral(ZRN_TEST_DATA "/fuller.zrn"));
 
     QTemporaryDir folder;
     QString design = folder.filePath(QStringLiteral("form.zrn"));
