@@ -7,6 +7,7 @@
 
 #include "HandWrittenPrograms.h"
 #include "ImportedProgram.h"
+#include "InPlaceProgram.h"
 #include "KeptCode.h"
 #include "RecoveryKeeper.h"
 #include "RecoveryOffer.h"
@@ -19,6 +20,7 @@
 #include "designfile/SaveDesignFiles.h"
 #include "document/DesignDocument.h"
 #include "gui/Dialogs.h"
+#include "merge/HandWrittenProgram.h"
 #include "merge/ProgramToWrite.h"
 
 namespace {
@@ -26,6 +28,8 @@ namespace {
 const QString kRunModeMessage = QStringLiteral("Form is in Run mode.");
 const QString kSaveQuestion = QStringLiteral("Do you want to save your work first?");
 const QString kUntitled = QStringLiteral("Untitled");
+
+bool isProgramName(const QString& path) { return path.endsWith(QLatin1String(".bas"), Qt::CaseInsensitive); }
 
 // A fresh canvas; the window type, the shared colours and the bitmap paths
 // belong to the program and carry over from the design before.
@@ -79,8 +83,9 @@ void DocumentCommands::startUp(const QString& commandLine) {
             commandLine.isEmpty()
                 ? QStringLiteral("The design was recovered: save it to keep it.")
                 : QStringLiteral("The design was recovered, so \"%1\" was not opened.").arg(commandLine)));
-    else if (!commandLine.isEmpty() && !HandWrittenPrograms::refuseAsDesign(&window_, platform_.dialogs, commandLine) &&
-             !startNewDesignFile(commandLine))
+    else if (!commandLine.isEmpty() && isProgramName(commandLine))
+        openProgram(commandLine);
+    else if (!commandLine.isEmpty() && !startNewDesignFile(commandLine))
         readDesign(commandLine);
     recovery_->start();
 }
@@ -100,6 +105,9 @@ bool DocumentCommands::startNewDesignFile(const QString& path) {
 bool DocumentCommands::recoverLeftDesign() {
     const auto copy = offerRecovery(&window_, platform_.dialogs, recovery_->store());
     if (!copy) return false;
+    // A recovered design is saved as a design, never into a program opened
+    // in place, which a save would then refuse to write over.
+    inPlace_.reset();
     zrn::Design recovered = freshDesign(document_.design());
     zrn::readDesignText(copy->designText.toStdString(), recovered);
     document_.load(std::move(recovered));
@@ -176,6 +184,7 @@ void DocumentCommands::GenerateCode() {
 }
 
 bool DocumentCommands::SaveDesign() {
+    if (inPlace_) return saveInPlace();
     if (!filesMayBeOverwritten()) return false;
     // Asks for the file the first time, and whenever it is a program written by hand.
     const auto codeFile = HandWrittenPrograms::codeFileToSave(&window_, platform_.dialogs, SavePath);
@@ -209,6 +218,8 @@ bool DocumentCommands::SaveDesignAs() {
     if (!program || !writeFiles(codeFile->path, newDesignPath, *program)) return false;
     SavePath = codeFile->path;
     designPath = newDesignPath;
+    // A design of its own now; the program it was opened from stays as saved.
+    inPlace_.reset();
     return true;
 }
 
@@ -312,6 +323,7 @@ void DocumentCommands::newDesign() {
     if (refuseInRunMode() || !offerToSave()) return;
     SavePath.clear();
     designPath.clear();
+    inPlace_.reset();
     setFileName(kUntitled);
     // Exactly as a fresh start: nothing of the design before carries over.
     document_.load(zrn::Design{});
@@ -321,9 +333,11 @@ void DocumentCommands::newDesign() {
 
 void DocumentCommands::openDesign() {
     if (refuseInRunMode() || !offerToSave()) return;
-    const QString path = platform_.dialogs.openFileName(&window_, QStringLiteral("ZRN Files (*.zrn)"));
-    if (!path.isEmpty() && !HandWrittenPrograms::refuseAsDesign(&window_, platform_.dialogs, path))
-        replaceByFile(path);
+    const QString path =
+        platform_.dialogs.openFileName(&window_, QStringLiteral("ZRN Files (*.zrn);;BAS Files (*.bas)"));
+    if (path.isEmpty()) return;
+    if (isProgramName(path)) openProgram(path);
+    else replaceByFile(path);
 }
 
 void DocumentCommands::importProgram() {
@@ -334,6 +348,7 @@ void DocumentCommands::importProgram() {
     if (!imported) return;
     SavePath.clear();
     designPath.clear();
+    inPlace_.reset();
     setFileName(kUntitled);
     // The earlier design has gone; the imported one is in no file yet, so
     // the recovery copy keeps it from the first check on.
@@ -346,15 +361,69 @@ void DocumentCommands::importProgram() {
 }
 
 void DocumentCommands::openDesignFile(const QString& path) {
-    if (!HandWrittenPrograms::refuseAsDesign(&window_, platform_.dialogs, path) && !refuseInRunMode() &&
-        offerToSave())
-        replaceByFile(path);
+    if (refuseInRunMode() || !offerToSave()) return;
+    if (isProgramName(path)) openProgram(path);
+    else replaceByFile(path);
+}
+
+void DocumentCommands::openProgram(const QString& path) {
+    // The designer's own program opens its design, as the design file does.
+    const QString design = QString::fromStdString(zrn::designPathFor(path.toStdString()));
+    if (!zrn::isHandWrittenProgramFile(path.toStdString()) && QFileInfo(design).isFile()) {
+        replaceByFile(design);
+        return;
+    }
+    openInPlace(path);
+}
+
+void DocumentCommands::openInPlace(const QString& path) {
+    auto program = InPlaceProgram::open(&window_, platform_.dialogs, path, freshDesign(document_.design()));
+    // A program that cannot be opened leaves the design as it was.
+    if (!program) return;
+    SavePath = path;
+    designPath.clear();
+    inPlace_ = std::move(program);
+    originalKept_ = false;
+    document_.load(inPlace_->design());
+    setFileName(QStringLiteral("%1 %2").arg(QFileInfo(path).fileName(), QString::fromStdString(inPlace_->handle())));
+    recovery_->markSaved();
+    emit designFileUsed(path);
+    emit statusMessage(QStringLiteral("\"%1\" is open in place: Save changes only what you change.")
+                           .arg(QFileInfo(path).fileName()));
+}
+
+std::optional<zrn::ProgramInPlace::Shown> DocumentCommands::inPlaceProgram(const zrn::Design& design) const {
+    if (!inPlace_) return std::nullopt;
+    return inPlace_->shown(design);
+}
+
+bool DocumentCommands::saveInPlace() {
+    QStringList notes;
+    const QString path = SavePath;
+    switch (InPlaceProgram::save(&window_, platform_.dialogs, path, *inPlace_, document_.design(), !originalKept_,
+                                 notes)) {
+    case InPlaceProgram::SaveResult::Saved:
+        break;
+    case InPlaceProgram::SaveResult::Reload:
+        openInPlace(path);
+        return false;
+    case InPlaceProgram::SaveResult::Failed:
+        return false;
+    }
+    originalKept_ = true;
+    document_.markSaved();
+    recovery_->markSaved();
+    emit designFileUsed(path);
+    emit statusMessage(notes.isEmpty() ? QStringLiteral("\"%1\" was saved.").arg(QFileInfo(path).fileName())
+                                       : notes.join(QStringLiteral("; ")));
+    return true;
 }
 
 void DocumentCommands::replaceByFile(const QString& path) {
     // The earlier design is gone whether or not the new one can be read.
     SavePath.clear();
     designPath.clear();
+    inPlace_.reset();
     setFileName(kUntitled);
     readDesign(path);
     recovery_->markSaved();

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "OnDiskCheck.h"
 #include "ProgramSettings.h"
 #include "RecoveryTiming.h"
+#include "inplace/ProgramInPlace.h"
 #include "platform/Platform.h"
 
 class DesignDocument;
@@ -48,6 +50,16 @@ public:
     // Reads a window of a Liberty BASIC program as a new Untitled design,
     // modified until it is saved; the program itself is never written.
     void importProgram();
+    // Opens a Liberty BASIC program: the design beside it when the designer
+    // wrote it, else the window the user picks, edited in place.
+    void openProgram(const QString& path);
+    // Whether the document is a window of a hand-written program opened in
+    // place, which Save writes back into it.
+    bool editsInPlace() const { return inPlace_.has_value(); }
+    // The program opened in place as Save would write it with design (as it
+    // stands on the disk when the design cannot be written into it), with
+    // its controls' lines; none for a design of the designer's.
+    std::optional<zrn::ProgramInPlace::Shown> inPlaceProgram(const zrn::Design& design) const;
     // Reads a design file into a fresh design, as Open and the command line
     // do, and makes it the file Save writes; a file that cannot be read says
     // why and leaves the design Untitled.
@@ -89,6 +101,8 @@ signals:
 
 private:
     void setFileName(const QString& name);
+    void openInPlace(const QString& path);
+    bool saveInPlace();
     // A design file named on the command line that does not exist yet: the
     // start-up design, saved to that file. False when path exists (or may).
     bool startNewDesignFile(const QString& path);
@@ -121,4 +135,7 @@ private:
     RecoveryKeeper* recovery_;
     bool recoveryFailureShown_ = false;
     OnDiskCheck onDisk_;
+    std::optional<zrn::ProgramInPlace> inPlace_;
+    // The program's original was kept as "NAME.bas~" in this session.
+    bool originalKept_ = false;
 };

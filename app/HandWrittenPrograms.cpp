@@ -39,13 +39,4 @@ std::optional<CodeFile> codeFileToSave(QWidget* parent, Dialogs& dialogs, const 
     }
 }
 
-bool refuseAsDesign(QWidget* parent, Dialogs& dialogs, const QString& path) {
-    if (!isProgramName(path)) return false;
-    dialogs.message(parent, DocumentCommands::kAppTitle,
-                    QStringLiteral("\"%1\" is a Liberty BASIC program, not a design: use File > Import Program.")
-                        .arg(QFileInfo(path).fileName()),
-                    Dialogs::Icon::Exclamation);
-    return true;
-}
-
 }  // namespace HandWrittenPrograms

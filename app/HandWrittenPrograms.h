@@ -7,7 +7,7 @@ class Dialogs;
 class QWidget;
 
 // Programs the designer did not write (a .bas without the designer's
-// banner) are never written over, and a program is no design to open.
+// banner) are never written over by a design's program.
 namespace HandWrittenPrograms {
 
 // The code file Save writes and whether the save dialog has just agreed to
@@ -23,10 +23,5 @@ struct CodeFile {
 // refused with a message naming it, and the dialog asks again. None when
 // the user cancels.
 std::optional<CodeFile> codeFileToSave(QWidget* parent, Dialogs& dialogs, const QString& savePath);
-
-// True, after saying so, when path names a Liberty BASIC program (".bas")
-// rather than a design: Open, the command line and a drop open designs, and
-// File > Import Program reads programs.
-bool refuseAsDesign(QWidget* parent, Dialogs& dialogs, const QString& path);
 
 }  // namespace HandWrittenPrograms

@@ -23,23 +23,21 @@ QString windowEntry(const zrn::ProgramWindow& window) {
     return entry + QStringLiteral("  (line %1)").arg(window.line);
 }
 
-// The window to import: the only one, or the one the user picks; none when
-// the user cancels.
-std::optional<size_t> chooseWindow(QWidget* parent, Dialogs& dialogs, const QString& path,
-                                   const std::string& program) {
+}  // namespace
+
+std::optional<size_t> chooseWindow(QWidget* parent, Dialogs& dialogs, const QString& path, const std::string& program,
+                                   const QString& title, const QString& verb) {
     const auto windows = zrn::programWindows(program);
     if (windows.size() < 2) return 0;
     QStringList entries;
     for (const auto& window : windows) entries.append(windowEntry(window));
     const int picked = dialogs.pickFromList(
-        parent, kImportTitle,
-        QStringLiteral("\"%1\" opens %2 windows. Choose the one to import:").arg(fileNameOf(path)).arg(windows.size()),
+        parent, title,
+        QStringLiteral("\"%1\" opens %2 windows. Choose the one to %3:").arg(fileNameOf(path)).arg(windows.size()).arg(verb),
         entries);
     if (picked < 0) return std::nullopt;
     return static_cast<size_t>(picked);
 }
-
-}  // namespace
 
 std::optional<zrn::ProgramImport> read(QWidget* parent, Dialogs& dialogs, const QString& path,
                                        const zrn::Design& start) {
@@ -53,7 +51,7 @@ std::optional<zrn::ProgramImport> read(QWidget* parent, Dialogs& dialogs, const 
     const auto file = zrn::readFileBytes(path.toStdString());
     if (!file.ok) return refuse(file.refused ? "import" : "read", QString::fromStdString(file.error));
     const std::string program = zrn::cp1252ToUtf8(file.bytes);
-    const auto window = chooseWindow(parent, dialogs, path, program);
+    const auto window = chooseWindow(parent, dialogs, path, program, kImportTitle, QStringLiteral("import"));
     if (!window) return std::nullopt;
     auto imported = zrn::importProgram(program, *window, start);
     if (!imported.imported) return refuse("import", QString::fromStdString(imported.error));

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "programimport/ProgramImport.h"
@@ -13,6 +14,12 @@ class QWidget;
 // the program's file, choosing one of its windows, and the report of what
 // could not be taken over exactly.
 namespace ImportedProgram {
+
+// The window of a program (UTF-8) to read: the only one, or the one the user
+// picks in a list titled title ("Choose the one to <verb>:"); none when the
+// user cancels.
+std::optional<size_t> chooseWindow(QWidget* parent, Dialogs& dialogs, const QString& path, const std::string& program,
+                                   const QString& title, const QString& verb);
 
 // The window of the program at path read onto start, or none when the file
 // cannot be read or opens no window (each said in a box) or the user cancels

@@ -182,6 +182,11 @@ void frmMain::buildCodeAndFiles() {
     addDockWidget(Qt::RightDockWidgetArea, codeDock_);
     codeDock_->hide();
     codeDock_->showBy(actions_->mnuViewCode);
+    codeDock_->setProgramSource([files = files_](const zrn::Design& design) -> std::optional<CodeDock::ShownProgram> {
+        auto shown = files->inPlaceProgram(design);
+        if (!shown) return std::nullopt;
+        return CodeDock::ShownProgram{std::move(shown->text), std::move(shown->map)};
+    });
     connect(actions_->mnuFormatPreview, &QAction::triggered, this,
             [this] { WindowPreview::open(document_.design(), settings.ApplyColours, this); });
     recent_ = new RecentFiles(actions_->fileMenu, actions_->fileMenuEnd, this);

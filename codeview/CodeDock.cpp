@@ -120,8 +120,9 @@ void CodeDock::queueRefresh() {
 void CodeDock::refresh() {
     if (!stale_ || !isVisible()) return;
     const zrn::Design& design = document_.design();
-    std::string code = programText(design, lastChange_, colourLines_);
-    map_ = zrn::mapProgram(design, code);
+    std::optional<ShownProgram> own = programSource_ ? programSource_(design) : std::nullopt;
+    std::string code = own ? std::move(own->text) : programText(design, lastChange_, colourLines_);
+    map_ = own ? std::move(own->map) : zrn::mapProgram(design, code);
     // Lines end in CR LF in the file; the view breaks lines at LF alone.
     code.erase(std::remove(code.begin(), code.end(), '\r'), code.end());
     QString text = QString::fromStdString(code);

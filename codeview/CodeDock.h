@@ -2,6 +2,9 @@
 
 #include <QDateTime>
 #include <QDockWidget>
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "codegen/GenerateCode.h"
@@ -42,6 +45,16 @@ public:
     // gives the view the keyboard.
     void showCodeOf(zrn::ControlId id);
 
+    // Where the program shown comes from when it is not the design's own:
+    // a hand-written program opened in place, shown as Save will write it,
+    // its controls' statements linked with the selection.
+    struct ShownProgram {
+        std::string text;
+        zrn::ProgramMap map;  // which lines are each control's
+    };
+    using ProgramSource = std::function<std::optional<ShownProgram>(const zrn::Design&)>;
+    void setProgramSource(ProgramSource source) { programSource_ = std::move(source); }
+
     // Room for a statement of some 64 characters.
     QSize sizeHint() const override;
     // Takes that width when next shown (no width was kept from before).
@@ -64,6 +77,7 @@ private:
     QLabel* warnings_;
     BasicHighlighter* highlighter_;
     QString shown_;
+    ProgramSource programSource_;
     zrn::ProgramMap map_;
     std::vector<zrn::ControlId> mappedControls_;
     QDateTime lastChange_;

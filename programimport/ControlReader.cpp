@@ -154,10 +154,32 @@ void ControlReader::read(size_t statement) {
     control.width = widthTwips;
     control.height = heightTwips;
     byHandle_[lowerAscii(tokens[1].text)] = design_.controls.size();
+
+    ControlPlace place;
+    place.kind = control.kind;
+    place.index = control.index;
+    place.statement = {scan_.programOffset(statement, 0), scan_.programOffset(statement, source.text.size())};
+    place.handle = std::string(tokens[1].text);
+    place.handleRange = {scan_.programOffset(statement, tokens[1].begin), scan_.programOffset(statement, tokens[1].end)};
+    if (info.hasCaption || *kind == K::BmpButton) place.text = argumentPlace(statement, arguments, 1);
+    for (size_t g = 0; g < place.geometry.size(); ++g) place.geometry[g] = argumentPlace(statement, arguments, at + g);
+    place.corner = corner;
+    places_.push_back(std::move(place));
     const std::string_view handle = tokens[1].text;
     const size_t dot = handle.find('.');
     handleNames_.push_back({statement, std::string(dot == std::string_view::npos ? std::string_view() : handle.substr(dot + 1))});
     design_.controls.push_back(std::move(control));
+}
+
+std::optional<ArgumentPlace> ControlReader::argumentPlace(size_t statement, const std::vector<TokenSpan>& arguments,
+                                                          size_t at) const {
+    if (at >= arguments.size() || arguments[at].empty()) return std::nullopt;
+    const TokenSpan argument = arguments[at];
+    const bool negative = argument.size() == 2 && isSymbol(argument[0], '-');
+    const bool literal = (argument.size() == 1 || negative) && argument.back().kind == Kind::Number;
+    return ArgumentPlace{{scan_.programOffset(statement, argument.front().begin),
+                          scan_.programOffset(statement, argument.back().end)},
+                         literal};
 }
 
 void ControlReader::applyNames() {

@@ -4,9 +4,11 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "ImportReport.h"
 #include "ProgramScan.h"
+#include "WindowPlaces.h"
 #include "model/Design.h"
 #include "model/Units.h"
 
@@ -34,6 +36,8 @@ public:
     void read(size_t statement);
     // The control a handle (lower case) made, as its place in the design.
     std::optional<size_t> controlFor(const std::string& lowerHandle) const;
+    // Where each control read is defined, in the design's order.
+    const std::vector<ControlPlace>& places() const { return places_; }
     // After the last control: each keeps its handle's extension as its name
     // where that is a name it may take, in program order; the others keep
     // their running names, reported.
@@ -47,6 +51,8 @@ private:
     std::string text(size_t statement, TokenSpan argument, ControlKind kind, int index);
     Pixels pixels(size_t statement, const std::vector<TokenSpan>& arguments, size_t at, int low,
                   bool& displayUsed);
+    std::optional<ArgumentPlace> argumentPlace(size_t statement, const std::vector<TokenSpan>& arguments,
+                                               size_t at) const;
 
     const ProgramScan& scan_;
     ImportReport& report_;
@@ -55,6 +61,7 @@ private:
     std::array<int, kControlKindCount> counts_{};
     int defaultPlaced_ = 0;
     std::unordered_map<std::string, size_t> byHandle_;
+    std::vector<ControlPlace> places_;
     struct HandleName {
         size_t statement;
         std::string extension;

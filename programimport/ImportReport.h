@@ -23,6 +23,7 @@ public:
             add(statement, "control characters (line breaks, tabs...) are taken out of its text: it reads " + text);
         return text;
     }
+    size_t size() const { return notes_.size(); }
     std::vector<ImportNote> take() { return std::move(notes_); }
 
 private:

@@ -17,7 +17,7 @@ bool isSeparator(TokenSpan argument) {
 }  // namespace
 
 MenuReader::MenuReader(const ProgramScan& scan, ImportReport& report, Design& design)
-    : scan_(scan), report_(report), design_(design) {}
+    : scan_(scan), report_(report), design_(design), notesBefore_(report.size()) {}
 
 void MenuReader::readMenu(size_t statement) {
     const ScannedStatement& source = scan_.statement(statement);
@@ -60,6 +60,7 @@ bool MenuReader::readPopupFrom(size_t command, std::string_view branch) {
         return false;
     }
     const size_t popupmenu = *shown.popupmenu;
+    popupStatement_ = popupmenu;
     const auto items = entries(popupmenu, splitArguments(scan_.tokens(popupmenu).subspan(1)), 0);
     for (size_t e = 0; e < items.size() && e < kPopupEntries; ++e) design_.popupMenuTable[e] = items[e];
     if (items.size() > kPopupEntries)
@@ -78,12 +79,20 @@ std::vector<std::string> MenuReader::entries(size_t statement, const std::vector
             continue;
         }
         auto text = entryText(statement, source.text, arguments[a]);
-        if (a + 1 < arguments.size() && !isSeparator(arguments[a + 1])) ++a;  // the item's branch
+        std::string branch;
+        if (a + 1 < arguments.size() && !isSeparator(arguments[a + 1])) {
+            const TokenSpan given = arguments[++a];  // the item's branch
+            branch = std::string(sourceOf(source.text, given));
+            const bool oneLabel = given.size() == 1 && given[0].kind == Kind::Label && branch.back() == ']' &&
+                                  branch.find_first_of(" \t") == std::string::npos;
+            oddBranch_ = oddBranch_ || !oneLabel;
+        }
         if (!text) continue;
         if (text->empty()) {
             report_.add(source, "an item without a text is left out: an empty item ends a menu");
             continue;
         }
+        items_.push_back({*text, std::move(branch)});
         texts.push_back(std::move(*text));
     }
     return texts;

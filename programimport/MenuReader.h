@@ -6,6 +6,7 @@
 
 #include "ImportReport.h"
 #include "ProgramScan.h"
+#include "WindowPlaces.h"
 #include "model/Design.h"
 
 namespace zrn {
@@ -22,6 +23,15 @@ public:
     // wait or end. False, and reported, when the branch shows none.
     bool readPopupFrom(size_t command, std::string_view branch);
 
+    // Each item read, as the design holds its text, with its branch as the
+    // program writes it ("[save]"), in the order read.
+    const std::vector<MenuItemPlace>& items() const { return items_; }
+    // Nothing was reported while reading: the menus read are what the
+    // program says.
+    bool exact() const { return report_.size() == notesBefore_ && !oddBranch_; }
+    // The popupmenu statement the popup menu was read from.
+    std::optional<size_t> popupStatement() const { return popupStatement_; }
+
 private:
     std::vector<std::string> entries(size_t statement, const std::vector<TokenSpan>& arguments,
                                      size_t firstArgument);
@@ -31,6 +41,12 @@ private:
     const ProgramScan& scan_;
     ImportReport& report_;
     Design& design_;
+    size_t notesBefore_;
+    // An item's branch is not one branch label: written again, it could
+    // read as something else.
+    bool oddBranch_ = false;
+    std::vector<MenuItemPlace> items_;
+    std::optional<size_t> popupStatement_;
     int menus_ = 0;
     bool menuBarEnded_ = false;
 };

@@ -17,10 +17,11 @@ constexpr size_t kShownStatement = 72;
 
 const char* const kNotGuiProgram = "not a Liberty BASIC GUI program: it opens no window that can hold controls";
 
-ProgramImport importScanned(const ProgramScan& scan, const ScannedWindow& window, const Design& start) {
+ProgramImport importScanned(const ProgramScan& scan, const ScannedWindow& window, const Design& start,
+                            WindowPlaces* places = nullptr) {
     ImportReport report;
     ProgramImport result;
-    result.design = WindowImport(scan, window, report).read(start);
+    result.design = WindowImport(scan, window, report).read(start, places);
     result.notes = report.take();
     std::stable_sort(result.notes.begin(), result.notes.end(),
                      [](const ImportNote& a, const ImportNote& b) { return a.line < b.line; });
@@ -62,6 +63,20 @@ ProgramImport importProgram(std::string_view programText, std::string_view windo
     for (const auto& window : scan.windows())
         if (lowerAscii(window.handle) == wanted) return importScanned(scan, window, start);
     return failed("the program opens no window " + std::string(windowHandle));
+}
+
+InPlaceImport importProgramInPlace(std::string_view programText, size_t windowIndex, const Design& start) {
+    const ProgramScan scan(programText);
+    InPlaceImport result;
+    if (scan.windows().empty()) {
+        result.import = failed(kNotGuiProgram);
+    } else if (windowIndex >= scan.windows().size()) {
+        result.import = failed("the program opens " + integerText(static_cast<long long>(scan.windows().size())) +
+                               " windows, not " + integerText(static_cast<long long>(windowIndex + 1)));
+    } else {
+        result.import = importScanned(scan, scan.windows()[windowIndex], start, &result.places);
+    }
+    return result;
 }
 
 std::string importNoteText(const ImportNote& note) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "WindowPlaces.h"
 #include "model/Design.h"
 
 namespace zrn {
@@ -43,6 +44,14 @@ ProgramImport importProgram(std::string_view programText, size_t windowIndex, co
 // aside), or the first window of all when windowHandle is empty.
 ProgramImport importProgram(std::string_view programText, std::string_view windowHandle,
                             const Design& start);
+
+// One window of a program read for editing in place: the design, and where
+// each part of it is defined in the program.
+struct InPlaceImport {
+    ProgramImport import;
+    WindowPlaces places;
+};
+InPlaceImport importProgramInPlace(std::string_view programText, size_t windowIndex, const Design& start);
 
 // One report line: "Line 12: <statement> -> <action>".
 std::string importNoteText(const ImportNote& note);

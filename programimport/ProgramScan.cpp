@@ -92,9 +92,19 @@ ProgramScan::ProgramScan(std::string_view program) : program_(program) {
 
 ScannedStatement ProgramScan::statement(size_t kept) const {
     const Kept& found = kept_[kept];
-    const std::string_view text =
+    ProgramStatement statement;
+    statement.line = found.line;
+    statement.text =
         found.joined ? std::string_view(joinedTexts_[found.begin]) : program_.substr(found.begin, found.size);
-    return {found.line, text, found.comment};
+    statement.comment = found.comment;
+    statement.joined = found.joined;
+    statement.lineStart = found.lineStart;
+    statement.textStart = found.textStart;
+    return statement;
+}
+
+size_t ProgramScan::programOffset(size_t kept, size_t offset) const {
+    return zrn::programOffset(program_, statement(kept), offset);
 }
 
 TokenSpan ProgramScan::tokens(size_t kept) const {
@@ -124,6 +134,8 @@ size_t ProgramScan::keep() {
     kept.line = current_->line;
     kept.comment = current_->comment;
     kept.joined = current_->joined;
+    kept.lineStart = static_cast<std::uint32_t>(current_->lineStart);
+    kept.textStart = static_cast<std::uint32_t>(current_->textStart);
     if (kept.joined) {
         kept.begin = static_cast<std::uint32_t>(joinedTexts_.size());
         joinedTexts_.emplace_back(current_->text);

@@ -48,13 +48,9 @@ struct ScannedWindow {
 };
 
 // A statement the scan kept: a window's set-up, open, size or colour, a
-// command sent to it, or a popup menu a branch shows. Its text lies in the
-// program, or in the scan when continuation lines were joined.
-struct ScannedStatement {
-    int line = 0;
-    std::string_view text;
-    bool comment = false;
-};
+// command sent to it, or a popup menu a branch shows. A joined text lies in
+// the scan, any other in the program.
+using ScannedStatement = ProgramStatement;
 
 // The popup menu a branch label or sub shows: the first popupmenu statement
 // after it, before the next wait or end.
@@ -74,7 +70,10 @@ public:
     ProgramScan(const ProgramScan&) = delete;
     ProgramScan& operator=(const ProgramScan&) = delete;
 
+    std::string_view program() const { return program_; }
     ScannedStatement statement(size_t kept) const;
+    // Where a byte of a kept statement's text stands in the program.
+    size_t programOffset(size_t kept, size_t offset) const;
     TokenSpan tokens(size_t kept) const;
     const std::deque<ScannedWindow>& windows() const { return windows_; }
     const WindowSettings& settingsOf(const ScannedWindow& window) const { return settings_[window.settings]; }
@@ -103,8 +102,10 @@ private:
     // A kept statement, small since a hostile program may have millions:
     // where its text lies in the program, or in joinedTexts_.
     struct Kept {
-        std::uint32_t begin = 0;
+        std::uint32_t begin = 0;  // in the program, or in joinedTexts_
         std::uint32_t size = 0;
+        std::uint32_t lineStart = 0;
+        std::uint32_t textStart = 0;
         std::int32_t line = 0;
         bool comment = false;
         bool joined = false;

@@ -35,8 +35,11 @@ bool startsWithRem(std::string_view text) {
 // Splits one logical line (continuations joined) into its statements.
 class LineSplitter {
 public:
-    LineSplitter(const std::function<void(const ProgramStatement&)>& take, int line, bool joined)
-        : take_(take), line_(line), joined_(joined) {}
+    // base is the program, or the line joined from continuation lines that
+    // start at lineStart.
+    LineSplitter(const std::function<void(const ProgramStatement&)>& take, int line, std::string_view base,
+                 size_t lineStart, bool joined)
+        : take_(take), line_(line), base_(base), lineStart_(lineStart), joined_(joined) {}
 
     void split(std::string_view text) {
         size_t p = 0;
@@ -86,19 +89,61 @@ private:
     void emit(std::string_view text, bool comment) {
         const std::string_view kept = trimmed(text);
         if (kept.empty() && !comment) return;
-        take_({line_, kept, comment, joined_});
+        ProgramStatement statement;
+        statement.line = line_;
+        statement.text = kept;
+        statement.comment = comment;
+        statement.joined = joined_;
+        statement.lineStart = lineStart_;
+        statement.textStart = static_cast<size_t>(kept.data() - base_.data());
+        take_(statement);
     }
 
     const std::function<void(const ProgramStatement&)>& take_;
     int line_;
+    std::string_view base_;
+    size_t lineStart_;
     bool joined_;
 };
 
 }  // namespace
 
+size_t logicalLineEnd(std::string_view program, size_t lineStart) {
+    for (;;) {
+        size_t end = program.find('\n', lineStart);
+        if (end == std::string_view::npos) return program.size();
+        const std::string_view line = program.substr(lineStart, end - lineStart);
+        const std::string_view code = trimmed(line.substr(0, commentStart(line)));
+        if (code.empty() || code.back() != '_') return end;
+        lineStart = end + 1;
+    }
+}
+
+size_t programOffset(std::string_view program, const ProgramStatement& statement, size_t offset) {
+    const size_t at = statement.textStart + offset;
+    if (!statement.joined) return at;
+    // Join the lines again as forEachStatement does, up to the byte asked for.
+    size_t joined = 0;
+    size_t start = statement.lineStart;
+    while (start < program.size()) {
+        size_t end = program.find('\n', start);
+        if (end == std::string_view::npos) end = program.size();
+        const std::string_view line = program.substr(start, end - start);
+        start = end + 1;
+        const std::string_view code = trimmed(line.substr(0, commentStart(line)));
+        if (code.empty() || code.back() != '_') return static_cast<size_t>(line.data() - program.data()) + (at - joined);
+        const size_t kept = code.size() - 1;
+        // The blank that stands for the "_" ends the piece before it.
+        if (at <= joined + kept) return static_cast<size_t>(code.data() - program.data()) + (at - joined);
+        joined += kept + 1;
+    }
+    return program.size();
+}
+
 void forEachStatement(std::string_view program, const std::function<void(const ProgramStatement&)>& take) {
     std::string logical;
     int logicalStart = 0;
+    size_t logicalAt = 0;
     int lineNumber = 0;
     size_t start = 0;
     while (start < program.size()) {
@@ -109,7 +154,10 @@ void forEachStatement(std::string_view program, const std::function<void(const P
         ++lineNumber;
 
         const bool continuing = !logical.empty();
-        if (!continuing) logicalStart = lineNumber;
+        if (!continuing) {
+            logicalStart = lineNumber;
+            logicalAt = static_cast<size_t>(line.data() - program.data());
+        }
         // A comment may follow the "_" that continues a line.
         const std::string_view code = trimmed(line.substr(0, commentStart(line)));
         if (!code.empty() && code.back() == '_') {
@@ -118,14 +166,14 @@ void forEachStatement(std::string_view program, const std::function<void(const P
             continue;
         }
         if (!continuing) {
-            LineSplitter(take, logicalStart, false).split(line);
+            LineSplitter(take, logicalStart, program, logicalAt, false).split(line);
             continue;
         }
         logical.append(line);
-        LineSplitter(take, logicalStart, true).split(logical);
+        LineSplitter(take, logicalStart, logical, logicalAt, true).split(logical);
         logical.clear();
     }
-    if (!logical.empty()) LineSplitter(take, logicalStart, true).split(logical);
+    if (!logical.empty()) LineSplitter(take, logicalStart, logical, logicalAt, true).split(logical);
 }
 
 }  // namespace zrn

@@ -16,7 +16,20 @@ struct ProgramStatement {
     // own buffer, valid only while the statement is handed over, not in the
     // program.
     bool joined = false;
+    // Where its first line starts in the program, and where text starts in
+    // the program, or in the joined line when joined.
+    size_t lineStart = 0;
+    size_t textStart = 0;
 };
+
+// Where the line at lineStart ends (its line feed, or the program's end),
+// with the lines it goes on to with "_".
+size_t logicalLineEnd(std::string_view program, size_t lineStart);
+
+// Where the byte at offset of a statement's text stands in the program (for
+// the end of a range, the byte just after the last one: a blank joining two
+// lines counts as the end of the first).
+size_t programOffset(std::string_view program, const ProgramStatement& statement, size_t offset);
 
 // Splits a program into statements: a line ending in "_" (a comment may
 // follow it) goes on with the next one, ":" separates statements, "'" and a leading "rem" start a

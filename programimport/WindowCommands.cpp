@@ -143,6 +143,9 @@ void WindowCommands::readPopup() {
             report_.add(source, "taken as the window's popup menu: the designer gives a popup menu to the window only");
         }
     }
+    popupStatement_ = menus.popupStatement();
+    popupItems_ = menus.items();
+    popupExact_ = menus.exact();
 }
 
 }  // namespace zrn

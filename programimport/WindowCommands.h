@@ -20,6 +20,10 @@ public:
                    const ControlReader& controls);
 
     void read();
+    // The popup menu's statement and items, once read.
+    std::optional<size_t> popupStatement() const { return popupStatement_; }
+    const std::vector<MenuItemPlace>& popupItems() const { return popupItems_; }
+    bool popupExact() const { return popupExact_; }
 
 private:
     struct PopupHook {
@@ -41,6 +45,9 @@ private:
     std::string windowHandle_;  // lower case
     std::optional<PopupHook> windowPopup_;
     std::vector<PopupHook> controlPopups_;
+    std::optional<size_t> popupStatement_;
+    std::vector<MenuItemPlace> popupItems_;
+    bool popupExact_ = true;
 };
 
 }  // namespace zrn

@@ -99,50 +99,6 @@ private slots:
 
     // A program is no design: Open, the command line, a drop and the recent
     // files refuse it with a word on Import Program, and nothing changes.
-    void aProgramIsNotOpenedAsADesign_data() {
-        QTest::addColumn<QString>("how");
-        QTest::newRow("command line") << "command line";
-        QTest::newRow("Open") << "Open";
-        QTest::newRow("drop") << "drop";
-        QTest::newRow("capital letters, Open") << "OPEN";
-    }
-
-    void aProgramIsNotOpenedAsADesign() {
-        QFETCH(QString, how);
-        QTemporaryDir folder;
-        const QString program = folder.filePath(how == QStringLiteral("OPEN") ? QStringLiteral("PAINT.BAS")
-                                                                               : QStringLiteral("paint.bas"));
-        writeFile(program, kHandWritten);
-        const QString design = folder.filePath(QStringLiteral("form.zrn"));
-        QFile::copy(QStringLiteral(ZRN_TEST_DATA "/fuller.zrn"), design);
-        const bool fromCommandLine = how == QStringLiteral("command line");
-        GuiFixture fixture(fromCommandLine ? program : design);
-        const QString titleBefore = fixture.main().windowHandle()->title();
-        const size_t controlsBefore = fixture.document().design().controls.size();
-        const QString savePathBefore = fixture.main().files().SavePath;
-        if (how == QStringLiteral("drop")) {
-            fixture.main().settings.AskToSave = 1;
-            fixture.arrange([](zrn::Design& d) { d.caption = "Changed"; });
-            const QPoint at = fixture.canvas().mapTo(&fixture.main(), QPoint(20, 20));
-            QVERIFY(dropFile(&fixture.main(), at, program));
-        } else if (!fromCommandLine) {
-            fixture.dialogs.openNames.enqueue(program);
-            fixture.main().actions().mnuFileOpen->trigger();
-        }
-        const auto said = fixture.dialogs.shown.last();
-        QCOMPARE(said.kind, QStringLiteral("message"));
-        QCOMPARE(said.text, QStringLiteral("\"%1\" is a Liberty BASIC program, not a design: use File > Import Program.")
-                                .arg(QFileInfo(program).fileName()));
-        // No offer to save either: nothing is replaced.
-        QVERIFY(!fixture.dialogs.texts().contains(QStringLiteral("Do you want to save your work first?")));
-        QCOMPARE(fixture.main().windowHandle()->title().remove(QLatin1Char('*')), QString(titleBefore).remove(QLatin1Char('*')));
-        QCOMPARE(fixture.main().files().SavePath, savePathBefore);
-        QCOMPARE(fixture.document().design().controls.size(), controlsBefore);
-        QCOMPARE(contentsOf(program), kHandWritten);
-        QVERIFY(!fixture.main().recentFiles().files().contains(program));
-        if (fromCommandLine) QCOMPARE(fixture.main().windowHandle()->title(), kUntitled);
-    }
-
     // Imported, then saved: typing the program's own name is refused with a
     // word and the save dialog asks again.
     void anImportedProgramIsNotSavedOver() {

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "TextEdits.h"
+#include "model/Design.h"
+#include "programimport/WindowPlaces.h"
+
+namespace zrn {
+
+// Works out the text edits that carry what changed in a window opened in
+// place from its design at open to its design now.
+class WindowEditor {
+public:
+    WindowEditor(std::string_view program, const WindowPlaces& places, const Design& atOpen, const Design& now);
+
+    // False when a change cannot be written in place (see error()).
+    bool edit();
+    const std::string& error() const { return error_; }
+    const std::vector<TextEdit>& edits() const { return edits_; }
+    const std::vector<std::string>& notes() const { return notes_; }
+
+private:
+    using Geometry = std::array<std::optional<int>, 4>;
+
+    void matchControls();
+    void editWindow();
+    void editSize(const std::optional<ArgumentPlace>& place, float atOpen, float now, std::string_view name);
+    void editColors();
+    void insertBeforeOpen(const std::string& statement);
+    void editControl(const ControlPlace& place, const PlacedControl& atOpen, size_t nowPosition);
+    void editName(const ControlPlace& place, const PlacedControl& atOpen, size_t nowPosition);
+    void editText(const ControlPlace& place, const std::string& atOpen, const std::string& now);
+    void deleteControl(const ControlPlace& place);
+    void editMenus();
+    void addControls();
+    void addStubs();
+    std::string indentationOf(size_t at) const;
+    size_t lineStartOf(size_t at) const;
+    const std::string& lowerProgram();
+    Geometry written(const Design& design, const PlacedControl& control, const std::string& corner) const;
+    void replace(const ArgumentPlace& place, std::string text, std::string_view what);
+    void replaceRange(TextRange range, std::string text);
+    void fail(std::string why);
+
+    std::string_view program_;
+    const WindowPlaces& places_;
+    const Design& atOpen_;
+    const Design& now_;
+    // For each control at open, where it is now; the controls from
+    // firstNew_ on are new.
+    std::vector<std::optional<size_t>> nowIndex_;
+    size_t firstNew_ = 0;
+    std::vector<TextEdit> edits_;
+    std::vector<std::string> notes_;
+    std::vector<std::string> stubs_;
+    std::string lowerProgram_;
+    std::string error_;
+};
+
+}  // namespace zrn
