@@ -41,7 +41,7 @@ void CaptionEditor::commit() {
     if (!editing_) return;
     const zrn::ControlId id = *editing_;
     const std::string typed = text().toStdString();
-    close();
+    putAway();
     const zrn::PlacedControl* control = document_.control(id);
     if (!control || control->text == typed) return;
     document_.endMergeRun();
@@ -51,10 +51,10 @@ void CaptionEditor::commit() {
 }
 
 void CaptionEditor::cancel() {
-    if (editing_) close();
+    if (editing_) putAway();
 }
 
-void CaptionEditor::close() {
+void CaptionEditor::putAway() {
     editing_.reset();
     // Hidden first, so that losing the focus commits nothing more.
     hide();

@@ -33,7 +33,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void close();
+    // Ends the edit and hides the field.
+    void putAway();
 
     DesignDocument& document_;
     std::optional<zrn::ControlId> editing_;

@@ -24,13 +24,13 @@ TabOrderOverlay::TabOrderOverlay(frmDesigner& canvas, DesignDocument& document)
     hide();
     canvas.installEventFilter(this);
     connect(&document_, &DesignDocument::changed, this, [this] {
-        if (active()) follow();
+        if (active()) coverCanvas();
     });
 }
 
 void TabOrderOverlay::start() {
     nextPlace_ = 0;
-    follow();
+    coverCanvas();
     show();
     setFocus(Qt::OtherFocusReason);
 }
@@ -42,7 +42,7 @@ void TabOrderOverlay::stop() {
     emit ended();
 }
 
-void TabOrderOverlay::follow() {
+void TabOrderOverlay::coverCanvas() {
     setGeometry(canvas_.rect());
     raise();
     update();

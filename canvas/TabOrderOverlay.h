@@ -30,7 +30,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void follow();
+    // Lies over the whole canvas, above its controls, and paints afresh.
+    void coverCanvas();
 
     frmDesigner& canvas_;
     DesignDocument& document_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TestData.h"
 #include "model/NextFreePlace.h"
 
 namespace zrn {
@@ -8,14 +9,7 @@ namespace {
 using K = ControlKind;
 
 PlacedControl placed(K kind, int index, TwipsRect at) {
-    PlacedControl c;
-    c.kind = kind;
-    c.index = index;
-    c.left = at.left;
-    c.top = at.top;
-    c.width = at.width;
-    c.height = at.height;
-    return c;
+    return test::control(kind, index, at.left, at.top, at.width, at.height);
 }
 
 struct Case {

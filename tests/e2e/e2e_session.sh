@@ -48,6 +48,20 @@ start_designer() {
   app_pids+=("$app_pid")
 }
 designer_output() { cat "$work/zrn.log" 2> /dev/null; }
+# File > Exit through the keyboard (Alt+F opens the File menu, X is Exit),
+# then checks under the given text that the designer has ended.
+exit_by_file_menu() {
+  xdotool key --clearmodifiers alt+f
+  xdotool key x
+  check "$1" 'eventually "! kill -0 $app_pid 2> /dev/null"'
+}
+# Ends the test with its verdict, showing the designer's output on a failure.
+finish() {
+  if [ $fail -ne 0 ]; then
+    echo "--- designer output"; designer_output
+  fi
+  exit $fail
+}
 
 mkdir -p "$work/program" "$work/design" "$work/config" "$work/data"
 cp "$ZRN_BINARY" "$work/program/ZRN"

@@ -43,15 +43,8 @@ xdotool key --clearmodifiers Escape
 check "Escape ends the preview" 'eventually "! xdotool search --onlyvisible --name \"^Untitled$\" > /dev/null 2>&1"'
 focus_window "$window"
 
-# File > Exit through the keyboard: Alt+F opens the File menu, X is Exit.
-xdotool key --clearmodifiers alt+f
-xdotool key x
-check "File > Exit ends the program" 'eventually "! kill -0 $app_pid 2> /dev/null"'
+exit_by_file_menu "File > Exit ends the program"
 wait "$app_pid" 2> /dev/null
 check "it ends cleanly" '[ $? -eq 0 ]'
 app_pids=()
-
-if [ $fail -ne 0 ]; then
-  echo "--- designer output"; designer_output
-fi
-exit $fail
+finish

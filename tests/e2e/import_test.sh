@@ -61,12 +61,6 @@ check "no other file was written beside it" \
 check "saving took the recovery copy away" 'eventually "! ls \"$recovery\"/*.recovery > /dev/null 2>&1"'
 
 focus_window "$window"
-xdotool key --clearmodifiers alt+f
-xdotool key x
-check "File > Exit ends the program without a question" 'eventually "! kill -0 $app_pid 2> /dev/null"'
+exit_by_file_menu "File > Exit ends the program without a question"
 app_pids=()
-
-if [ $fail -ne 0 ]; then
-  echo "--- designer output"; designer_output
-fi
-exit $fail
+finish

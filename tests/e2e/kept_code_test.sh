@@ -39,9 +39,7 @@ done
 check "the removed line stays removed" '[ "$(grep -A1 -F "[Exitclick]" "$program" | tail -n 1)" = $'"'"'    goto [quit]\r'"'"' ]'
 check "no box was shown" '[ "$(xdotool search --onlyvisible --name " ZRN" 2> /dev/null | wc -l)" = 0 ]'
 
-xdotool key --clearmodifiers alt+f
-xdotool key x
-check "File > Exit ends the program" 'eventually "! kill -0 $app_pid 2> /dev/null"'
+exit_by_file_menu "File > Exit ends the program"
 app_pids=()
 
 if [ $fail -ne 0 ]; then

@@ -57,7 +57,4 @@ exit_designer "$window"
 check "the first ends cleanly" 'eventually "! kill -0 ${app_pids[1]} 2> /dev/null" && wait "${app_pids[1]}"'
 check "no copy is left after clean exits" '[ "$(copies)" -eq 0 ]'
 
-if [ $fail -ne 0 ]; then
-  echo "--- designer output"; designer_output
-fi
-exit $fail
+finish

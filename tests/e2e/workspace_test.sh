@@ -75,12 +75,6 @@ xdotool key --clearmodifiers ctrl+s
 check "a double-click edits the button's caption on the canvas" \
   'eventually "grep -q \"^button  #main.button1, \\\"Go\\\", \[button1.click\], UL, 11, 9, 75, 25\" \"$program\""'
 
-xdotool key --clearmodifiers alt+f
-xdotool key x
-check "File > Exit ends the program" 'eventually "! kill -0 $app_pid 2> /dev/null"'
+exit_by_file_menu "File > Exit ends the program"
 app_pids=()
-
-if [ $fail -ne 0 ]; then
-  echo "--- designer output"; designer_output
-fi
-exit $fail
+finish

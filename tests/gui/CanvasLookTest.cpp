@@ -4,6 +4,7 @@
 
 #include "GuiFixture.h"
 #include "GuiTestMain.h"
+#include "TestData.h"
 #include "canvas/ColorMapping.h"
 #include "canvas/ControlWidgets.h"
 #include "canvas/LightTextBox.h"
@@ -11,21 +12,9 @@
 #include "model/Colors.h"
 
 using zrn::ControlKind;
+using zrn::test::control;
 
 namespace {
-
-zrn::PlacedControl control(ControlKind kind, int index, float left, float top, float width, float height,
-                           std::string text) {
-    zrn::PlacedControl placed;
-    placed.kind = kind;
-    placed.index = index;
-    placed.left = left;
-    placed.top = top;
-    placed.width = width;
-    placed.height = height;
-    placed.text = std::move(text);
-    return placed;
-}
 
 // Every kind that has a light stand-in: short texts, a text that wraps past
 // the box's foot, one wider than its box, coloured ones.

@@ -12,12 +12,6 @@
 
 namespace {
 
-QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
 void appendTo(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     file.open(QIODevice::Append);

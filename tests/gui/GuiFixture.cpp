@@ -141,3 +141,21 @@ bool dropFile(QWidget* widget, QPoint at, const QString& path) {
     QCoreApplication::processEvents();
     return drop.isAccepted();
 }
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
+
+void replaceInFile(const QString& path, const QByteArray& find, const QByteArray& replace) {
+    QByteArray bytes = contentsOf(path);
+    QVERIFY2(bytes.contains(find), find.constData());
+    writeFile(path, bytes.replace(find, replace));
+}

@@ -69,3 +69,11 @@ QString panelField(GuiFixture& fixture, const char* name);
 // Drags a file over the widget at a point and drops it there, as the window
 // system delivers a drop; true when the drop was taken.
 bool dropFile(QWidget* widget, QPoint at, const QString& path);
+
+// The bytes of a file; empty when it cannot be read.
+QByteArray contentsOf(const QString& path);
+// Writes a file as a user's editor would, in place.
+void writeFile(const QString& path, const QByteArray& bytes);
+// Edits a file as a programmer would, in place: every find becomes replace.
+// Fails the test when the file does not hold find.
+void replaceInFile(const QString& path, const QByteArray& find, const QByteArray& replace);

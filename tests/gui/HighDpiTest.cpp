@@ -35,12 +35,6 @@ void shoot(const QString& folder) {
     files.write(QByteArray::fromStdString(output.GeneratedCode + output.DesignText));
 }
 
-QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
 // How far two images of one size are apart: the mean difference of their
 // channels, 0 to 255.
 double meanDifference(const QImage& a, const QImage& b) {

@@ -24,12 +24,6 @@
 
 namespace {
 
-QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
 QString copyOfProgram(const QTemporaryDir& folder, const QString& name) {
     const QString path = folder.filePath(name);
     QFile::copy(QStringLiteral(ZRN_GUI_DATA "/") + name, path);

@@ -16,18 +16,6 @@
 
 namespace {
 
-QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-}
-
 // A program written by hand: Windows-1252 bytes, CR LF, a handler.
 const QByteArray kPaint =
     "' Paint \xE9t\xE9\r\nnomainwin\r\nWindowWidth = 300 : WindowHeight = 200\r\n"

@@ -16,12 +16,6 @@
 
 namespace {
 
-QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
 // An installation under a temporary prefix: the program's folder bin/, the
 // help in share/zrn/, and a user data folder that does not exist yet.
 struct Installation {

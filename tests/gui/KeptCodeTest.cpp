@@ -6,6 +6,7 @@
 
 #include "GuiFixture.h"
 #include "GuiTestMain.h"
+#include "SavedDesign.h"
 #include "app/ExternalTools.h"
 #include "app/MainActions.h"
 #include "app/frmOptions.h"
@@ -14,42 +15,10 @@ namespace {
 
 constexpr int kButtonTool = 5;
 
-QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-}
-
-// Edits the program as a programmer would, in place.
-void editProgram(const QString& path, const QByteArray& find, const QByteArray& replace) {
-    QByteArray bytes = contentsOf(path);
-    QVERIFY2(bytes.contains(find), find.constData());
-    writeFile(path, bytes.replace(find, replace));
-}
-
 const QByteArray kStub = "[button1.click]\r\n'Place your code here\r\n";
 const QByteArray kCode = "[button1.click]\r\nnotice \"Hello\"\r\n";
 const QByteArray kAfterOpen = "#main \"trapclose [quit]\"\r\n";
 const QByteArray kSetUpLine = "#main \"trapclose [quit]\"\r\n#main.listbox1 \"reload\"\r\n";
-
-// A design opened from form.zrn and saved once, so that form.bas is as generated.
-struct SavedDesign {
-    SavedDesign() {
-        QFile::copy(QStringLiteral(ZRN_TEST_DATA "/fuller.zrn"), design);
-        fixture = std::make_unique<GuiFixture>(design);
-        fixture->main().actions().mnuFileSave->trigger();
-    }
-    QTemporaryDir folder;
-    QString design = folder.filePath(QStringLiteral("form.zrn"));
-    QString program = folder.filePath(QStringLiteral("form.bas"));
-    std::unique_ptr<GuiFixture> fixture;
-};
 
 }  // namespace
 
@@ -59,8 +28,8 @@ class KeptCodeTest : public QObject {
 private slots:
     void editedCodeIsKeptWhenAButtonIsAdded() {
         SavedDesign saved;
-        editProgram(saved.program, kStub, kCode);
-        editProgram(saved.program, kAfterOpen, kSetUpLine);
+        replaceInFile(saved.program, kStub, kCode);
+        replaceInFile(saved.program, kAfterOpen, kSetUpLine);
         drawControl(*saved.fixture, kButtonTool, {20, 150}, {100, 180});
         saved.fixture->main().actions().mnuFileSave->trigger();
         const QByteArray program = contentsOf(saved.program);
@@ -75,7 +44,7 @@ private slots:
 
     void conflictsAreSettledAndReported() {
         SavedDesign saved;
-        editProgram(saved.program, "\"Button1\", [button1.click], UL, 40, 40,", "\"Go\", [button1.click], UL, 40, 40,");
+        replaceInFile(saved.program, "\"Button1\", [button1.click], UL, 40, 40,", "\"Go\", [button1.click], UL, 40, 40,");
         saved.fixture->arrange([](zrn::Design& design) { design.controls[0].left = 900; });
         saved.fixture->main().actions().mnuFileSave->trigger();
         // The user's line stays, as a comment right above the designer's.
@@ -100,7 +69,7 @@ private slots:
         SavedDesign saved;
         QByteArray usersLines;
         for (int i = 0; i < 60; ++i) usersLines += "WindowWidth = " + QByteArray::number(500 + i) + "\r\n";
-        editProgram(saved.program, "WindowWidth = 490 : WindowHeight = 306\r\n", usersLines);
+        replaceInFile(saved.program, "WindowWidth = 490 : WindowHeight = 306\r\n", usersLines);
         saved.fixture->arrange([](zrn::Design& design) { design.width += 300; });
         saved.fixture->main().actions().mnuFileSave->trigger();
         QCOMPARE(saved.fixture->dialogs.shown.size(), 1);
@@ -118,7 +87,7 @@ private slots:
     // a program that does not run: it is refused, and both files stay.
     void aMergeThatWouldBreakTheLabelsIsRefused() {
         SavedDesign saved;
-        editProgram(saved.program, kStub, "[button1.click]\r\ngosub [Cutclick]\r\n");
+        replaceInFile(saved.program, kStub, "[button1.click]\r\ngosub [Cutclick]\r\n");
         const QByteArray before = contentsOf(saved.program);
         const QByteArray design = contentsOf(saved.design);
         saved.fixture->arrange([](zrn::Design& d) { d.popupMenuTable = {}; });
@@ -252,7 +221,7 @@ private slots:
         SavedDesign saved;
         saved.fixture->main().settings.KeepEditedCode = false;
         const QByteArray generated = contentsOf(saved.program);
-        editProgram(saved.program, kStub, kCode);
+        replaceInFile(saved.program, kStub, kCode);
         // The edit would be lost: the save asks first.
         saved.fixture->dialogs.choices.enqueue(QStringLiteral("Overwrite"));
         saved.fixture->main().actions().mnuFileSave->trigger();
@@ -267,7 +236,7 @@ private slots:
 
     void aProgramThatCannotBeMergedIsLeftAlone() {
         SavedDesign saved;
-        editProgram(saved.program, kStub, QByteArray("[button1.click]\r\n\0\r\n", 20));
+        replaceInFile(saved.program, kStub, QByteArray("[button1.click]\r\n\0\r\n", 20));
         const QByteArray before = contentsOf(saved.program);
         const QByteArray design = contentsOf(saved.design);
         saved.fixture->arrange([](zrn::Design& d) { d.controls[0].left = 900; });

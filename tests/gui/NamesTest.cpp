@@ -1,5 +1,4 @@
 #include <QAction>
-#include <QFile>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTest>
@@ -7,6 +6,7 @@
 
 #include "GuiFixture.h"
 #include "GuiTestMain.h"
+#include "SavedDesign.h"
 #include "app/MainActions.h"
 #include "app/OrderActions.h"
 #include "canvas/frmDesigner.h"
@@ -27,20 +27,6 @@ void enterName(GuiFixture& fixture, const QString& name) {
     QTest::keyClick(field, Qt::Key_Delete);
     typeText(field, name);
     QTest::keyClick(field, Qt::Key_Return);
-}
-
-QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
-void replaceInFile(const QString& path, const QByteArray& find, const QByteArray& replace) {
-    QByteArray bytes = contentsOf(path);
-    QVERIFY2(bytes.contains(find), find.constData());
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes.replace(find, replace));
 }
 
 // The section a label opens in a program, up to its "Wait".
@@ -130,12 +116,9 @@ private slots:
     // The sample's radio buttons "Small", "Medium" and "Large", with code
     // written under Medium's and Large's handlers: Medium is deleted.
     void codeStaysWithItsRadioButtonWhenTheOneBeforeIsDeleted() {
-        QTemporaryDir folder;
-        const QString design = folder.filePath(QStringLiteral("order.zrn"));
-        const QString code = folder.filePath(QStringLiteral("order.bas"));
-        QVERIFY(QFile::copy(QStringLiteral(ZRN_SOURCE_DIR "/docs/sample.zrn"), design));
-        GuiFixture fixture(design);
-        fixture.main().actions().mnuFileSave->trigger();
+        SavedDesign sample(QStringLiteral(ZRN_SOURCE_DIR "/docs/sample.zrn"));
+        GuiFixture& fixture = *sample.fixture;
+        const QString& code = sample.program;
         replaceInFile(code, "[radiobutton2.click]\r\n", "[radiobutton2.click]\r\nnotice \"Medium it is\"\r\n");
         replaceInFile(code, "[radiobutton3.click]\r\n", "[radiobutton3.click]\r\nnotice \"Large it is\"\r\n");
 
@@ -166,13 +149,10 @@ private slots:
     // Several saves, each after a rename, a reorder or a deletion: the code
     // written once for each control stays with it throughout.
     void codeFollowsItsControlsFromSaveToSave() {
-        QTemporaryDir folder;
-        const QString design = folder.filePath(QStringLiteral("order.zrn"));
-        const QString code = folder.filePath(QStringLiteral("order.bas"));
-        QVERIFY(QFile::copy(QStringLiteral(ZRN_SOURCE_DIR "/docs/sample.zrn"), design));
-        GuiFixture fixture(design);
+        SavedDesign sample(QStringLiteral(ZRN_SOURCE_DIR "/docs/sample.zrn"));
+        GuiFixture& fixture = *sample.fixture;
+        const QString& code = sample.program;
         QAction* save = fixture.main().actions().mnuFileSave;
-        save->trigger();
         const QStringList texts{QStringLiteral("Small"), QStringLiteral("Medium"), QStringLiteral("Large"),
                                 QStringLiteral("&Order"), QStringLiteral("Cancel")};
         const char* const labels[] = {"radiobutton1", "radiobutton2", "radiobutton3", "button1", "button2"};

@@ -16,19 +16,7 @@
 
 namespace {
 
-QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
 const QString kUntitled = QStringLiteral("LB Brolan v1.0 - Untitled");
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-}
 
 // A program written by hand, with one window the designer can import.
 const QByteArray kHandWritten =

@@ -28,12 +28,6 @@ QString recoveryFolder() { return RecoveryStore::defaultFolder(); }
 
 QStringList copies() { return QDir(recoveryFolder()).entryList({QStringLiteral("*.recovery")}, QDir::Files); }
 
-QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
 // The captions of the designs the copies hold.
 QSet<QString> copiedCaptions() {
     QSet<QString> captions;

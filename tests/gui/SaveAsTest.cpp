@@ -7,37 +7,13 @@
 
 #include "GuiFixture.h"
 #include "GuiTestMain.h"
+#include "SavedDesign.h"
 #include "app/MainActions.h"
 #include "canvas/frmDesigner.h"
 
 namespace {
 
-QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-}
-
 const QString kCaptionPrefix = QStringLiteral("LB Brolan v1.0 - ");
-
-// A design opened from form.zrn and saved once, so that form.bas is as generated.
-struct SavedDesign {
-    SavedDesign() {
-        QFile::copy(QStringLiteral(ZRN_TEST_DATA "/fuller.zrn"), design);
-        fixture = std::make_unique<GuiFixture>(design);
-        fixture->main().actions().mnuFileSave->trigger();
-    }
-    QTemporaryDir folder;
-    QString design = folder.filePath(QStringLiteral("form.zrn"));
-    QString program = folder.filePath(QStringLiteral("form.bas"));
-    std::unique_ptr<GuiFixture> fixture;
-};
 
 }  // namespace
 

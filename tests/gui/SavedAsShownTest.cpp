@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -321,8 +322,11 @@ private slots:
             const QColor window = shown->client()->palette().color(QPalette::Window);
             const QColor graphic =
                 shown->client()->findChild<QWidget*>(QStringLiteral("graphicbox1"))->palette().color(QPalette::Window);
+            // Closing deletes it later; the next look must find a new one.
+            const QPointer<WindowPreview> closing = shown;
             shown->close();
-            QTest::qWait(0);
+            const bool gone = QTest::qWaitFor([&closing] { return closing.isNull(); });
+            QTest::qVerify(gone, "gone", "the closed preview is deleted", __FILE__, __LINE__);
             return std::pair(window, graphic);
         };
         code.refresh();

@@ -25,12 +25,6 @@
 
 namespace {
 
-QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
 const QString kRunMode = QStringLiteral("Form is in Run mode.");
 
 }  // namespace
