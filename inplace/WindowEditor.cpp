@@ -65,6 +65,7 @@ bool WindowEditor::edit() {
     }
     if (error_.empty()) editMenus();
     if (error_.empty()) addControls();
+    if (error_.empty()) renameReferences();
     if (error_.empty()) addStubs();
     return error_.empty();
 }
@@ -190,7 +191,7 @@ void WindowEditor::editMenus() {
         } else if (!places_.menus.empty()) {
             const TextRange first = places_.menus.front();
             const std::string separator = places_.lineEnding + indentationOf(first.begin);
-            if (now_.hasMenuBar()) edits_.push_back({first, menus.menuBar(now_, separator)});
+            if (now_.hasMenuBar()) edits_.push_back({first, renamed(menus.menuBar(now_, separator))});
             else edits_.push_back({removedRange(program_, first), ""});
             for (size_t m = 1; m < places_.menus.size(); ++m)
                 edits_.push_back({removedRange(program_, places_.menus[m]), ""});
@@ -198,7 +199,8 @@ void WindowEditor::editMenus() {
             const size_t lineStart = places_.openLineStart;
             const std::string indentation = indentationOf(lineStart);
             edits_.push_back({{lineStart, lineStart},
-                              indentation + menus.menuBar(now_, places_.lineEnding + indentation) + places_.lineEnding});
+                              indentation + renamed(menus.menuBar(now_, places_.lineEnding + indentation)) +
+                                  places_.lineEnding});
         }
     }
     if (atOpen_.popupMenuTable != now_.popupMenuTable) {
@@ -207,7 +209,7 @@ void WindowEditor::editMenus() {
             fail("the popup menu holds what the designer cannot write back (see the import report): change it in "
                  "the program's text");
         else if (!now_.hasPopupMenu()) fail("the popup menu cannot be taken out of a program opened in place");
-        else edits_.push_back({*places_.popupmenu, menus.popupMenu(now_)});
+        else edits_.push_back({*places_.popupmenu, renamed(menus.popupMenu(now_))});
     }
     stubs_.insert(stubs_.end(), menus.stubs().begin(), menus.stubs().end());
 }
@@ -257,8 +259,8 @@ void WindowEditor::editControl(const ControlPlace& place, const PlacedControl& a
         editText(place, atOpen.text, now.text);
 }
 
-// A renamed control: the name after its handle's "." in its statement; its
-// handler labels and the code that uses the old name stay as they are.
+// A renamed control: the name after its handle's "." in its statement, and
+// every reference to it (see renameReferences).
 void WindowEditor::editName(const ControlPlace& place, const PlacedControl& atOpen, size_t nowPosition) {
     const PlacedControl& now = now_.controls[nowPosition];
     if (atOpen.name == now.name) return;
@@ -269,7 +271,52 @@ void WindowEditor::editName(const ControlPlace& place, const PlacedControl& atOp
     const std::string name = now.name.empty() ? runningName(now_, nowPosition) : now.name;
     const TextRange extension{place.handleRange.end - place.extension.size(), place.handleRange.end};
     edits_.push_back({extension, name});
-    notes_.push_back(place.handle + " is renamed " + name + ": the code that names it is as it was");
+    renames_.controls.push_back({place.extension, name});
+    // The array of its items, when it is named after the control.
+    const std::string lowerName = lowerAscii(place.extension);
+    const std::string_view statement = lowerProgram().substr(place.statement.begin, place.statement.end - place.statement.begin);
+    for (size_t at = statement.find(lowerName + "$("); at != std::string_view::npos;
+         at = statement.find(lowerName + "$(", at + 1))
+        if (at == 0 || !isNameCharacter(statement[at - 1])) renameScope_.arrays.push_back(lowerName);
+    notes_.push_back(place.handle + " is renamed " + name + ", with its branch labels and the code that names it");
+}
+
+// The program's references to the renamed controls, all at once: their
+// handles after the window's, the branch labels that start with their
+// names and the arrays named after them. A new name the program already
+// uses that way would join two controls' code: that is refused.
+void WindowEditor::renameReferences() {
+    if (renames_.controls.empty()) return;
+    renames_.handleFrom = renames_.handleTo = places_.handle.substr(1);
+    NameChanges taken = renames_;
+    for (auto& renamed : taken.controls) renamed.from = renamed.to;
+    for (const NameReference& used : nameReferences(program_, taken, renameScope_)) {
+        const std::string word = lowerAscii(program_.substr(used.begin, used.end - used.begin));
+        const bool renamedToo = std::any_of(renames_.controls.begin(), renames_.controls.end(),
+                                            [&word](const auto& renamed) { return lowerAscii(renamed.from) == word; });
+        if (!renamedToo) {
+            fail("no control can be renamed " + used.to + ": the program already uses that name");
+            return;
+        }
+    }
+    const auto overlapsAnEdit = [this](const NameReference& reference) {
+        return std::any_of(edits_.begin(), edits_.end(), [&reference](const TextEdit& edit) {
+            return edit.range.begin == edit.range.end
+                       ? reference.begin < edit.range.begin && edit.range.begin < reference.end
+                       : reference.begin < edit.range.end && edit.range.begin < reference.end;
+        });
+    };
+    std::vector<TextEdit> references;
+    for (NameReference& reference : nameReferences(program_, renames_, renameScope_))
+        if (!overlapsAnEdit(reference) && program_.substr(reference.begin, reference.end - reference.begin) != reference.to)
+            references.push_back({{reference.begin, reference.end}, std::move(reference.to)});
+    edits_.insert(edits_.end(), references.begin(), references.end());
+}
+
+// A statement the designer writes anew names the renamed controls' labels
+// by their new names.
+std::string WindowEditor::renamed(const std::string& statement) const {
+    return withNamesChanged(statement, renames_, renameScope_);
 }
 
 void WindowEditor::editText(const ControlPlace& place, const std::string& atOpen, const std::string& now) {

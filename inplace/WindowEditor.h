@@ -8,6 +8,7 @@
 
 #include "TextEdits.h"
 #include "model/Design.h"
+#include "model/ReferenceRenames.h"
 #include "programimport/WindowPlaces.h"
 
 namespace zrn {
@@ -34,6 +35,8 @@ private:
     void insertBeforeOpen(const std::string& statement);
     void editControl(const ControlPlace& place, const PlacedControl& atOpen, size_t nowPosition);
     void editName(const ControlPlace& place, const PlacedControl& atOpen, size_t nowPosition);
+    void renameReferences();
+    std::string renamed(const std::string& statement) const;
     void editText(const ControlPlace& place, const std::string& atOpen, const std::string& now);
     void deleteControl(const ControlPlace& place);
     void editMenus();
@@ -58,6 +61,9 @@ private:
     std::vector<TextEdit> edits_;
     std::vector<std::string> notes_;
     std::vector<std::string> stubs_;
+    // The renamed controls, and which words of the program name them.
+    NameChanges renames_;
+    ReferenceScope renameScope_{.everyWord = false, .arrays = {}};
     std::string lowerProgram_;
     std::string error_;
 };

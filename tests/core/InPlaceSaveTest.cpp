@@ -79,11 +79,44 @@ std::vector<InPlaceCase> cases() {
          [](Design& d) { movePixels(control(d, K::Button, 1), 4, 2); },
          kHead + "button #w.ok, \"OK\", [ok], LR, 6, 18, 80, 25\r\n" + kTail,
          {}},
-        {"RenamedControlChangesItsHandleInPlace",
-         kHead + "button #w.ok, \"OK\", [ok], UL, 10, 20, 80, 25\r\n" + kTail,
-         [](Design& d) { control(d, K::Button, 1).name = "accept"; },
-         kHead + "button #w.accept, \"OK\", [ok], UL, 10, 20, 80, 25\r\n" + kTail,
-         {"#w.ok is renamed accept: the code that names it is as it was"}},
+        {"RenamedControlTakesItsCodeAlong",
+         kHead + "button #w.ok, \"OK\", [ok.click], UL, 10, 20, 80, 25\r\n" +
+             "listbox #w.ok2, ok2$(, [ok2], 10, 50, 80, 90\r\n" + kTail +
+             "[ok.click] ' ok pressed\r\n    ok = 1 : print #w.OK, \"ok\"\r\n    #w.ok \"!disable\" : #v.ok \"x\"\r\n"
+             "    h$ = \"#w.ok\" : goto [OK.Click]\r\n[ok2]\r\n    ok2$(1) = \"ok2\" : ok2$ = \"\" : wait\r\n",
+         [](Design& d) {
+             control(d, K::Button, 1).name = "accept";
+             control(d, K::ListBox, 1).name = "names";
+         },
+         kHead + "button #w.accept, \"OK\", [accept.click], UL, 10, 20, 80, 25\r\n" +
+             "listbox #w.names, names$(, [names], 10, 50, 80, 90\r\n" + kTail +
+             "[accept.click] ' ok pressed\r\n    ok = 1 : print #w.accept, \"ok\"\r\n"
+             "    #w.accept \"!disable\" : #v.ok \"x\"\r\n"
+             "    h$ = \"#w.accept\" : goto [accept.Click]\r\n[names]\r\n    names$(1) = \"ok2\" : ok2$ = \"\" : wait\r\n",
+         {"#w.ok is renamed accept, with its branch labels and the code that names it",
+          "#w.ok2 is renamed names, with its branch labels and the code that names it"}},
+        {"RenamedControlsSwapTheirNames",
+         kHead + "button #w.yes, \"Yes\", [yes], UL, 10, 20, 80, 25\r\nbutton #w.no, \"No\", [no], UL, 100, 20, 80, 25\r\n" +
+             kTail + "[yes] #w.no \"!disable\" : wait\r\n[no] #w.yes \"!disable\" : wait\r\n",
+         [](Design& d) {
+             control(d, K::Button, 1).name = "no";
+             control(d, K::Button, 2).name = "yes";
+         },
+         kHead + "button #w.no, \"Yes\", [no], UL, 10, 20, 80, 25\r\nbutton #w.yes, \"No\", [yes], UL, 100, 20, 80, 25\r\n" +
+             kTail + "[no] #w.yes \"!disable\" : wait\r\n[yes] #w.no \"!disable\" : wait\r\n",
+         {"#w.yes is renamed no, with its branch labels and the code that names it",
+          "#w.no is renamed yes, with its branch labels and the code that names it"}},
+        {"RenamedControlsLabelFollowsInTheMenuRewritten",
+         kHead + "menu #w, \"&File\", \"&Go\", [go.click]\r\nbutton #w.go, \"Go\", [go.click], UL, 10, 20, 80, 25\r\n" +
+             kTail + "[go.click] wait\r\n",
+         [](Design& d) {
+             control(d, K::Button, 1).name = "run";
+             d.menu(0, 2) = "E&xit";
+         },
+         kHead + "menu #w, \"&File\", \"&Go\", [run.click], \"E&xit\", [Exitclick]\r\n" +
+             "button #w.run, \"Go\", [run.click], UL, 10, 20, 80, 25\r\n" + kTail +
+             "[run.click] wait\r\n\r\n[Exitclick]\r\n'Place your code here\r\nWait\r\n",
+         {"#w.go is renamed run, with its branch labels and the code that names it"}},
         {"CaptionLiteralReplaced",
          kHead + "statictext #w.t, \"Name:\", 10, 10, 60, 20 ' the label\r\n" + kTail,
          [](Design& d) { control(d, K::StaticText, 1).text = "Say \"hi\""; },
@@ -243,6 +276,13 @@ TEST(InPlaceSave, ChangesItCannotWriteAreRefused) {
     };
     EXPECT_EQ(refusal([](Design& d) { d.popupMenuTable[0] = "Cut"; }),
               "a popup menu cannot be added to a program opened in place");
+    // Two controls' code would run together under one name.
+    const std::string twoNames = kHead + "button #w.ok, \"OK\", [ok], UL, 10, 20, 80, 25\r\n" + kTail + "[cancel] wait\r\n";
+    const InPlaceImport twoOpened = importProgramInPlace(twoNames, 0, Design{});
+    Design renamed = twoOpened.import.design;
+    control(renamed, K::Button, 1).name = "cancel";
+    EXPECT_EQ(saveInPlace(twoNames, twoOpened.places, twoOpened.import.design, renamed).error,
+              "no control can be renamed cancel: the program already uses that name");
     EXPECT_EQ(refusal([](Design& d) { d.fontName = "Arial"; }),
               "the window's font cannot be changed in a program opened in place yet");
 
