@@ -10,6 +10,7 @@
 #include "model/ControlNames.h"
 #include "model/NumberText.h"
 #include "model/Units.h"
+#include "model/WindowFont.h"
 #include "programimport/StatementTokens.h"
 
 namespace zrn {
@@ -118,7 +119,39 @@ void WindowEditor::editWindow() {
     }
     if (atOpen_.winType != now_.winType) replaceRange(places_.type, now_.winType);
     editColors();
-    if (atOpen_.fontName != now_.fontName) fail("the window's font cannot be changed in a program opened in place yet");
+    editFont();
+}
+
+// The font command in force gets the new font, or one is sent just after
+// the open statement, as the program sends its window's other commands.
+void WindowEditor::editFont() {
+    if (atOpen_.fontName == now_.fontName) return;
+    const std::string command = basicString("font " + WindowFont::read(now_.fontName).fontName());
+    if (!places_.fontExact)
+        fail("the window's font is set by a command the designer cannot rewrite (see the import report): change it "
+             "in the program's text");
+    else if (places_.font) replaceRange(*places_.font, command);
+    else insertAfterOpen(places_.printsCommands ? "print " + places_.handle + ", " + command
+                                                : places_.handle + " " + command);
+}
+
+// On a line of its own after the open statement's, or after a ":" when
+// more statements follow the open on its line.
+void WindowEditor::insertAfterOpen(const std::string& statement) {
+    size_t after = places_.open.end;
+    while (after < program_.size() && isLineBlank(program_[after])) ++after;
+    if (after < program_.size() && program_[after] != '\n' && program_[after] != '\'') {
+        edits_.push_back({{places_.open.end, places_.open.end}, " : " + statement});
+        return;
+    }
+    const std::string line = indentationOf(places_.openLineStart) + statement;
+    const size_t lineEnd = program_.find('\n', places_.open.end);
+    if (lineEnd == std::string_view::npos) {
+        edits_.push_back({{program_.size(), program_.size()}, places_.lineEnding + line});
+        return;
+    }
+    const bool crLf = lineEnd > 0 && program_[lineEnd - 1] == '\r';
+    edits_.push_back({{lineEnd + 1, lineEnd + 1}, line + (crLf ? "\r\n" : "\n")});
 }
 
 // A changed colour's assignment in force gets the colour's name, or one
@@ -274,7 +307,8 @@ void WindowEditor::editName(const ControlPlace& place, const PlacedControl& atOp
     renames_.controls.push_back({place.extension, name});
     // The array of its items, when it is named after the control.
     const std::string lowerName = lowerAscii(place.extension);
-    const std::string_view statement = lowerProgram().substr(place.statement.begin, place.statement.end - place.statement.begin);
+    const std::string_view statement =
+        std::string_view(lowerProgram()).substr(place.statement.begin, place.statement.end - place.statement.begin);
     for (size_t at = statement.find(lowerName + "$("); at != std::string_view::npos;
          at = statement.find(lowerName + "$(", at + 1))
         if (at == 0 || !isNameCharacter(statement[at - 1])) renameScope_.arrays.push_back(lowerName);

@@ -33,6 +33,8 @@ private:
     void editSize(const std::optional<ArgumentPlace>& place, float atOpen, float now, std::string_view name);
     void editColors();
     void insertBeforeOpen(const std::string& statement);
+    void editFont();
+    void insertAfterOpen(const std::string& statement);
     void editControl(const ControlPlace& place, const PlacedControl& atOpen, size_t nowPosition);
     void editName(const ControlPlace& place, const PlacedControl& atOpen, size_t nowPosition);
     void renameReferences();

@@ -235,6 +235,31 @@ std::vector<InPlaceCase> cases() {
          },
          "BackgroundColor$ = \"Cyan\" ' the face\r\nTextboxColor$ = \"Yellow\"\r\nopen \"x\" for window as #w\r\nwait\r\n",
          {}},
+        {"FontCommandInForceRewritten",
+         kHead + "open \"Demo\" for window as #w\r\n#w \"font ms_sans_serif 8\"\r\n#w \"font arial 10\" ' the one\r\nwait\r\n",
+         [](Design& d) { d.fontName = "Courier_New 10 italic bold"; },
+         kHead + "open \"Demo\" for window as #w\r\n#w \"font ms_sans_serif 8\"\r\n#w \"font Courier_New 10 italic bold\" ' the one\r\nwait\r\n",
+         {}},
+        {"FontPrintedCommandRewritten",
+         kHead + "open \"Demo\" for window as #w\r\nprint #w, \"font arial 10\"\r\nwait\r\n",
+         [](Design& d) { d.fontName = "Times_New_Roman 12"; },
+         kHead + "open \"Demo\" for window as #w\r\nprint #w, \"font Times_New_Roman 12\"\r\nwait\r\n",
+         {}},
+        {"FontAddedAfterTheOpenLine",
+         kHead + "  open \"Demo\" for window as #w ' main\n  #w \"trapclose [quit]\"\n  wait\n",
+         [](Design& d) { d.fontName = "Courier_New 10 italic bold"; },
+         kHead + "  open \"Demo\" for window as #w ' main\n  #w \"font Courier_New 10 italic bold\"\n  #w \"trapclose [quit]\"\n  wait\n",
+         {}},
+        {"FontAddedAfterTheOpenOnItsLine",
+         kHead + "open \"Demo\" for window as #w : print #w, \"trapclose [quit]\" : wait",
+         [](Design& d) { d.fontName = "Arial 9"; },
+         kHead + "open \"Demo\" for window as #w : print #w, \"font Arial 9\" : print #w, \"trapclose [quit]\" : wait",
+         {}},
+        {"FontAddedAfterTheLastLine",
+         kHead + "open \"Demo\" for window as #w",
+         [](Design& d) { d.fontName = "Arial 9"; },
+         kHead + "open \"Demo\" for window as #w\r\n#w \"font Arial 9\"",
+         {}},
         {"WindowType",
          kHead + kTail,
          [](Design& d) { d.winType = "dialog"; },
@@ -283,8 +308,14 @@ TEST(InPlaceSave, ChangesItCannotWriteAreRefused) {
     control(renamed, K::Button, 1).name = "cancel";
     EXPECT_EQ(saveInPlace(twoNames, twoOpened.places, twoOpened.import.design, renamed).error,
               "no control can be renamed cancel: the program already uses that name");
-    EXPECT_EQ(refusal([](Design& d) { d.fontName = "Arial"; }),
-              "the window's font cannot be changed in a program opened in place yet");
+    // A font the program works out as it runs.
+    const std::string worked = kHead + "open \"Demo\" for window as #w\r\n#w \"font \"; face$\r\nwait\r\n";
+    const InPlaceImport workedOpened = importProgramInPlace(worked, 0, Design{});
+    Design fontChanged = workedOpened.import.design;
+    fontChanged.fontName = "Arial 9";
+    EXPECT_EQ(saveInPlace(worked, workedOpened.places, workedOpened.import.design, fontChanged).error,
+              "the window's font is set by a command the designer cannot rewrite (see the import report): change it "
+              "in the program's text");
 
     // An item the import left out would be lost by rewriting the menu.
     const std::string lossy = kHead + "menu #w, \"&File\", \"Open \" + name$, [item], \"E&xit\", [quit]\r\n" + kTail;
