@@ -131,8 +131,7 @@ void WindowEditor::editFont() {
         fail("the window's font is set by a command the designer cannot rewrite (see the import report): change it "
              "in the program's text");
     else if (places_.font) replaceRange(*places_.font, command);
-    else insertAfterOpen(places_.printsCommands ? "print " + places_.handle + ", " + command
-                                                : places_.handle + " " + command);
+    else insertAfterOpen(windowCommand(command));
 }
 
 // On a line of its own after the open statement's, or after a ":" when
@@ -237,14 +236,34 @@ void WindowEditor::editMenus() {
         }
     }
     if (atOpen_.popupMenuTable != now_.popupMenuTable) {
-        if (!places_.popupmenu) fail("a popup menu cannot be added to a program opened in place");
+        if (!places_.popupmenu) addPopupMenu(menus);
         else if (!places_.popupExact)
             fail("the popup menu holds what the designer cannot write back (see the import report): change it in "
                  "the program's text");
-        else if (!now_.hasPopupMenu()) fail("the popup menu cannot be taken out of a program opened in place");
+        else if (!now_.hasPopupMenu()) edits_.push_back({removedRange(program_, *places_.popupmenu), ""});
         else edits_.push_back({*places_.popupmenu, renamed(menus.popupMenu(now_))});
     }
     stubs_.insert(stubs_.end(), menus.stubs().begin(), menus.stubs().end());
+}
+
+// As the designer writes it: the right button sent to a section at the
+// end that shows the menu.
+void WindowEditor::addPopupMenu(MenuStatements& menus) {
+    if (places_.rightButtonHooked) {
+        fail("the program already sends the window's right button elsewhere: add the popup menu in the program's "
+             "text");
+        return;
+    }
+    std::string label = "[popupMenu]";
+    for (int number = 2; lowerProgram().find(lowerAscii(label)) != std::string::npos; ++number)
+        label = "[popupMenu" + integerText(number) + "]";
+    insertAfterOpen(windowCommand(basicString("when rightButtonUp " + label)));
+    stubs_.push_back(label + places_.lineEnding + menus.popupMenu(now_) + places_.lineEnding + "Wait");
+}
+
+// A command to the window, sent as the program sends its others.
+std::string WindowEditor::windowCommand(const std::string& command) const {
+    return places_.printsCommands ? "print " + places_.handle + ", " + command : places_.handle + " " + command;
 }
 
 WindowEditor::Geometry WindowEditor::written(const Design& design, const PlacedControl& control,

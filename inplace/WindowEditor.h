@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "MenuStatements.h"
 #include "TextEdits.h"
 #include "model/Design.h"
 #include "model/ReferenceRenames.h"
@@ -42,6 +43,8 @@ private:
     void editText(const ControlPlace& place, const std::string& atOpen, const std::string& now);
     void deleteControl(const ControlPlace& place);
     void editMenus();
+    void addPopupMenu(MenuStatements& menus);
+    std::string windowCommand(const std::string& command) const;
     void addControls();
     void addStubs();
     std::string indentationOf(size_t at) const;

@@ -125,6 +125,7 @@ void WindowCommands::hookPopup(size_t statement, std::string_view command, bool 
     const std::string_view event = trimmedSpaces(command);
     const size_t blank = event.find(' ');
     if (lowerAscii(event.substr(0, blank)) != "rightbuttonup") return;
+    if (window) rightButtonHooked_ = true;
     if (!finished) {
         report_.add(scan_.statement(statement),
                     "no popup menu: the branch is worked out only when the program runs");

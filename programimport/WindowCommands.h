@@ -30,6 +30,8 @@ public:
     // command sets the font.
     std::optional<TextRange> fontString() const { return fontString_; }
     bool fontExact() const { return fontExact_; }
+    // Whether the program sends the window "when rightButtonUp".
+    bool rightButtonHooked() const { return rightButtonHooked_; }
     // Whether the window's commands are print statements ("print #w, ...").
     bool printsCommands() const { return printsCommands_; }
 
@@ -60,6 +62,7 @@ private:
     std::optional<TextRange> fontString_;
     bool fontExact_ = true;
     bool printsCommands_ = false;
+    bool rightButtonHooked_ = false;
 };
 
 }  // namespace zrn

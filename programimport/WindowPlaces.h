@@ -67,6 +67,9 @@ struct WindowPlaces {
     // is one string alone; fontExact is false when another command sets it.
     std::optional<TextRange> font;
     bool fontExact = true;
+    // The program sends the window "when rightButtonUp", which a popup menu
+    // added here would take over.
+    bool rightButtonHooked = false;
     // The window's commands are print statements ("print #w, "..."") rather
     // than "#w "..."".
     bool printsCommands = false;

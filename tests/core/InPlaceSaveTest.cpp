@@ -260,6 +260,22 @@ std::vector<InPlaceCase> cases() {
          [](Design& d) { d.fontName = "Arial 9"; },
          kHead + "open \"Demo\" for window as #w\r\n#w \"font Arial 9\"",
          {}},
+        {"PopupMenuAddedAsTheDesignerWritesIt",
+         kHead + "open \"Demo\" for window as #w\r\nprint #w, \"trapclose [quit]\"\r\nwait\r\n[popupMenu] wait\r\n",
+         [](Design& d) {
+             d.popupMenuTable[0] = "Cut";
+             d.popupMenuTable[1] = "Paste";
+         },
+         kHead + "open \"Demo\" for window as #w\r\nprint #w, \"when rightButtonUp [popupMenu2]\"\r\n" +
+             "print #w, \"trapclose [quit]\"\r\nwait\r\n[popupMenu] wait\r\n\r\n[popupMenu2]\r\n" +
+             "popupmenu \"Cut\", [Cutclick], \"Paste\", [Pasteclick]\r\nWait\r\n\r\n" +
+             "[Cutclick]\r\n'Place your code here\r\nWait\r\n\r\n[Pasteclick]\r\n'Place your code here\r\nWait\r\n",
+         {}},
+        {"PopupMenuRemovedTakesItsStatement",
+         kHead + "open \"Demo\" for window as #w\r\n#w \"when rightButtonUp [pop]\"\r\nwait\r\n[pop]\r\n  popupmenu \"Cut\", [cut]\r\n  wait\r\n",
+         [](Design& d) { d.popupMenuTable[0].clear(); },
+         kHead + "open \"Demo\" for window as #w\r\n#w \"when rightButtonUp [pop]\"\r\nwait\r\n[pop]\r\n  wait\r\n",
+         {}},
         {"WindowType",
          kHead + kTail,
          [](Design& d) { d.winType = "dialog"; },
@@ -284,45 +300,39 @@ TEST_P(InPlaceSaveCases, SavesExactly) {
     const ProgramImport again = importProgram(saved.program, size_t{0}, Design{});
     ASSERT_TRUE(again.imported);
     EXPECT_EQ(again.design.controls.size(), now.controls.size());
+    EXPECT_EQ(again.design.menuTable, now.menuTable);
+    EXPECT_EQ(again.design.popupMenuTable, now.popupMenuTable);
 }
 
 INSTANTIATE_TEST_SUITE_P(InPlaceSave, InPlaceSaveCases, testing::ValuesIn(cases()),
                          [](const testing::TestParamInfo<InPlaceCase>& info) { return info.param.name; });
 
 TEST(InPlaceSave, ChangesItCannotWriteAreRefused) {
-    const std::string program = kHead + "button #w.ok, \"OK\", [ok], UL, 10, 20, 80, 25\r\n" + kTail;
-    const InPlaceImport opened = importProgramInPlace(program, 0, Design{});
-    const auto refusal = [&](const std::function<void(Design&)>& edit) {
+    const auto refusal = [](const std::string& program, const std::function<void(Design&)>& edit) {
+        const InPlaceImport opened = importProgramInPlace(program, 0, Design{});
         Design now = opened.import.design;
         edit(now);
         const InPlaceSave saved = saveInPlace(program, opened.places, opened.import.design, now);
         EXPECT_EQ(saved.program, "");
         return saved.error;
     };
-    EXPECT_EQ(refusal([](Design& d) { d.popupMenuTable[0] = "Cut"; }),
-              "a popup menu cannot be added to a program opened in place");
+    // The right button already does something else.
+    EXPECT_EQ(refusal(kHead + "open \"Demo\" for graphics as #w\r\n#w \"when rightButtonUp [erase]\"\r\nwait\r\n",
+                      [](Design& d) { d.popupMenuTable[0] = "Cut"; }),
+              "the program already sends the window's right button elsewhere: add the popup menu in the program's "
+              "text");
     // Two controls' code would run together under one name.
-    const std::string twoNames = kHead + "button #w.ok, \"OK\", [ok], UL, 10, 20, 80, 25\r\n" + kTail + "[cancel] wait\r\n";
-    const InPlaceImport twoOpened = importProgramInPlace(twoNames, 0, Design{});
-    Design renamed = twoOpened.import.design;
-    control(renamed, K::Button, 1).name = "cancel";
-    EXPECT_EQ(saveInPlace(twoNames, twoOpened.places, twoOpened.import.design, renamed).error,
+    EXPECT_EQ(refusal(kHead + "button #w.ok, \"OK\", [ok], UL, 10, 20, 80, 25\r\n" + kTail + "[cancel] wait\r\n",
+                      [](Design& d) { control(d, K::Button, 1).name = "cancel"; }),
               "no control can be renamed cancel: the program already uses that name");
     // A font the program works out as it runs.
-    const std::string worked = kHead + "open \"Demo\" for window as #w\r\n#w \"font \"; face$\r\nwait\r\n";
-    const InPlaceImport workedOpened = importProgramInPlace(worked, 0, Design{});
-    Design fontChanged = workedOpened.import.design;
-    fontChanged.fontName = "Arial 9";
-    EXPECT_EQ(saveInPlace(worked, workedOpened.places, workedOpened.import.design, fontChanged).error,
+    EXPECT_EQ(refusal(kHead + "open \"Demo\" for window as #w\r\n#w \"font \"; face$\r\nwait\r\n",
+                      [](Design& d) { d.fontName = "Arial 9"; }),
               "the window's font is set by a command the designer cannot rewrite (see the import report): change it "
               "in the program's text");
-
     // An item the import left out would be lost by rewriting the menu.
-    const std::string lossy = kHead + "menu #w, \"&File\", \"Open \" + name$, [item], \"E&xit\", [quit]\r\n" + kTail;
-    const InPlaceImport menuOpened = importProgramInPlace(lossy, 0, Design{});
-    Design now = menuOpened.import.design;
-    now.menu(0, 1) = "Quit";
-    EXPECT_EQ(saveInPlace(lossy, menuOpened.places, menuOpened.import.design, now).error,
+    EXPECT_EQ(refusal(kHead + "menu #w, \"&File\", \"Open \" + name$, [item], \"E&xit\", [quit]\r\n" + kTail,
+                      [](Design& d) { d.menu(0, 1) = "Quit"; }),
               "the menus hold what the designer cannot write back (see the import report): change them in the "
               "program's text");
 }
