@@ -90,7 +90,7 @@ bool edit(zrn::Design& design, std::mt19937& random) {
         design.controls.push_back(button);
     }
     if (chance(20) && design.hasMenuBar()) design.menu(0, 1) = design.menu(0, 1).empty() ? "New" : "Renamed";
-    if (chance(20) && design.hasPopupMenu()) std::swap(design.popupMenuTable[0], design.popupMenuTable[1]);
+    if (chance(20) && !design.popupMenuTable[1].empty()) std::swap(design.popupMenuTable[0], design.popupMenuTable[1]);
     if (chance(10)) {
         if (design.hasPopupMenu()) design.popupMenuTable.fill({});
         else design.popupMenuTable[0] = "Cut";
