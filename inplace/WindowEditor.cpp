@@ -359,9 +359,20 @@ void WindowEditor::renameReferences() {
                        : reference.begin < edit.range.end && edit.range.begin < reference.end;
         });
     };
+    // A caption that says "[ok]" names no label.
+    std::vector<TextRange> texts;
+    if (places_.caption) texts.push_back(*places_.caption);
+    for (const ControlPlace& place : places_.controls)
+        if (place.text) texts.push_back(place.text->range);
+    const auto inAText = [&texts](const NameReference& reference) {
+        return std::any_of(texts.begin(), texts.end(), [&reference](const TextRange& text) {
+            return text.begin <= reference.begin && reference.end <= text.end;
+        });
+    };
     std::vector<TextEdit> references;
     for (NameReference& reference : nameReferences(program_, renames_, renameScope_))
-        if (!overlapsAnEdit(reference) && program_.substr(reference.begin, reference.end - reference.begin) != reference.to)
+        if (!overlapsAnEdit(reference) && !inAText(reference) &&
+            program_.substr(reference.begin, reference.end - reference.begin) != reference.to)
             references.push_back({{reference.begin, reference.end}, std::move(reference.to)});
     edits_.insert(edits_.end(), references.begin(), references.end());
 }

@@ -81,7 +81,7 @@ std::vector<InPlaceCase> cases() {
          {}},
         {"RenamedControlTakesItsCodeAlong",
          kHead + "button #w.ok, \"OK\", [ok.click], UL, 10, 20, 80, 25\r\n" +
-             "listbox #w.ok2, ok2$(, [ok2], 10, 50, 80, 90\r\n" + kTail +
+             "listbox #w.ok2, ok2$(, [ok2], 10, 50, 80, 90\r\nstatictext #w.t, \"Press [ok.click]\", 10, 150, 90, 20\r\n" + kTail +
              "[ok.click] ' ok pressed\r\n    ok = 1 : print #w.OK, \"ok\"\r\n    #w.ok \"!disable\" : #v.ok \"x\"\r\n"
              "    h$ = \"#w.ok\" : goto [OK.Click]\r\n[ok2]\r\n    ok2$(1) = \"ok2\" : ok2$ = \"\" : wait\r\n",
          [](Design& d) {
@@ -89,7 +89,7 @@ std::vector<InPlaceCase> cases() {
              control(d, K::ListBox, 1).name = "names";
          },
          kHead + "button #w.accept, \"OK\", [accept.click], UL, 10, 20, 80, 25\r\n" +
-             "listbox #w.names, names$(, [names], 10, 50, 80, 90\r\n" + kTail +
+             "listbox #w.names, names$(, [names], 10, 50, 80, 90\r\nstatictext #w.t, \"Press [ok.click]\", 10, 150, 90, 20\r\n" + kTail +
              "[accept.click] ' ok pressed\r\n    ok = 1 : print #w.accept, \"ok\"\r\n"
              "    #w.accept \"!disable\" : #v.ok \"x\"\r\n"
              "    h$ = \"#w.accept\" : goto [accept.Click]\r\n[names]\r\n    names$(1) = \"ok2\" : ok2$ = \"\" : wait\r\n",
