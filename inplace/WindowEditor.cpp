@@ -240,10 +240,28 @@ void WindowEditor::editMenus() {
         else if (!places_.popupExact)
             fail("the popup menu holds what the designer cannot write back (see the import report): change it in "
                  "the program's text");
-        else if (!now_.hasPopupMenu()) edits_.push_back({removedRange(program_, *places_.popupmenu), ""});
+        else if (!now_.hasPopupMenu()) removePopupMenu();
         else edits_.push_back({*places_.popupmenu, renamed(menus.popupMenu(now_))});
     }
     stubs_.insert(stubs_.end(), menus.stubs().begin(), menus.stubs().end());
+}
+
+// Its statement goes; the branch to it stays. Where the program holds
+// another popupmenu statement, which a branch label defined twice could
+// reach instead, the user decides.
+void WindowEditor::removePopupMenu() {
+    const TextRange statement = *places_.popupmenu;
+    const std::string_view lower = lowerProgram();
+    for (size_t at = lower.find("popupmenu"); at != std::string_view::npos; at = lower.find("popupmenu", at + 1)) {
+        const bool word = (at == 0 || !isNameCharacter(lower[at - 1])) &&
+                          (at + 9 == lower.size() || !isNameCharacter(lower[at + 9]));
+        if (word && (at < statement.begin || at >= statement.end)) {
+            fail("the popup menu cannot be taken away: the program holds another popupmenu statement, which the "
+                 "right button might show instead");
+            return;
+        }
+    }
+    edits_.push_back({removedRange(program_, statement), ""});
 }
 
 // As the designer writes it: the right button sent to a section at the

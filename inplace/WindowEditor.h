@@ -44,6 +44,7 @@ private:
     void deleteControl(const ControlPlace& place);
     void editMenus();
     void addPopupMenu(MenuStatements& menus);
+    void removePopupMenu();
     std::string windowCommand(const std::string& command) const;
     void addControls();
     void addStubs();

@@ -321,6 +321,12 @@ TEST(InPlaceSave, ChangesItCannotWriteAreRefused) {
                       [](Design& d) { d.popupMenuTable[0] = "Cut"; }),
               "the program already sends the window's right button elsewhere: add the popup menu in the program's "
               "text");
+    // Another popupmenu statement the right button might show instead.
+    EXPECT_EQ(refusal(kHead + "open \"Demo\" for window as #w\r\n#w \"when rightButtonUp [pop]\"\r\nwait\r\n" +
+                          "[pop] popupmenu \"Cut\", [cut] : wait\r\n[pop] popupmenu \"Copy\", [copy] : wait\r\n",
+                      [](Design& d) { d.popupMenuTable[0].clear(); }),
+              "the popup menu cannot be taken away: the program holds another popupmenu statement, which the right "
+              "button might show instead");
     // Two controls' code would run together under one name.
     EXPECT_EQ(refusal(kHead + "button #w.ok, \"OK\", [ok], UL, 10, 20, 80, 25\r\n" + kTail + "[cancel] wait\r\n",
                       [](Design& d) { control(d, K::Button, 1).name = "cancel"; }),
