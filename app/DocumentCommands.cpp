@@ -54,8 +54,13 @@ DocumentCommands::DocumentCommands(QWidget& window, DesignDocument& document, fr
         RecoveryStore::defaultFolder(), document_.design(),
         [this] {
             const auto output = zrn::GenerateCode(document_.design(), zrn::currentGeneralDateText());
-            return RecoveryCopy{m_sFileName, SavePath, designPath, QDateTime::currentDateTime(),
-                                QString::fromStdString(output.DesignText)};
+            RecoveryCopy copy{m_sFileName, SavePath, designPath, QDateTime::currentDateTime(),
+                              QString::fromStdString(output.DesignText), std::nullopt};
+            if (inPlace_)
+                copy.inPlace = RecoveryCopy::InPlace{
+                    qint64(inPlace_->window()), QByteArray::fromStdString(inPlace_->bytes()),
+                    QString::fromStdString(zrn::GenerateCode(inPlace_->design(), "").DesignText)};
+            return copy;
         },
         recoveryTiming, this);
     connect(recovery_, &RecoveryKeeper::writeFailed, this, [this](const QString& reason) {
@@ -105,19 +110,38 @@ bool DocumentCommands::startNewDesignFile(const QString& path) {
 bool DocumentCommands::recoverLeftDesign() {
     const auto copy = offerRecovery(&window_, platform_.dialogs, recovery_->store());
     if (!copy) return false;
-    // A recovered design is saved as a design, never into a program opened
-    // in place, which a save would then refuse to write over.
     inPlace_.reset();
     zrn::Design recovered = freshDesign(document_.design());
     zrn::readDesignText(copy->designText.toStdString(), recovered);
+    const bool inPlace = copy->inPlace && resumeInPlace(*copy->inPlace, recovered);
     document_.load(std::move(recovered));
     recovery_->markRecovered();
     // Modified until saved: Save writes where the design would have gone.
     document_.undoStack().resetClean();
     SavePath = copy->savePath;
-    designPath = copy->designPath;
+    designPath = inPlace ? QString() : copy->designPath;
+    // The original the session kept at its first save stays the original.
+    originalKept_ = inPlace && QFileInfo::exists(SavePath + QLatin1Char('~'));
     setFileName(copy->fileName);
     return true;
+}
+
+// The program the recovered design was edited in, as the session that
+// ended had it: Save writes into it, unless it changed on the disk since.
+bool DocumentCommands::resumeInPlace(const RecoveryCopy::InPlace& copied, const zrn::Design& recovered) {
+    zrn::Design base = recovered;
+    zrn::readDesignText(copied.baseDesignText.toStdString(), base);
+    std::string error = "the window is not one of the program's";
+    if (copied.window >= 0)
+        inPlace_ = zrn::ProgramInPlace::resume(copied.programBytes.toStdString(), size_t(copied.window), base, error);
+    if (inPlace_) return true;
+    // Saved as a design, never into the program, which stays as it is.
+    platform_.dialogs.message(&window_, kAppTitle,
+                              QStringLiteral("The recovered design cannot be saved into its program again: %1. Save "
+                                             "it as a new design.")
+                                  .arg(QString::fromStdString(error)),
+                              Dialogs::Icon::Exclamation);
+    return false;
 }
 
 void DocumentCommands::offerWaitingCopy() {

@@ -10,6 +10,7 @@
 #include "KeptCode.h"
 #include "OnDiskCheck.h"
 #include "ProgramSettings.h"
+#include "RecoveryCopy.h"
 #include "RecoveryTiming.h"
 #include "inplace/ProgramInPlace.h"
 #include "platform/Platform.h"
@@ -108,6 +109,7 @@ private:
     bool startNewDesignFile(const QString& path);
     void replaceByFile(const QString& path);
     bool recoverLeftDesign();
+    bool resumeInPlace(const RecoveryCopy::InPlace& copied, const zrn::Design& recovered);
     void offerWaitingCopy();
     // What the status bar says of a recovered design, with the copies that
     // still wait for their turn.

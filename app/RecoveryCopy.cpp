@@ -35,18 +35,33 @@ bool isWholeDesignText(const QString& text) {
     return zrn::designFileText(design) == bytes;
 }
 
+// The in-place part's values as the header holds them, which the checksum
+// covers too.
+QStringList inPlaceTexts(const RecoveryCopy::InPlace& inPlace) {
+    return {QString::number(inPlace.window), QString::fromLatin1(inPlace.programBytes.toBase64()),
+            inPlace.baseDesignText};
+}
+
 }  // namespace
 
 QByteArray RecoveryCopy::toBytes() const {
     const QString written = writtenAt.toUTC().toString(Qt::ISODateWithMs);
     const QByteArray design = designText.toUtf8();
-    const QJsonObject header{{QStringLiteral("format"), kFormat},
-                             {QStringLiteral("fileName"), fileName},
-                             {QStringLiteral("savePath"), savePath},
-                             {QStringLiteral("designPath"), designPath},
-                             {QStringLiteral("writtenAt"), written},
-                             {QStringLiteral("length"), qint64(design.size())},
-                             {QStringLiteral("checksum"), checksumOf({fileName, savePath, designPath, written}, design)}};
+    QStringList names{fileName, savePath, designPath, written};
+    QJsonObject header{{QStringLiteral("format"), kFormat},
+                       {QStringLiteral("fileName"), fileName},
+                       {QStringLiteral("savePath"), savePath},
+                       {QStringLiteral("designPath"), designPath},
+                       {QStringLiteral("writtenAt"), written},
+                       {QStringLiteral("length"), qint64(design.size())}};
+    if (inPlace) {
+        const QStringList texts = inPlaceTexts(*inPlace);
+        header.insert(QStringLiteral("inPlace"), QJsonObject{{QStringLiteral("window"), inPlace->window},
+                                                             {QStringLiteral("program"), texts[1]},
+                                                             {QStringLiteral("base"), texts[2]}});
+        names << texts;
+    }
+    header.insert(QStringLiteral("checksum"), checksumOf(names, design));
     return QJsonDocument(header).toJson(QJsonDocument::Compact) + '\n' + design;
 }
 
@@ -63,7 +78,7 @@ std::optional<RecoveryCopy> RecoveryCopy::fromBytes(const QByteArray& bytes, QSt
     const QByteArray design = bytes.mid(lineEnd + 1);
     RecoveryCopy copy{value("fileName").toString(), value("savePath").toString(), value("designPath").toString(),
                       QDateTime::fromString(value("writtenAt").toString(), Qt::ISODateWithMs),
-                      QString::fromUtf8(design)};
+                      QString::fromUtf8(design), std::nullopt};
     if (!copy.writtenAt.isValid() || copy.fileName.isEmpty()) return std::nullopt;
 
     if (format == kPreviousFormat) {
@@ -78,7 +93,18 @@ std::optional<RecoveryCopy> RecoveryCopy::fromBytes(const QByteArray& bytes, QSt
             why = QStringLiteral("it holds %1 bytes of design where %2 were written").arg(design.size()).arg(length);
             return std::nullopt;
         }
-        const QStringList names{copy.fileName, copy.savePath, copy.designPath, value("writtenAt").toString()};
+        QStringList names{copy.fileName, copy.savePath, copy.designPath, value("writtenAt").toString()};
+        if (header.contains(QLatin1String("inPlace"))) {
+            const QJsonObject inPlace = value("inPlace").toObject();
+            const auto program = QByteArray::fromBase64Encoding(inPlace.value(QLatin1String("program")).toString().toLatin1(),
+                                                                QByteArray::AbortOnBase64DecodingErrors);
+            if (!inPlace.value(QLatin1String("window")).isDouble() || !inPlace.value(QLatin1String("base")).isString() ||
+                !program)
+                return std::nullopt;
+            copy.inPlace = InPlace{inPlace.value(QLatin1String("window")).toInteger(-1), *program,
+                                   inPlace.value(QLatin1String("base")).toString()};
+            names << inPlaceTexts(*copy.inPlace);
+        }
         if (value("checksum").toString() != checksumOf(names, design)) {
             why = QStringLiteral("its checksum does not match what it holds");
             return std::nullopt;

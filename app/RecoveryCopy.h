@@ -13,6 +13,16 @@ struct RecoveryCopy {
     QString designPath;  // the design file Save writes beside it
     QDateTime writtenAt;
     QString designText;  // as zrn::GenerateCode gives it
+    // A window of a hand-written program edited in place: which window, and
+    // the program's bytes with the design they were read as (or last saved
+    // from), so that the recovered design is saved into that program as
+    // before, and only if it did not change on the disk since.
+    struct InPlace {
+        qint64 window = 0;
+        QByteArray programBytes;
+        QString baseDesignText;
+    };
+    std::optional<InPlace> inPlace;
 
     // One line of JSON with the names, the time, the design text's length
     // and a checksum of them all, then the design text as it is, so that a

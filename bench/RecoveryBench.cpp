@@ -37,7 +37,7 @@ void WriteRecoveryCopyOfLargestDesign(benchmark::State& state) {
         const auto output = zrn::GenerateCode(design, "12/15/2026 02:00:00");
         const RecoveryCopy copy{QStringLiteral("largest.zrn"), QStringLiteral("/home/user/largest.bas"),
                                 QStringLiteral("/home/user/largest.zrn"), QDateTime::currentDateTime(),
-                                QString::fromStdString(output.DesignText)};
+                                QString::fromStdString(output.DesignText), std::nullopt};
         const QString error = store.write(copy);
         if (!error.isEmpty()) state.SkipWithError(error.toStdString().c_str());
     }

@@ -1,9 +1,9 @@
 // libFuzzer target: any bytes after the first eight, taken as a Liberty
 // BASIC program on disk (the seeds are programs written the loose way people
 // write them), open in place at their first window; the first eight bytes
-// choose edits (moves, resizes, new texts, deleted and added controls, the
-// window's height, caption and background, a menu item, the popup menu's
-// order). The save either refuses in one line or writes a program that
+// choose edits (moves, resizes, new texts, renamed, deleted and added
+// controls, the window's height, caption, background and font, a menu item,
+// the popup menu's order, a popup menu added or taken away). The save either refuses in one line or writes a program that
 // opens in place as the edited design, where every byte outside the edited
 // statements is as it was.
 
@@ -16,6 +16,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "designfile/Cp1252.h"
 #include "inplace/InPlaceSave.h"
@@ -73,6 +74,7 @@ bool edit(zrn::Design& design, std::mt19937& random) {
             if (width > 15 && within(width)) control.width = width;
         }
         if (chance(20) && zrn::kindInfo(control.kind).hasCaption) control.text = randomText(random);
+        if (chance(10) && !control.name.empty()) control.name = "renamed" + std::to_string(&control - design.controls.data());
     }
     for (int added = std::uniform_int_distribution<int>(0, 2)(random); added > 0; --added) {
         const auto index = design.lowestFreeIndex(zrn::ControlKind::Button);
@@ -88,19 +90,47 @@ bool edit(zrn::Design& design, std::mt19937& random) {
         design.controls.push_back(button);
     }
     if (chance(20) && design.hasMenuBar()) design.menu(0, 1) = design.menu(0, 1).empty() ? "New" : "Renamed";
-    if (chance(20) && design.hasPopupMenu()) std::swap(design.popupMenuTable[0], design.popupMenuTable[1]);
+    if (chance(20) && !design.popupMenuTable[1].empty()) std::swap(design.popupMenuTable[0], design.popupMenuTable[1]);
+    if (chance(10)) {
+        if (design.hasPopupMenu()) design.popupMenuTable.fill({});
+        else design.popupMenuTable[0] = "Cut";
+    }
+    if (chance(10)) design.fontName = "Courier_New 10 bold";
     if (chance(20) && within(design.height + 150)) design.height += 150;
     if (chance(20)) design.backColor = zrn::namedColors()[std::uniform_int_distribution<size_t>(0, 16)(random)].value;
     if (chance(20)) design.caption = randomText(random);
     return deleted;
 }
 
+std::string lowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
+// The names, in lower case, of the controls the edits renamed.
+std::vector<std::string> renamedNames(const zrn::Design& atOpen, const zrn::Design& now) {
+    std::vector<std::string> names;
+    for (const zrn::PlacedControl& control : atOpen.controls)
+        for (const zrn::PlacedControl& kept : now.controls)
+            if (kept.kind == control.kind && kept.index == control.index && kept.name != control.name)
+                names.push_back(lowerCase(control.name));
+    return names;
+}
+
 // Every edit stays within what the design changed: a control's statement
-// (its lines when deleted), the window's open statement or size values, or
-// it inserts at a place new lines go.
-void checkConfined(std::string_view program, const zrn::WindowPlaces& places, const zrn::InPlaceSave& saved) {
+// (its lines when deleted), the window's open statement, size values or
+// font command, a renamed control's name where the program names it, or it
+// inserts at a place new lines go.
+void checkConfined(std::string_view program, const zrn::WindowPlaces& places, const zrn::InPlaceSave& saved,
+                   const std::vector<std::string>& renamed) {
+    const size_t afterOpenLine = linesOf(program, places.open).end;
     for (const zrn::TextEdit& edit : saved.edits) {
-        bool confined = inside(edit.range, places.open) || (places.popupmenu && inside(edit.range, *places.popupmenu)) ||
+        const std::string replaced = lowerCase(program.substr(edit.range.begin, edit.range.end - edit.range.begin));
+        bool confined = inside(edit.range, places.open) || (places.popupmenu && inside(edit.range, linesOf(program, *places.popupmenu))) ||
+                        (places.font && inside(edit.range, *places.font)) ||
+                        std::find(renamed.begin(), renamed.end(), replaced) != renamed.end() ||
                         (places.colors[1] && inside(edit.range, places.colors[1]->range)) ||
                         (places.width && inside(edit.range, places.width->range)) ||
                         (places.height && inside(edit.range, places.height->range));
@@ -109,7 +139,8 @@ void checkConfined(std::string_view program, const zrn::WindowPlaces& places, co
         for (const zrn::TextRange& menu : places.menus) confined = confined || inside(edit.range, linesOf(program, menu));
         if (edit.range.begin == edit.range.end)
             confined = confined || edit.range.begin == places.newControlAt || edit.range.begin == program.size() ||
-                       edit.range.begin == places.openLineStart;
+                       edit.range.begin == places.openLineStart || edit.range.begin == places.open.end ||
+                       edit.range.begin == afterOpenLine;
         if (!confined)
             fail("an edit outside the edited statements",
                  std::to_string(edit.range.begin) + "-" + std::to_string(edit.range.end) + ": " + edit.text);
@@ -193,7 +224,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (saved.error.find('\n') != std::string::npos) fail("the refusal is not one line", saved.error);
         return 0;
     }
-    checkConfined(program, opened.places, saved);
+    checkConfined(program, opened.places, saved, renamedNames(atOpen, now));
     const zrn::InPlaceImport again = zrn::importProgramInPlace(saved.program, 0, zrn::Design{});
     if (!again.import.imported) fail("the saved program does not open", saved.program);
     if (const std::string differs = difference(again.import.design, now, atOpen, opened.places, deleted); !differs.empty())

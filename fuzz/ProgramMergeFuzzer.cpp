@@ -28,7 +28,7 @@
 #include "codegen/ProgramBanner.h"
 #include "merge/ProgramCheck.h"
 #include "merge/ProgramMerge.h"
-#include "merge/ReferenceRenames.h"
+#include "model/ReferenceRenames.h"
 #include "model/NameChanges.h"
 
 namespace {

@@ -17,6 +17,22 @@ std::optional<ProgramInPlace> ProgramInPlace::open(std::string bytes, size_t win
     return ProgramInPlace(std::move(bytes), window, std::move(opened));
 }
 
+std::optional<ProgramInPlace> ProgramInPlace::resume(std::string bytes, size_t window, const Design& base,
+                                                     std::string& error) {
+    auto program = open(bytes, window, base, error);
+    if (!program) return std::nullopt;
+    // Read again, the program holds the controls of base in base's order.
+    const auto& controls = program->places_.controls;
+    if (controls.size() != base.controls.size() ||
+        !std::equal(controls.begin(), controls.end(), base.controls.begin(),
+                    [](const ControlPlace& place, const PlacedControl& control) { return place.kind == control.kind; })) {
+        error = "the program does not hold the window's controls as they were";
+        return std::nullopt;
+    }
+    program->saved(std::move(bytes), base);
+    return program;
+}
+
 ProgramInPlace::ProgramInPlace(std::string bytes, size_t window, InPlaceImport opened)
     : bytes_(std::move(bytes)),
       text_(cp1252ToUtf8(bytes_)),

@@ -21,7 +21,13 @@ public:
     static std::optional<ProgramInPlace> open(std::string bytes, size_t window, const Design& start,
                                               std::string& error);
 
+    // The window as a session that ended left it: bytes were last read or
+    // written as base, which the next save compares the design with.
+    static std::optional<ProgramInPlace> resume(std::string bytes, size_t window, const Design& base,
+                                                std::string& error);
+
     const Design& design() const { return design_; }
+    size_t window() const { return window_; }
     const std::vector<ImportNote>& notes() const { return notes_; }
     const std::string& handle() const { return places_.handle; }
     const std::string& bytes() const { return bytes_; }

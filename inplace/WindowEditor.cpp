@@ -10,6 +10,7 @@
 #include "model/ControlNames.h"
 #include "model/NumberText.h"
 #include "model/Units.h"
+#include "model/WindowFont.h"
 #include "programimport/StatementTokens.h"
 
 namespace zrn {
@@ -65,6 +66,7 @@ bool WindowEditor::edit() {
     }
     if (error_.empty()) editMenus();
     if (error_.empty()) addControls();
+    if (error_.empty()) renameReferences();
     if (error_.empty()) addStubs();
     return error_.empty();
 }
@@ -117,7 +119,38 @@ void WindowEditor::editWindow() {
     }
     if (atOpen_.winType != now_.winType) replaceRange(places_.type, now_.winType);
     editColors();
-    if (atOpen_.fontName != now_.fontName) fail("the window's font cannot be changed in a program opened in place yet");
+    editFont();
+}
+
+// The font command in force gets the new font, or one is sent just after
+// the open statement, as the program sends its window's other commands.
+void WindowEditor::editFont() {
+    if (atOpen_.fontName == now_.fontName) return;
+    const std::string command = basicString("font " + WindowFont::read(now_.fontName).fontName());
+    if (!places_.fontExact)
+        fail("the window's font is set by a command the designer cannot rewrite (see the import report): change it "
+             "in the program's text");
+    else if (places_.font) replaceRange(*places_.font, command);
+    else insertAfterOpen(windowCommand(command));
+}
+
+// On a line of its own after the open statement's, or after a ":" when
+// more statements follow the open on its line.
+void WindowEditor::insertAfterOpen(const std::string& statement) {
+    size_t after = places_.open.end;
+    while (after < program_.size() && isLineBlank(program_[after])) ++after;
+    if (after < program_.size() && program_[after] != '\n' && program_[after] != '\'') {
+        edits_.push_back({{places_.open.end, places_.open.end}, " : " + statement});
+        return;
+    }
+    const std::string line = indentationOf(places_.openLineStart) + statement;
+    const size_t lineEnd = program_.find('\n', places_.open.end);
+    if (lineEnd == std::string_view::npos) {
+        edits_.push_back({{program_.size(), program_.size()}, places_.lineEnding + line});
+        return;
+    }
+    const bool crLf = lineEnd > 0 && program_[lineEnd - 1] == '\r';
+    edits_.push_back({{lineEnd + 1, lineEnd + 1}, line + (crLf ? "\r\n" : "\n")});
 }
 
 // A changed colour's assignment in force gets the colour's name, or one
@@ -190,7 +223,7 @@ void WindowEditor::editMenus() {
         } else if (!places_.menus.empty()) {
             const TextRange first = places_.menus.front();
             const std::string separator = places_.lineEnding + indentationOf(first.begin);
-            if (now_.hasMenuBar()) edits_.push_back({first, menus.menuBar(now_, separator)});
+            if (now_.hasMenuBar()) edits_.push_back({first, renamed(menus.menuBar(now_, separator))});
             else edits_.push_back({removedRange(program_, first), ""});
             for (size_t m = 1; m < places_.menus.size(); ++m)
                 edits_.push_back({removedRange(program_, places_.menus[m]), ""});
@@ -198,18 +231,57 @@ void WindowEditor::editMenus() {
             const size_t lineStart = places_.openLineStart;
             const std::string indentation = indentationOf(lineStart);
             edits_.push_back({{lineStart, lineStart},
-                              indentation + menus.menuBar(now_, places_.lineEnding + indentation) + places_.lineEnding});
+                              indentation + renamed(menus.menuBar(now_, places_.lineEnding + indentation)) +
+                                  places_.lineEnding});
         }
     }
     if (atOpen_.popupMenuTable != now_.popupMenuTable) {
-        if (!places_.popupmenu) fail("a popup menu cannot be added to a program opened in place");
+        if (!places_.popupmenu) addPopupMenu(menus);
         else if (!places_.popupExact)
             fail("the popup menu holds what the designer cannot write back (see the import report): change it in "
                  "the program's text");
-        else if (!now_.hasPopupMenu()) fail("the popup menu cannot be taken out of a program opened in place");
-        else edits_.push_back({*places_.popupmenu, menus.popupMenu(now_)});
+        else if (!now_.hasPopupMenu()) removePopupMenu();
+        else edits_.push_back({*places_.popupmenu, renamed(menus.popupMenu(now_))});
     }
     stubs_.insert(stubs_.end(), menus.stubs().begin(), menus.stubs().end());
+}
+
+// Its statement goes; the branch to it stays. Where the program holds
+// another popupmenu statement, which a branch label defined twice could
+// reach instead, the user decides.
+void WindowEditor::removePopupMenu() {
+    const TextRange statement = *places_.popupmenu;
+    const std::string_view lower = lowerProgram();
+    for (size_t at = lower.find("popupmenu"); at != std::string_view::npos; at = lower.find("popupmenu", at + 1)) {
+        const bool word = (at == 0 || !isNameCharacter(lower[at - 1])) &&
+                          (at + 9 == lower.size() || !isNameCharacter(lower[at + 9]));
+        if (word && (at < statement.begin || at >= statement.end)) {
+            fail("the popup menu cannot be taken away: the program holds another popupmenu statement, which the "
+                 "right button might show instead");
+            return;
+        }
+    }
+    edits_.push_back({removedRange(program_, statement), ""});
+}
+
+// As the designer writes it: the right button sent to a section at the
+// end that shows the menu.
+void WindowEditor::addPopupMenu(MenuStatements& menus) {
+    if (places_.rightButtonHooked) {
+        fail("the program already sends the window's right button elsewhere: add the popup menu in the program's "
+             "text");
+        return;
+    }
+    std::string label = "[popupMenu]";
+    for (int number = 2; lowerProgram().find(lowerAscii(label)) != std::string::npos; ++number)
+        label = "[popupMenu" + integerText(number) + "]";
+    insertAfterOpen(windowCommand(basicString("when rightButtonUp " + label)));
+    stubs_.push_back(label + places_.lineEnding + menus.popupMenu(now_) + places_.lineEnding + "Wait");
+}
+
+// A command to the window, sent as the program sends its others.
+std::string WindowEditor::windowCommand(const std::string& command) const {
+    return places_.printsCommands ? "print " + places_.handle + ", " + command : places_.handle + " " + command;
 }
 
 WindowEditor::Geometry WindowEditor::written(const Design& design, const PlacedControl& control,
@@ -257,8 +329,8 @@ void WindowEditor::editControl(const ControlPlace& place, const PlacedControl& a
         editText(place, atOpen.text, now.text);
 }
 
-// A renamed control: the name after its handle's "." in its statement; its
-// handler labels and the code that uses the old name stay as they are.
+// A renamed control: the name after its handle's "." in its statement, and
+// every reference to it (see renameReferences).
 void WindowEditor::editName(const ControlPlace& place, const PlacedControl& atOpen, size_t nowPosition) {
     const PlacedControl& now = now_.controls[nowPosition];
     if (atOpen.name == now.name) return;
@@ -269,7 +341,64 @@ void WindowEditor::editName(const ControlPlace& place, const PlacedControl& atOp
     const std::string name = now.name.empty() ? runningName(now_, nowPosition) : now.name;
     const TextRange extension{place.handleRange.end - place.extension.size(), place.handleRange.end};
     edits_.push_back({extension, name});
-    notes_.push_back(place.handle + " is renamed " + name + ": the code that names it is as it was");
+    renames_.controls.push_back({place.extension, name});
+    // The array of its items, when it is named after the control.
+    const std::string lowerName = lowerAscii(place.extension);
+    const std::string_view statement =
+        std::string_view(lowerProgram()).substr(place.statement.begin, place.statement.end - place.statement.begin);
+    for (size_t at = statement.find(lowerName + "$("); at != std::string_view::npos;
+         at = statement.find(lowerName + "$(", at + 1))
+        if (at == 0 || !isNameCharacter(statement[at - 1])) renameScope_.arrays.push_back(lowerName);
+    notes_.push_back(place.handle + " is renamed " + name + ", with its branch labels and the code that names it");
+}
+
+// The program's references to the renamed controls, all at once: their
+// handles after the window's, the branch labels that start with their
+// names and the arrays named after them. A new name the program already
+// uses that way would join two controls' code: that is refused.
+void WindowEditor::renameReferences() {
+    if (renames_.controls.empty()) return;
+    renames_.handleFrom = renames_.handleTo = places_.handle.substr(1);
+    NameChanges taken = renames_;
+    for (auto& renamed : taken.controls) renamed.from = renamed.to;
+    for (const NameReference& used : nameReferences(program_, taken, renameScope_)) {
+        const std::string word = lowerAscii(program_.substr(used.begin, used.end - used.begin));
+        const bool renamedToo = std::any_of(renames_.controls.begin(), renames_.controls.end(),
+                                            [&word](const auto& renamed) { return lowerAscii(renamed.from) == word; });
+        if (!renamedToo) {
+            fail("no control can be renamed " + used.to + ": the program already uses that name");
+            return;
+        }
+    }
+    const auto overlapsAnEdit = [this](const NameReference& reference) {
+        return std::any_of(edits_.begin(), edits_.end(), [&reference](const TextEdit& edit) {
+            return edit.range.begin == edit.range.end
+                       ? reference.begin < edit.range.begin && edit.range.begin < reference.end
+                       : reference.begin < edit.range.end && edit.range.begin < reference.end;
+        });
+    };
+    // A caption that says "[ok]" names no label.
+    std::vector<TextRange> texts;
+    if (places_.caption) texts.push_back(*places_.caption);
+    for (const ControlPlace& place : places_.controls)
+        if (place.text) texts.push_back(place.text->range);
+    const auto inAText = [&texts](const NameReference& reference) {
+        return std::any_of(texts.begin(), texts.end(), [&reference](const TextRange& text) {
+            return text.begin <= reference.begin && reference.end <= text.end;
+        });
+    };
+    std::vector<TextEdit> references;
+    for (NameReference& reference : nameReferences(program_, renames_, renameScope_))
+        if (!overlapsAnEdit(reference) && !inAText(reference) &&
+            program_.substr(reference.begin, reference.end - reference.begin) != reference.to)
+            references.push_back({{reference.begin, reference.end}, std::move(reference.to)});
+    edits_.insert(edits_.end(), references.begin(), references.end());
+}
+
+// A statement the designer writes anew names the renamed controls' labels
+// by their new names.
+std::string WindowEditor::renamed(const std::string& statement) const {
+    return withNamesChanged(statement, renames_, renameScope_);
 }
 
 void WindowEditor::editText(const ControlPlace& place, const std::string& atOpen, const std::string& now) {

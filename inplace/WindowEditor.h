@@ -6,8 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "MenuStatements.h"
 #include "TextEdits.h"
 #include "model/Design.h"
+#include "model/ReferenceRenames.h"
 #include "programimport/WindowPlaces.h"
 
 namespace zrn {
@@ -32,11 +34,18 @@ private:
     void editSize(const std::optional<ArgumentPlace>& place, float atOpen, float now, std::string_view name);
     void editColors();
     void insertBeforeOpen(const std::string& statement);
+    void editFont();
+    void insertAfterOpen(const std::string& statement);
     void editControl(const ControlPlace& place, const PlacedControl& atOpen, size_t nowPosition);
     void editName(const ControlPlace& place, const PlacedControl& atOpen, size_t nowPosition);
+    void renameReferences();
+    std::string renamed(const std::string& statement) const;
     void editText(const ControlPlace& place, const std::string& atOpen, const std::string& now);
     void deleteControl(const ControlPlace& place);
     void editMenus();
+    void addPopupMenu(MenuStatements& menus);
+    void removePopupMenu();
+    std::string windowCommand(const std::string& command) const;
     void addControls();
     void addStubs();
     std::string indentationOf(size_t at) const;
@@ -58,6 +67,9 @@ private:
     std::vector<TextEdit> edits_;
     std::vector<std::string> notes_;
     std::vector<std::string> stubs_;
+    // The renamed controls, and which words of the program name them.
+    NameChanges renames_;
+    ReferenceScope renameScope_{.everyWord = false, .arrays = {}};
     std::string lowerProgram_;
     std::string error_;
 };

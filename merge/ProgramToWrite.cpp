@@ -2,13 +2,13 @@
 
 #include "HandWrittenProgram.h"
 #include "ProgramMerge.h"
-#include "ReferenceRenames.h"
 #include "codegen/GenerateCode.h"
 #include "codegen/ProgramBanner.h"
 #include "designfile/DesignFileReader.h"
 #include "designfile/FileIo.h"
 #include "designfile/SaveDesignFiles.h"
 #include "model/ControlNames.h"
+#include "model/ReferenceRenames.h"
 
 namespace zrn {
 

@@ -33,7 +33,9 @@ WindowCommands::WindowCommands(const ProgramScan& scan, const ScannedWindow& win
       windowHandle_(lowerAscii(window.handle)) {}
 
 void WindowCommands::read() {
-    for (const size_t statement : scan_.commandsOf(window_)) {
+    const std::vector<size_t> commands = scan_.commandsOf(window_);
+    if (!commands.empty()) printsCommands_ = scan_.tokens(commands.front())[0].kind != Kind::Handle;
+    for (const size_t statement : commands) {
         const TokenSpan tokens = scan_.tokens(statement);
         const std::string handle = lowerAscii(commandHandle(tokens));
         const SentText sent = sentText(commandTokens(tokens));
@@ -59,6 +61,7 @@ void WindowCommands::readCommand(size_t statement, const std::string& handle, st
     if (startsWithWord(lower, "when")) {
         hookPopup(statement, command.substr(4), finished, window);
     } else if (window && startsWithWord(lower, "font")) {
+        placeFont(statement, finished && trimmedSpaces(command) == trimmedSpaces(sentText(commandTokens(scan_.tokens(statement))).text));
         if (finished) readFont(statement, command.substr(4));
         else report_.add(source, "the font is worked out only when the program runs: " + design_.fontName + " is kept");
     } else if (const auto control = controls_.controlFor(handle);
@@ -68,6 +71,17 @@ void WindowCommands::readCommand(size_t statement, const std::string& handle, st
         else report_.add(source, "the colour is worked out only when the program runs: the graphicbox keeps " +
                                      colorValueToName(box.backColor));
     }
+}
+
+// The last font command is the one in force: it can be rewritten where it
+// stands when it is the whole of one string.
+void WindowCommands::placeFont(size_t statement, bool aloneInItsString) {
+    const TokenSpan command = commandTokens(scan_.tokens(statement));
+    fontExact_ = aloneInItsString && command.size() == 1 && command[0].kind == Kind::String;
+    fontString_.reset();
+    if (fontExact_)
+        fontString_ = TextRange{scan_.programOffset(statement, command[0].begin),
+                                scan_.programOffset(statement, command[0].end)};
 }
 
 // "font Courier_New 10 bold": the design keeps the face name only.
@@ -111,6 +125,7 @@ void WindowCommands::hookPopup(size_t statement, std::string_view command, bool 
     const std::string_view event = trimmedSpaces(command);
     const size_t blank = event.find(' ');
     if (lowerAscii(event.substr(0, blank)) != "rightbuttonup") return;
+    if (window) rightButtonHooked_ = true;
     if (!finished) {
         report_.add(scan_.statement(statement),
                     "no popup menu: the branch is worked out only when the program runs");

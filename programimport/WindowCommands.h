@@ -7,6 +7,7 @@
 #include "ControlReader.h"
 #include "ImportReport.h"
 #include "ProgramScan.h"
+#include "WindowPlaces.h"
 #include "model/Design.h"
 
 namespace zrn {
@@ -24,6 +25,15 @@ public:
     std::optional<size_t> popupStatement() const { return popupStatement_; }
     const std::vector<MenuItemPlace>& popupItems() const { return popupItems_; }
     bool popupExact() const { return popupExact_; }
+    // The string of the font command in force for the window, when it is
+    // one string alone ("font Arial 10"); fontExact() is false when another
+    // command sets the font.
+    std::optional<TextRange> fontString() const { return fontString_; }
+    bool fontExact() const { return fontExact_; }
+    // Whether the program sends the window "when rightButtonUp".
+    bool rightButtonHooked() const { return rightButtonHooked_; }
+    // Whether the window's commands are print statements ("print #w, ...").
+    bool printsCommands() const { return printsCommands_; }
 
 private:
     struct PopupHook {
@@ -33,6 +43,7 @@ private:
 
     void readCommand(size_t statement, const std::string& handle, std::string_view command, bool finished);
     void readFont(size_t statement, std::string_view command);
+    void placeFont(size_t statement, bool aloneInItsString);
     void readFill(size_t statement, std::string_view color, PlacedControl& control);
     void hookPopup(size_t statement, std::string_view command, bool finished, bool window);
     void readPopup();
@@ -48,6 +59,10 @@ private:
     std::optional<size_t> popupStatement_;
     std::vector<MenuItemPlace> popupItems_;
     bool popupExact_ = true;
+    std::optional<TextRange> fontString_;
+    bool fontExact_ = true;
+    bool printsCommands_ = false;
+    bool rightButtonHooked_ = false;
 };
 
 }  // namespace zrn

@@ -59,6 +59,10 @@ Design WindowImport::read(const Design& start, WindowPlaces* places) {
         places->menuItems = menus.items();
         places->menusExact = menusExact;
         places->popupExact = commands.popupExact();
+        places->font = commands.fontString();
+        places->fontExact = commands.fontExact();
+        places->printsCommands = commands.printsCommands();
+        places->rightButtonHooked = commands.rightButtonHooked();
         places->menuItems.insert(places->menuItems.end(), commands.popupItems().begin(), commands.popupItems().end());
         if (const auto popup = commands.popupStatement())
             places->popupmenu = TextRange{scan_.programOffset(*popup, 0),

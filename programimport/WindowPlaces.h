@@ -63,6 +63,16 @@ struct WindowPlaces {
     // design may have widened the window for its menu titles).
     int frameWidth = 0;
     int frameHeight = 0;
+    // The string of the font command in force ("font Arial 10"), when it
+    // is one string alone; fontExact is false when another command sets it.
+    std::optional<TextRange> font;
+    bool fontExact = true;
+    // The program sends the window "when rightButtonUp", which a popup menu
+    // added here would take over.
+    bool rightButtonHooked = false;
+    // The window's commands are print statements ("print #w, "..."") rather
+    // than "#w "..."".
+    bool printsCommands = false;
     std::vector<TextRange> menus;  // the window's menu statements
     std::optional<TextRange> popupmenu;  // the popup menu's statement
     std::vector<MenuItemPlace> menuItems;  // the items of both, as read

@@ -79,11 +79,44 @@ std::vector<InPlaceCase> cases() {
          [](Design& d) { movePixels(control(d, K::Button, 1), 4, 2); },
          kHead + "button #w.ok, \"OK\", [ok], LR, 6, 18, 80, 25\r\n" + kTail,
          {}},
-        {"RenamedControlChangesItsHandleInPlace",
-         kHead + "button #w.ok, \"OK\", [ok], UL, 10, 20, 80, 25\r\n" + kTail,
-         [](Design& d) { control(d, K::Button, 1).name = "accept"; },
-         kHead + "button #w.accept, \"OK\", [ok], UL, 10, 20, 80, 25\r\n" + kTail,
-         {"#w.ok is renamed accept: the code that names it is as it was"}},
+        {"RenamedControlTakesItsCodeAlong",
+         kHead + "button #w.ok, \"OK\", [ok.click], UL, 10, 20, 80, 25\r\n" +
+             "listbox #w.ok2, ok2$(, [ok2], 10, 50, 80, 90\r\nstatictext #w.t, \"Press [ok.click]\", 10, 150, 90, 20\r\n" + kTail +
+             "[ok.click] ' ok pressed\r\n    ok = 1 : print #w.OK, \"ok\"\r\n    #w.ok \"!disable\" : #v.ok \"x\"\r\n"
+             "    h$ = \"#w.ok\" : goto [OK.Click]\r\n[ok2]\r\n    ok2$(1) = \"ok2\" : ok2$ = \"\" : wait\r\n",
+         [](Design& d) {
+             control(d, K::Button, 1).name = "accept";
+             control(d, K::ListBox, 1).name = "names";
+         },
+         kHead + "button #w.accept, \"OK\", [accept.click], UL, 10, 20, 80, 25\r\n" +
+             "listbox #w.names, names$(, [names], 10, 50, 80, 90\r\nstatictext #w.t, \"Press [ok.click]\", 10, 150, 90, 20\r\n" + kTail +
+             "[accept.click] ' ok pressed\r\n    ok = 1 : print #w.accept, \"ok\"\r\n"
+             "    #w.accept \"!disable\" : #v.ok \"x\"\r\n"
+             "    h$ = \"#w.accept\" : goto [accept.Click]\r\n[names]\r\n    names$(1) = \"ok2\" : ok2$ = \"\" : wait\r\n",
+         {"#w.ok is renamed accept, with its branch labels and the code that names it",
+          "#w.ok2 is renamed names, with its branch labels and the code that names it"}},
+        {"RenamedControlsSwapTheirNames",
+         kHead + "button #w.yes, \"Yes\", [yes], UL, 10, 20, 80, 25\r\nbutton #w.no, \"No\", [no], UL, 100, 20, 80, 25\r\n" +
+             kTail + "[yes] #w.no \"!disable\" : wait\r\n[no] #w.yes \"!disable\" : wait\r\n",
+         [](Design& d) {
+             control(d, K::Button, 1).name = "no";
+             control(d, K::Button, 2).name = "yes";
+         },
+         kHead + "button #w.no, \"Yes\", [no], UL, 10, 20, 80, 25\r\nbutton #w.yes, \"No\", [yes], UL, 100, 20, 80, 25\r\n" +
+             kTail + "[no] #w.yes \"!disable\" : wait\r\n[yes] #w.no \"!disable\" : wait\r\n",
+         {"#w.yes is renamed no, with its branch labels and the code that names it",
+          "#w.no is renamed yes, with its branch labels and the code that names it"}},
+        {"RenamedControlsLabelFollowsInTheMenuRewritten",
+         kHead + "menu #w, \"&File\", \"&Go\", [go.click]\r\nbutton #w.go, \"Go\", [go.click], UL, 10, 20, 80, 25\r\n" +
+             kTail + "[go.click] wait\r\n",
+         [](Design& d) {
+             control(d, K::Button, 1).name = "run";
+             d.menu(0, 2) = "E&xit";
+         },
+         kHead + "menu #w, \"&File\", \"&Go\", [run.click], \"E&xit\", [Exitclick]\r\n" +
+             "button #w.run, \"Go\", [run.click], UL, 10, 20, 80, 25\r\n" + kTail +
+             "[run.click] wait\r\n\r\n[Exitclick]\r\n'Place your code here\r\nWait\r\n",
+         {"#w.go is renamed run, with its branch labels and the code that names it"}},
         {"CaptionLiteralReplaced",
          kHead + "statictext #w.t, \"Name:\", 10, 10, 60, 20 ' the label\r\n" + kTail,
          [](Design& d) { control(d, K::StaticText, 1).text = "Say \"hi\""; },
@@ -202,6 +235,47 @@ std::vector<InPlaceCase> cases() {
          },
          "BackgroundColor$ = \"Cyan\" ' the face\r\nTextboxColor$ = \"Yellow\"\r\nopen \"x\" for window as #w\r\nwait\r\n",
          {}},
+        {"FontCommandInForceRewritten",
+         kHead + "open \"Demo\" for window as #w\r\n#w \"font ms_sans_serif 8\"\r\n#w \"font arial 10\" ' the one\r\nwait\r\n",
+         [](Design& d) { d.fontName = "Courier_New 10 italic bold"; },
+         kHead + "open \"Demo\" for window as #w\r\n#w \"font ms_sans_serif 8\"\r\n#w \"font Courier_New 10 italic bold\" ' the one\r\nwait\r\n",
+         {}},
+        {"FontPrintedCommandRewritten",
+         kHead + "open \"Demo\" for window as #w\r\nprint #w, \"font arial 10\"\r\nwait\r\n",
+         [](Design& d) { d.fontName = "Times_New_Roman 12"; },
+         kHead + "open \"Demo\" for window as #w\r\nprint #w, \"font Times_New_Roman 12\"\r\nwait\r\n",
+         {}},
+        {"FontAddedAfterTheOpenLine",
+         kHead + "  open \"Demo\" for window as #w ' main\n  #w \"trapclose [quit]\"\n  wait\n",
+         [](Design& d) { d.fontName = "Courier_New 10 italic bold"; },
+         kHead + "  open \"Demo\" for window as #w ' main\n  #w \"font Courier_New 10 italic bold\"\n  #w \"trapclose [quit]\"\n  wait\n",
+         {}},
+        {"FontAddedAfterTheOpenOnItsLine",
+         kHead + "open \"Demo\" for window as #w : print #w, \"trapclose [quit]\" : wait",
+         [](Design& d) { d.fontName = "Arial 9"; },
+         kHead + "open \"Demo\" for window as #w : print #w, \"font Arial 9\" : print #w, \"trapclose [quit]\" : wait",
+         {}},
+        {"FontAddedAfterTheLastLine",
+         kHead + "open \"Demo\" for window as #w",
+         [](Design& d) { d.fontName = "Arial 9"; },
+         kHead + "open \"Demo\" for window as #w\r\n#w \"font Arial 9\"",
+         {}},
+        {"PopupMenuAddedAsTheDesignerWritesIt",
+         kHead + "open \"Demo\" for window as #w\r\nprint #w, \"trapclose [quit]\"\r\nwait\r\n[popupMenu] wait\r\n",
+         [](Design& d) {
+             d.popupMenuTable[0] = "Cut";
+             d.popupMenuTable[1] = "Paste";
+         },
+         kHead + "open \"Demo\" for window as #w\r\nprint #w, \"when rightButtonUp [popupMenu2]\"\r\n" +
+             "print #w, \"trapclose [quit]\"\r\nwait\r\n[popupMenu] wait\r\n\r\n[popupMenu2]\r\n" +
+             "popupmenu \"Cut\", [Cutclick], \"Paste\", [Pasteclick]\r\nWait\r\n\r\n" +
+             "[Cutclick]\r\n'Place your code here\r\nWait\r\n\r\n[Pasteclick]\r\n'Place your code here\r\nWait\r\n",
+         {}},
+        {"PopupMenuRemovedTakesItsStatement",
+         kHead + "open \"Demo\" for window as #w\r\n#w \"when rightButtonUp [pop]\"\r\nwait\r\n[pop]\r\n  popupmenu \"Cut\", [cut]\r\n  wait\r\n",
+         [](Design& d) { d.popupMenuTable[0].clear(); },
+         kHead + "open \"Demo\" for window as #w\r\n#w \"when rightButtonUp [pop]\"\r\nwait\r\n[pop]\r\n  wait\r\n",
+         {}},
         {"WindowType",
          kHead + kTail,
          [](Design& d) { d.winType = "dialog"; },
@@ -226,32 +300,45 @@ TEST_P(InPlaceSaveCases, SavesExactly) {
     const ProgramImport again = importProgram(saved.program, size_t{0}, Design{});
     ASSERT_TRUE(again.imported);
     EXPECT_EQ(again.design.controls.size(), now.controls.size());
+    EXPECT_EQ(again.design.menuTable, now.menuTable);
+    EXPECT_EQ(again.design.popupMenuTable, now.popupMenuTable);
 }
 
 INSTANTIATE_TEST_SUITE_P(InPlaceSave, InPlaceSaveCases, testing::ValuesIn(cases()),
                          [](const testing::TestParamInfo<InPlaceCase>& info) { return info.param.name; });
 
 TEST(InPlaceSave, ChangesItCannotWriteAreRefused) {
-    const std::string program = kHead + "button #w.ok, \"OK\", [ok], UL, 10, 20, 80, 25\r\n" + kTail;
-    const InPlaceImport opened = importProgramInPlace(program, 0, Design{});
-    const auto refusal = [&](const std::function<void(Design&)>& edit) {
+    const auto refusal = [](const std::string& program, const std::function<void(Design&)>& edit) {
+        const InPlaceImport opened = importProgramInPlace(program, 0, Design{});
         Design now = opened.import.design;
         edit(now);
         const InPlaceSave saved = saveInPlace(program, opened.places, opened.import.design, now);
         EXPECT_EQ(saved.program, "");
         return saved.error;
     };
-    EXPECT_EQ(refusal([](Design& d) { d.popupMenuTable[0] = "Cut"; }),
-              "a popup menu cannot be added to a program opened in place");
-    EXPECT_EQ(refusal([](Design& d) { d.fontName = "Arial"; }),
-              "the window's font cannot be changed in a program opened in place yet");
-
+    // The right button already does something else.
+    EXPECT_EQ(refusal(kHead + "open \"Demo\" for graphics as #w\r\n#w \"when rightButtonUp [erase]\"\r\nwait\r\n",
+                      [](Design& d) { d.popupMenuTable[0] = "Cut"; }),
+              "the program already sends the window's right button elsewhere: add the popup menu in the program's "
+              "text");
+    // Another popupmenu statement the right button might show instead.
+    EXPECT_EQ(refusal(kHead + "open \"Demo\" for window as #w\r\n#w \"when rightButtonUp [pop]\"\r\nwait\r\n" +
+                          "[pop] popupmenu \"Cut\", [cut] : wait\r\n[pop] popupmenu \"Copy\", [copy] : wait\r\n",
+                      [](Design& d) { d.popupMenuTable[0].clear(); }),
+              "the popup menu cannot be taken away: the program holds another popupmenu statement, which the right "
+              "button might show instead");
+    // Two controls' code would run together under one name.
+    EXPECT_EQ(refusal(kHead + "button #w.ok, \"OK\", [ok], UL, 10, 20, 80, 25\r\n" + kTail + "[cancel] wait\r\n",
+                      [](Design& d) { control(d, K::Button, 1).name = "cancel"; }),
+              "no control can be renamed cancel: the program already uses that name");
+    // A font the program works out as it runs.
+    EXPECT_EQ(refusal(kHead + "open \"Demo\" for window as #w\r\n#w \"font \"; face$\r\nwait\r\n",
+                      [](Design& d) { d.fontName = "Arial 9"; }),
+              "the window's font is set by a command the designer cannot rewrite (see the import report): change it "
+              "in the program's text");
     // An item the import left out would be lost by rewriting the menu.
-    const std::string lossy = kHead + "menu #w, \"&File\", \"Open \" + name$, [item], \"E&xit\", [quit]\r\n" + kTail;
-    const InPlaceImport menuOpened = importProgramInPlace(lossy, 0, Design{});
-    Design now = menuOpened.import.design;
-    now.menu(0, 1) = "Quit";
-    EXPECT_EQ(saveInPlace(lossy, menuOpened.places, menuOpened.import.design, now).error,
+    EXPECT_EQ(refusal(kHead + "menu #w, \"&File\", \"Open \" + name$, [item], \"E&xit\", [quit]\r\n" + kTail,
+                      [](Design& d) { d.menu(0, 1) = "Quit"; }),
               "the menus hold what the designer cannot write back (see the import report): change them in the "
               "program's text");
 }

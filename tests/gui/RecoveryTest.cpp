@@ -57,6 +57,12 @@ void placeInFolder(const QString& name, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+void placeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
 // A copy of a design named form in folder, saved there as form.bas and form.zrn.
 RecoveryCopy copyOfForm(const QString& folder, const std::string& caption = "Recovered",
                         const QString& form = QStringLiteral("form")) {
@@ -65,7 +71,7 @@ RecoveryCopy copyOfForm(const QString& folder, const std::string& caption = "Rec
     design.controls.push_back({zrn::ControlKind::Button, 1, 600, 600, 1200, 400, "Kept"});
     return {form + QStringLiteral(".zrn"), QDir(folder).filePath(form + QStringLiteral(".bas")),
             QDir(folder).filePath(form + QStringLiteral(".zrn")), QDateTime::currentDateTime(),
-            QString::fromStdString(zrn::GenerateCode(design, "D").DesignText)};
+            QString::fromStdString(zrn::GenerateCode(design, "D").DesignText), std::nullopt};
 }
 
 RecoveryCopy copyOfFormIn(const QTemporaryDir& folder) { return copyOfForm(folder.path()); }
@@ -364,7 +370,7 @@ private slots:
         const QString notACopy = QStringLiteral("it is not a recovery copy this version can read");
         const QString damaged = QStringLiteral("its checksum does not match what it holds");
         const QString notWhole = QStringLiteral("it was written by an earlier version and its design is not whole");
-        const QByteArray header = RecoveryCopy{"a.zrn", "", "", QDateTime::currentDateTime(), ""}.toBytes();
+        const QByteArray header = RecoveryCopy{"a.zrn", "", "", QDateTime::currentDateTime(), "", std::nullopt}.toBytes();
         const RecoveryCopy copy = copyOfForm(QStringLiteral("/home/me"));
         const QByteArray bytes = copy.toBytes();
         const qsizetype length = copy.designText.toUtf8().size();
@@ -404,7 +410,7 @@ private slots:
         const RecoveryCopy copy{QStringLiteral("two\nlines \"quoted\".zrn"), QStringLiteral("/a\\b/\u00E9.bas"),
                                 QStringLiteral("/a\\b/\u00E9.zrn"),
                                 QDateTime(QDate(2026, 12, 15), QTime(2, 0, 0, 5)),
-                                QStringLiteral("window/x\r\n\n\u4E2D\r\n")};
+                                QStringLiteral("window/x\r\n\n\u4E2D\r\n"), std::nullopt};
         const RecoveryCopy whole = copyOfForm(QStringLiteral("/a\\b/\u00E9"));
         for (const QByteArray& bytes : {copy.toBytes(), previousVersionBytes(whole)}) {
             const RecoveryCopy& written = bytes.contains("copy 1") ? whole : copy;
@@ -454,6 +460,60 @@ private slots:
         instance.window->files().saveDesign();
         QVERIFY(QFile::exists(folder.filePath(QStringLiteral("saved.zrn"))));
         QVERIFY(copies().isEmpty());
+    }
+
+    void anInPlaceSessionIsRecoveredInPlace_data() {
+        QTest::addColumn<bool>("changedOnDisk");
+        QTest::newRow("saved into the program") << false;
+        QTest::newRow("the program changed on the disk since") << true;
+    }
+
+    void anInPlaceSessionIsRecoveredInPlace() {
+        QFETCH(bool, changedOnDisk);
+        const QByteArray paint = "nomainwin\r\nWindowWidth = 300 : WindowHeight = 200\r\n"
+                                 "  button #w.ok, \"OK\", [ok], UL, 10, 10, 60, 25\r\n"
+                                 "  open \"Paint\" for window as #w\r\n  wait\r\n[ok]\r\n  close #w : end\r\n";
+        const auto withCaption = [&paint](const char* caption) {
+            return QByteArray(paint).replace("\"Paint\"", QByteArray("\"") + caption + "\"");
+        };
+        QTemporaryDir folder;
+        const QString program = folder.filePath(QStringLiteral("paint.bas"));
+        placeFile(program, paint);
+        {
+            // Saved once, so that the session's program is no longer the
+            // one it opened, then changed again and ended.
+            Instance ended({}, program);
+            QVERIFY(ended.window->files().editsInPlace());
+            ended.setCaption("Saved");
+            ended.window->files().saveDesign();
+            QCOMPARE(contentsOf(program), withCaption("Saved"));
+            ended.setCaption("Recovered");
+            QTRY_COMPARE(copiedCaptions(), QSet<QString>{"Recovered"});
+            ended.crash();
+        }
+        const QByteArray elsewhere = withCaption("Changed elsewhere");
+        if (changedOnDisk) placeFile(program, elsewhere);
+
+        Instance recovered({QStringLiteral("Recover")});
+        frmMain& window = *recovered.window;
+        QVERIFY(window.files().editsInPlace());
+        QCOMPARE(window.windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - paint.bas #w*"));
+        QCOMPARE(recovered.design().caption, "Recovered");
+        if (changedOnDisk) {
+            recovered.dialogs.answers.enqueue(QMessageBox::No);
+            window.files().saveDesign();
+            QCOMPARE(recovered.dialogs.shown.last().text,
+                     QStringLiteral("\"paint.bas\" was changed on the disk since it was opened or saved here, so it "
+                                    "was not saved.\n\nReload it from the disk? The changes made here since are "
+                                    "lost."));
+            QCOMPARE(contentsOf(program), elsewhere);
+        } else {
+            window.files().saveDesign();
+            QCOMPARE(contentsOf(program), withCaption("Recovered"));
+            QVERIFY(copies().isEmpty());
+        }
+        // The original the first save kept stays the original.
+        QCOMPARE(contentsOf(program + QLatin1Char('~')), paint);
     }
 
     void copyThatCannotBeWrittenIsReported() {

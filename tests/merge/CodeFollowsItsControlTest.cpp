@@ -10,7 +10,7 @@
 #include "codegen/GenerateCode.h"
 #include "designfile/SaveDesignFiles.h"
 #include "merge/ProgramMerge.h"
-#include "merge/ReferenceRenames.h"
+#include "model/ReferenceRenames.h"
 #include "model/ControlNames.h"
 #include "model/NameChanges.h"
 

@@ -23,14 +23,18 @@ std::string lowerCase(std::string_view text) {
 
 }  // namespace
 
-std::string withNamesChanged(std::string_view text, const NameChanges& changes) {
-    if (changes.empty()) return std::string(text);
+std::vector<NameReference> nameReferences(std::string_view text, const NameChanges& changes,
+                                          const ReferenceScope& scope) {
+    std::vector<NameReference> references;
+    if (changes.empty()) return references;
     std::unordered_map<std::string, std::string_view> controls;
     for (const auto& renamed : changes.controls) controls.emplace(lowerCase(renamed.from), renamed.to);
     const std::string handleFrom = lowerCase(changes.handleFrom);
+    const auto isArray = [&scope, &text](const std::string& lowerWord, size_t end) {
+        return text.substr(end, 2) == "$(" &&
+               std::find(scope.arrays.begin(), scope.arrays.end(), lowerWord) != scope.arrays.end();
+    };
 
-    std::string changed;
-    changed.reserve(text.size() + text.size() / 16);
     bool inString = false;
     bool extensionFollows = false;  // the word before was a handle and a "." stands between
     for (size_t at = 0; at < text.size();) {
@@ -39,27 +43,40 @@ std::string withNamesChanged(std::string_view text, const NameChanges& changes) 
             if (c == '"') inString = !inString;
             if (c == '\n') inString = false;
             if (c != '.') extensionFollows = false;
-            changed += c;
             ++at;
             continue;
         }
         size_t end = at;
         while (end < text.size() && isWordCharacter(text[end])) ++end;
-        const std::string_view word = text.substr(at, end - at);
+        const std::string word = lowerCase(text.substr(at, end - at));
         const char before = at > 0 ? text[at - 1] : '\n';
         const bool isHandle = before == '#';
         const bool isExtension = extensionFollows && before == '.';
         extensionFollows = false;
-        std::string_view replacement = word;
         if (isHandle) {
-            if (lowerCase(word) == handleFrom) replacement = changes.handleTo;
-            extensionFollows = true;
-        } else if (!inString || before == '[' || isExtension) {
-            if (const auto found = controls.find(lowerCase(word)); found != controls.end()) replacement = found->second;
+            const bool ofTheWindow = word == handleFrom;
+            if (ofTheWindow && changes.handleFrom != changes.handleTo)
+                references.push_back({at, end, changes.handleTo});
+            extensionFollows = ofTheWindow || scope.everyWord;
+        } else if (before == '[' || isExtension || (!inString && (scope.everyWord || isArray(word, end)))) {
+            if (const auto found = controls.find(word); found != controls.end())
+                references.push_back({at, end, std::string(found->second)});
         }
-        changed += replacement;
         at = end;
     }
+    return references;
+}
+
+std::string withNamesChanged(std::string_view text, const NameChanges& changes, const ReferenceScope& scope) {
+    std::string changed;
+    changed.reserve(text.size() + text.size() / 16);
+    size_t at = 0;
+    for (const NameReference& reference : nameReferences(text, changes, scope)) {
+        changed.append(text.substr(at, reference.begin - at));
+        changed += reference.to;
+        at = reference.end;
+    }
+    changed.append(text.substr(at));
     return changed;
 }
 
