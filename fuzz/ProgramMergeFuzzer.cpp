@@ -160,7 +160,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto same = zrn::mergeProgram(base, edited, unchanged);
     if (same.ok == binary) fail(binary ? "a binary program was merged" : "a text program was not merged");
-    if (same.ok && (same.program != expected || !same.conflicts.empty()))
+    // Only the sections the program branches to and lacks may come back, at the end.
+    if (same.ok && (!same.program.starts_with(expected) || (same.restoredLabels.empty() && same.program != expected) ||
+                    !same.conflicts.empty()))
         fail("merging with an unchanged design changed the user's program");
 
     const auto merged = zrn::mergeProgram(base, edited, changed);

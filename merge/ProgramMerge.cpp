@@ -1,5 +1,6 @@
 #include "ProgramMerge.h"
 
+#include <algorithm>
 #include <limits>
 #include <list>
 #include <optional>
@@ -69,7 +70,9 @@ std::unordered_set<std::string_view> handlerPartLabels(const std::vector<std::st
 }
 
 // The section the generated program has for a label: its label line down to
-// its "Wait" line, with their line ends; empty when it has none.
+// the blank line that ends every generated section, with their line ends;
+// empty when it has none. Not every section ends in "Wait" ([quit] ends the
+// program), so the blank line, not a "Wait", marks where the next begins.
 std::string_view generatedSection(std::string_view generated, const std::string& label) {
     const std::string labelLine = "[" + label + "]\r\n";
     size_t start = 0;
@@ -78,21 +81,26 @@ std::string_view generatedSection(std::string_view generated, const std::string&
         if (start == std::string_view::npos) return {};
         ++start;
     }
-    const size_t wait = generated.find("\nWait\r\n", start);
-    if (wait == std::string_view::npos) return {};
-    return generated.substr(start, wait + 7 - start);
+    const size_t blank = generated.find("\r\n\r\n", start);
+    if (blank == std::string_view::npos) return {};
+    return generated.substr(start, blank + 2 - start);
 }
 
 // Adds back the designer's section of every label the program branches to
-// and no longer defines; says which.
+// and no longer defines, and of the labels those sections branch to in turn
+// (the popup menu's section names its items'); says which.
 std::vector<std::string> restoreMissingSections(std::string& program, std::string_view generated) {
     std::vector<std::string> restored;
-    for (const auto& label : programProblems(program).undefinedLabels) {
-        const std::string_view section = generatedSection(generated, label);
-        if (section.empty()) continue;
-        if (!program.empty() && !program.ends_with("\r\n\r\n")) program += "\r\n";
-        program.append(section).append("\r\n");
-        restored.push_back(label);
+    for (bool added = true; added;) {
+        added = false;
+        for (const auto& label : programProblems(program).undefinedLabels) {
+            const std::string_view section = generatedSection(generated, label);
+            if (section.empty() || std::find(restored.begin(), restored.end(), label) != restored.end()) continue;
+            if (!program.empty() && !program.ends_with("\r\n\r\n")) program += "\r\n";
+            program.append(section).append("\r\n");
+            restored.push_back(label);
+            added = true;
+        }
     }
     return restored;
 }

@@ -407,5 +407,38 @@ TEST(ProgramMerge, ARemovedSectionThatIsStillBranchedToComesBack) {
     EXPECT_EQ(kept.program.find("[checkbox1.reset]"), std::string::npos);
 }
 
+// A section that ends without "Wait" comes back alone, not with the
+// sections the generated program has after it.
+TEST(ProgramMerge, ARemovedQuitSectionComesBackAlone) {
+    const Design design = test::fullerDesign();
+    const std::string base = program(design, "D");
+    const std::string quit = "[quit]\r\nclose #main : END\r\n\r\n";
+    ASSERT_NE(base.find(quit + "["), std::string::npos);
+    const std::string user = edited(base, {{quit, ""}});
+    const auto result = mergeProgram(base, user, base);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(result.restoredLabels, std::vector<std::string>{"quit"});
+    EXPECT_EQ(result.program, edited(user, {{"", quit}}));
+}
+
+// The popup menu's section names its items' sections: removed together,
+// all come back, and nothing the program lacks is left behind.
+TEST(ProgramMerge, ARestoredSectionBringsBackTheSectionsItBranchesTo) {
+    const Design design = test::fullerDesign();
+    const std::string base = program(design, "D");
+    const auto sectionOf = [&base](const std::string& label) {
+        const size_t start = base.find("\r\n[" + label + "]\r\n") + 2;
+        return base.substr(start, base.find("\r\n\r\n", start) + 4 - start);
+    };
+    const std::string popup = sectionOf("popupMenu");
+    const std::string cut = sectionOf("Cutclick");
+    ASSERT_NE(popup.find("[Cutclick]"), std::string::npos);
+    const std::string user = edited(base, {{popup, ""}, {cut, ""}});
+    const auto result = mergeProgram(base, user, base);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(result.restoredLabels, (std::vector<std::string>{"popupMenu", "Cutclick"}));
+    EXPECT_EQ(result.program, user + popup + cut);
+}
+
 }  // namespace
 }  // namespace zrn
