@@ -69,21 +69,20 @@ std::unordered_set<std::string_view> handlerPartLabels(const std::vector<std::st
     return labels;
 }
 
-// The section the generated program has for a label: its label line down to
-// the blank line that ends every generated section, with their line ends;
-// empty when it has none. Not every section ends in "Wait" ([quit] ends the
-// program), so the blank line, not a "Wait", marks where the next begins.
+// The handler section the generated program has for a label: its label line
+// down to the blank line that ends every generated section, with their line
+// ends; empty when it has none. Not every section ends in "Wait" ([quit]
+// ends the program), so the blank line, not a "Wait", marks where the next
+// begins. The set-up sections before "[loop]" are never handed out: they
+// declare the controls, which the program does already.
 std::string_view generatedSection(std::string_view generated, const std::string& label) {
-    const std::string labelLine = "[" + label + "]\r\n";
-    size_t start = 0;
-    if (!generated.starts_with(labelLine)) {
-        start = generated.find("\n" + labelLine);
-        if (start == std::string_view::npos) return {};
-        ++start;
-    }
+    const size_t handlers = generated.find("\n" + std::string(kLoopLabel));
+    if (handlers == std::string_view::npos) return {};
+    const size_t start = generated.find("\n[" + label + "]\r\n", handlers);
+    if (start == std::string_view::npos) return {};
     const size_t blank = generated.find("\r\n\r\n", start);
     if (blank == std::string_view::npos) return {};
-    return generated.substr(start, blank + 2 - start);
+    return generated.substr(start + 1, blank + 2 - start - 1);
 }
 
 // Adds back the designer's section of every label the program branches to

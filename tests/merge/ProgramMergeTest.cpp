@@ -421,6 +421,18 @@ TEST(ProgramMerge, ARemovedQuitSectionComesBackAlone) {
     EXPECT_EQ(result.program, edited(user, {{"", quit}}));
 }
 
+// Only handler sections come back: the set-up section declares the
+// controls, which the program does already.
+TEST(ProgramMerge, ASetUpSectionNeverComesBack) {
+    const Design design = test::fullerDesign();
+    const std::string base = program(design, "D");
+    const std::string user = edited(base, {{"[ControlSetup]\r\nMenu", "[ControlSetup]Menu"}});
+    const auto result = mergeProgram(base, user, base);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_TRUE(result.restoredLabels.empty());
+    EXPECT_EQ(result.program, user);
+}
+
 // The popup menu's section names its items' sections: removed together,
 // all come back, and nothing the program lacks is left behind.
 TEST(ProgramMerge, ARestoredSectionBringsBackTheSectionsItBranchesTo) {
