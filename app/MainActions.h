@@ -8,8 +8,8 @@ class QMainWindow;
 class QToolBar;
 class QUndoStack;
 
-// The main window's commands: the File, Edit, Format and Help menus and the
-// toolbar's buttons (the fifteen of old, then Undo and Redo). Each
+// The main window's commands: the File, Edit, View, Format and Help menus
+// and the toolbar's buttons (the fifteen of old, then Undo and Redo). Each
 // command is one action, named as the menus name it, so a menu item and its
 // toolbar button run the same code.
 class MainActions : public QObject {

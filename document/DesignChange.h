@@ -17,6 +17,5 @@ struct DesignChange {
     static DesignChange all() { return {true, true, {}}; }
     static DesignChange ofWindow() { return {false, true, {}}; }
     static DesignChange ofControl(zrn::ControlId id) { return {false, false, {id}}; }
-    static DesignChange ofControlAndWindow(zrn::ControlId id) { return {false, true, {id}}; }
     static DesignChange ofOrder() { return {false, false, {}, true}; }
 };
