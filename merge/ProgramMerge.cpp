@@ -69,20 +69,19 @@ std::unordered_set<std::string_view> handlerPartLabels(const std::vector<std::st
     return labels;
 }
 
-// The handler section the generated program has for a label: its label line
+// The handler section the generated program has for a label (handlerPart
+// runs from the line break before "[loop]" to its end): its label line
 // down to the blank line that ends every generated section, with their line
 // ends; empty when it has none. Not every section ends in "Wait" ([quit]
 // ends the program), so the blank line, not a "Wait", marks where the next
 // begins. The set-up sections before "[loop]" are never handed out: they
 // declare the controls, which the program does already.
-std::string_view generatedSection(std::string_view generated, const std::string& label) {
-    const size_t handlers = generated.find("\n" + std::string(kLoopLabel));
-    if (handlers == std::string_view::npos) return {};
-    const size_t start = generated.find("\n[" + label + "]\r\n", handlers);
+std::string_view generatedSection(std::string_view handlerPart, const std::string& label) {
+    const size_t start = handlerPart.find("\n[" + label + "]\r\n");
     if (start == std::string_view::npos) return {};
-    const size_t blank = generated.find("\r\n\r\n", start);
+    const size_t blank = handlerPart.find("\r\n\r\n", start);
     if (blank == std::string_view::npos) return {};
-    return generated.substr(start + 1, blank + 2 - start - 1);
+    return handlerPart.substr(start + 1, blank + 2 - start - 1);
 }
 
 // Adds back the designer's section of every label the program branches to
@@ -90,10 +89,13 @@ std::string_view generatedSection(std::string_view generated, const std::string&
 // (the popup menu's section names its items'); says which.
 std::vector<std::string> restoreMissingSections(std::string& program, std::string_view generated) {
     std::vector<std::string> restored;
+    const size_t handlers = generated.find("\n" + std::string(kLoopLabel));
+    if (handlers == std::string_view::npos) return restored;
+    const std::string_view handlerPart = generated.substr(handlers);
     for (bool added = true; added;) {
         added = false;
         for (const auto& label : programProblems(program).undefinedLabels) {
-            const std::string_view section = generatedSection(generated, label);
+            const std::string_view section = generatedSection(handlerPart, label);
             if (section.empty() || std::find(restored.begin(), restored.end(), label) != restored.end()) continue;
             if (!program.empty() && !program.ends_with("\r\n\r\n")) program += "\r\n";
             program.append(section).append("\r\n");
