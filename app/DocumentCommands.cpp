@@ -249,7 +249,7 @@ bool DocumentCommands::SaveDesignAs() {
 
 std::optional<KeptCode::Program> DocumentCommands::programFor(const HandWrittenPrograms::CodeFile& codeFile,
                                                                const QString& designFile) {
-    KeptCode::Program program{zrn::fileBytesFor(GeneratedCode.toStdString()), false, {}, {}, {}};
+    KeptCode::Program program = KeptCode::generatedOnly(zrn::fileBytesFor(GeneratedCode.toStdString()));
     if (!settings_.KeepEditedCode) return program;
     return KeptCode::programToSave(&window_, platform_.dialogs, codeFile.path, designFile, program.bytes, freshDesign(document_.design()), codeFile.replaceConfirmed,
                                    document_.nameChangesFor(designFile));
@@ -263,11 +263,10 @@ KeptCode::Program DocumentCommands::programCarriedOver() {
                                     freshDesign(document_.design()), document_.nameChangesFor(designPath));
     using Outcome = zrn::ProgramToWrite::Outcome;
     if (plan.outcome == Outcome::Merged || plan.outcome == Outcome::Generated)
-        return KeptCode::Program{std::move(plan.program), plan.outcome == Outcome::Merged, std::move(plan.conflicts),
-                                 std::move(plan.keptCodeNotes), std::move(plan.restoredLabels)};
+        return KeptCode::programOf(std::move(plan));
     emit statusMessage(QStringLiteral("The code in %1 was not carried over: %2.")
                            .arg(QFileInfo(SavePath).fileName(), QString::fromStdString(plan.reason)));
-    return KeptCode::Program{generated, false, {}, {}, {}};
+    return KeptCode::generatedOnly(generated);
 }
 
 bool DocumentCommands::writeFiles(const QString& codePath, const QString& designFile, const KeptCode::Program& program) {

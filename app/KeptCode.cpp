@@ -6,9 +6,15 @@
 #include "DocumentCommands.h"
 #include "gui/Dialogs.h"
 #include "merge/ConflictReport.h"
-#include "merge/ProgramToWrite.h"
 
 namespace KeptCode {
+
+Program programOf(zrn::ProgramToWrite&& plan) {
+    return Program{std::move(plan.program), plan.outcome == zrn::ProgramToWrite::Outcome::Merged,
+                   std::move(plan.conflicts), std::move(plan.keptCodeNotes), std::move(plan.restoredLabels)};
+}
+
+Program generatedOnly(std::string bytes) { return Program{std::move(bytes), false, {}, {}, {}}; }
 
 std::optional<Program> programToSave(QWidget* parent, Dialogs& dialogs, const QString& codePath,
                                      const QString& designPath, const std::string& newProgram,
@@ -20,10 +26,9 @@ std::optional<Program> programToSave(QWidget* parent, Dialogs& dialogs, const QS
     switch (plan.outcome) {
     case Outcome::Generated:
     case Outcome::Merged:
-        return Program{std::move(plan.program), plan.outcome == Outcome::Merged, std::move(plan.conflicts),
-                       std::move(plan.keptCodeNotes), std::move(plan.restoredLabels)};
+        return programOf(std::move(plan));
     case Outcome::NoDesignBeside: {
-        if (replaceConfirmed) return Program{newProgram, false, {}, {}, {}};
+        if (replaceConfirmed) return generatedOnly(newProgram);
         const QString question =
             QStringLiteral("\"%1\" exists, and %2, so the code edited in it cannot be told from generated "
                            "code.\n\nReplace it with the generated program?")
@@ -31,7 +36,7 @@ std::optional<Program> programToSave(QWidget* parent, Dialogs& dialogs, const QS
         const int answer = dialogs.choose(parent, DocumentCommands::kAppTitle, question, Dialogs::Icon::Exclamation,
                                           {QStringLiteral("&Replace"), QStringLiteral("&Cancel")}, 1);
         if (answer != 0) return std::nullopt;
-        return Program{newProgram, false, {}, {}, {}};
+        return generatedOnly(newProgram);
     }
     case Outcome::HandWritten:
         // Written by hand since Save chose the file: still never replaced.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "merge/MergeConflict.h"
+#include "merge/ProgramToWrite.h"
 #include "model/Design.h"
 #include "model/NameChanges.h"
 
@@ -24,6 +25,11 @@ struct Program {
     std::vector<std::string> keptCodeNotes;
     std::vector<std::string> restoredLabels;  // sections added back
 };
+
+// What a plan that merged or generated the program gives to write.
+Program programOf(zrn::ProgramToWrite&& plan);
+// The generated program as it is, nothing merged.
+Program generatedOnly(std::string bytes);
 
 // The program to write to codePath instead of newProgram (the file's
 // bytes), the design file at designPath read onto readOnto for the merge's
