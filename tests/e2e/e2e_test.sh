@@ -17,8 +17,9 @@ focus_window "$window"
 xdotool key --clearmodifiers ctrl+s
 check "Ctrl+S saves and keeps the design's name in the title" '[ -n "$(find_window "LB Brolan v1.0 - form.zrn")" ]'
 without_date() { sed '2d' "$1"; }
+# The title read the same before the save: wait for the program it writes.
 check "the saved program is the expected one" \
-  'cmp -s <(without_date "$work/design/form.bas") <(without_date "$DATA/fuller.bas")'
+  'eventually "[ -f \"\$work/design/form.bas\" ]" && cmp -s <(without_date "$work/design/form.bas") <(without_date "$DATA/fuller.bas")'
 check "the design file is written back unchanged" 'cmp -s "$work/design/form.zrn" "$DATA/fuller.zrn"'
 
 draw_button "$window" 0

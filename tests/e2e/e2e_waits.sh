@@ -38,7 +38,7 @@ start_until_connected() {
   local log=$1 attempt; shift
   for attempt in 1 2; do
     local before
-    before=$(wc -c < "$log" 2> /dev/null || echo 0)
+    before=$( { wc -c < "$log"; } 2> /dev/null || echo 0)
     "$@" >> "$log" 2>&1 &
     started_pid=$!
     eventually "! kill -0 $started_pid 2> /dev/null || xdotool search --pid $started_pid > /dev/null 2>&1"
