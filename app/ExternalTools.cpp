@@ -8,34 +8,35 @@
 
 #include "HelpWindow.h"
 #include "frmAbout.h"
-#include "frmMain.h"
 #include "DocumentCommands.h"
 #include "frmOptions.h"
 #include "designfile/SaveDesignFiles.h"
+#include "document/DesignDocument.h"
 #include "gui/Dialogs.h"
 #include "platform/Launcher.h"
+#include "platform/Platform.h"
 
 bool ExternalTools::prepareCode() {
-    if (main_.document().runMode()) {
-        main_.platform().dialogs.message(&main_, DocumentCommands::kAppTitle, QStringLiteral("Form is in Run mode."),
+    if (document_.runMode()) {
+        platform_.dialogs.message(&window_, DocumentCommands::kAppTitle, QStringLiteral("Form is in Run mode."),
                                          Dialogs::Icon::Exclamation);
         return false;
     }
-    main_.files().GenerateCode();
-    return !main_.files().GeneratedCode.isEmpty();
+    files_.GenerateCode();
+    return !files_.GeneratedCode.isEmpty();
 }
 
 QString ExternalTools::writeScratchFile(const QString& name) {
-    const QString folder = main_.platform().folders.files;
+    const QString folder = platform_.folders.files;
     const QString path = QDir(folder).filePath(name);
     QDir().mkpath(folder);
     QSaveFile file(path);
-    const std::string bytes = zrn::fileBytesFor(main_.files().GeneratedCode.toStdString());
+    const std::string bytes = zrn::fileBytesFor(files_.GeneratedCode.toStdString());
     if (file.open(QIODevice::WriteOnly) &&
         file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
         file.commit())
         return path;
-    main_.platform().dialogs.message(&main_, DocumentCommands::kAppTitle,
+    platform_.dialogs.message(&window_, DocumentCommands::kAppTitle,
                                      QStringLiteral("Could not write \"%1\": %2").arg(path, file.errorString()),
                                      Dialogs::Icon::Exclamation);
     return {};
@@ -43,51 +44,51 @@ QString ExternalTools::writeScratchFile(const QString& name) {
 
 void ExternalTools::reportLaunchFailure(const QString& program, const QString& reason) {
     if (reason.isEmpty()) return;
-    main_.platform().dialogs.message(&main_, DocumentCommands::kAppTitle,
+    platform_.dialogs.message(&window_, DocumentCommands::kAppTitle,
                                      QStringLiteral("Could not start %1: %2").arg(program, reason),
                                      Dialogs::Icon::Exclamation);
 }
 
 void ExternalTools::runInLibertyBasic() {
     if (!prepareCode()) return;
-    const QString liberty = main_.settings.LibertyPath;
+    const QString liberty = settings_.LibertyPath;
     if (liberty.isEmpty()) {
-        main_.platform().dialogs.message(&main_, QStringLiteral("ZRN"),
+        platform_.dialogs.message(&window_, QStringLiteral("ZRN"),
                                          QStringLiteral("Set path to Liberty Basic in menu Format > Options."),
                                          Dialogs::Icon::Exclamation);
         return;
     }
     const QString scratch = writeScratchFile(QStringLiteral("temp.bas"));
     if (scratch.isEmpty()) return;
-    reportLaunchFailure(liberty, main_.platform().launcher.startProgram(liberty, scratch));
+    reportLaunchFailure(liberty, platform_.launcher.startProgram(liberty, scratch));
 }
 
 void ExternalTools::openInTextEditor() {
     if (!prepareCode()) return;
     const QString scratch = writeScratchFile(QStringLiteral("Untitled.bas"));
     if (scratch.isEmpty()) return;
-    reportLaunchFailure(QStringLiteral("the text editor"), main_.platform().launcher.openInTextEditor(scratch));
+    reportLaunchFailure(QStringLiteral("the text editor"), platform_.launcher.openInTextEditor(scratch));
 }
 
 void ExternalTools::copyToClipboard() {
     if (!prepareCode()) return;
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(main_.files().GeneratedCode);
+    clipboard->setText(files_.GeneratedCode);
 }
 
 void ExternalTools::showHelpContents() {
-    const QString path = main_.platform().folders.helpFile();
+    const QString path = platform_.folders.helpFile();
     if (!QFile::exists(path)) {
-        main_.platform().dialogs.message(&main_, QStringLiteral("Missing Help File..."),
+        platform_.dialogs.message(&window_, QStringLiteral("Missing Help File..."),
                                          QStringLiteral("Unable to find Help Contents."),
                                          Dialogs::Icon::Information);
         return;
     }
-    if (!help_) help_ = new HelpWindow(&main_);
+    if (!help_) help_ = new HelpWindow(&window_);
     const QString problem = help_->showFile(path);
     if (!problem.isEmpty()) {
-        main_.platform().dialogs.message(&main_, QString(), problem, Dialogs::Icon::None);
+        platform_.dialogs.message(&window_, QString(), problem, Dialogs::Icon::None);
         return;
     }
     help_->show();
@@ -96,15 +97,15 @@ void ExternalTools::showHelpContents() {
 }
 
 void ExternalTools::showAbout() {
-    frmAbout about(main_.platform().folders, &main_);
+    frmAbout about(platform_.folders, &window_);
     about.exec();
 }
 
 void ExternalTools::showOptions() {
     if (!options_) {
-        options_ = new frmOptions(main_.settings, main_.platform().folders.files, main_.platform().dialogs, &main_);
+        options_ = new frmOptions(settings_, platform_.folders.files, platform_.dialogs, &window_);
         options_->setAttribute(Qt::WA_DeleteOnClose);
-        QObject::connect(options_, &QDialog::finished, &main_, [main = &main_] { main->followSettings(); });
+        QObject::connect(options_, &QDialog::finished, &window_, [this] { settingsChanged_(); });
     }
     options_->show();
     options_->raise();

@@ -2,18 +2,32 @@
 
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 #include "HelpWindow.h"
 #include "frmOptions.h"
 
-class frmMain;
+class DesignDocument;
+class DocumentCommands;
+class QWidget;
+struct Platform;
+struct ProgramSettings;
 
 // The commands that hand the program to the outside world (Liberty BASIC, a
 // text editor, the clipboard) and the Help menu's windows and the options
 // dialog.
 class ExternalTools {
 public:
-    explicit ExternalTools(frmMain& main) : main_(main) {}
+    // window is the parent of the dialogs and windows; settingsChanged runs
+    // when the options dialog closes.
+    ExternalTools(QWidget& window, const Platform& platform, const DesignDocument& document, DocumentCommands& files,
+                  ProgramSettings& settings, std::function<void()> settingsChanged)
+        : window_(window),
+          platform_(platform),
+          document_(document),
+          files_(files),
+          settings_(settings),
+          settingsChanged_(std::move(settingsChanged)) {}
 
     void runInLibertyBasic();
     void openInTextEditor();
@@ -33,7 +47,12 @@ private:
     QString writeScratchFile(const QString& name);
     void reportLaunchFailure(const QString& program, const QString& reason);
 
-    frmMain& main_;
+    QWidget& window_;
+    const Platform& platform_;
+    const DesignDocument& document_;
+    DocumentCommands& files_;
+    ProgramSettings& settings_;
+    std::function<void()> settingsChanged_;
     QPointer<frmOptions> options_;
     QPointer<HelpWindow> help_;
 };

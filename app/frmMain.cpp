@@ -169,7 +169,7 @@ void frmMain::connectActions() {
     connect(a.mnuEditPaste, &QAction::triggered, clipboard, &ClipboardCommands::paste);
     connect(a.mnuEditDuplicate, &QAction::triggered, clipboard, &ClipboardCommands::duplicate);
     connect(a.mnuEditSelectAll, &QAction::triggered, clipboard, &ClipboardCommands::selectAll);
-    tools_ = std::make_unique<ExternalTools>(*this);
+    tools_ = std::make_unique<ExternalTools>(*this, platform_, document_, *files_, settings, [this] { followSettings(); });
     ExternalTools* tools = tools_.get();
     connect(a.runInLibertyBasic, &QAction::triggered, this, [tools] { tools->runInLibertyBasic(); });
     connect(a.openInNotePad, &QAction::triggered, this, [tools] { tools->openInTextEditor(); });
