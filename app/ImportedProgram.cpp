@@ -4,9 +4,9 @@
 #include <QStringList>
 
 #include "DocumentCommands.h"
-#include "designfile/Cp1252.h"
 #include "designfile/FileIo.h"
 #include "gui/Dialogs.h"
+#include "text/Cp1252.h"
 
 namespace ImportedProgram {
 

@@ -5,7 +5,7 @@
 #include <QSaveFile>
 #include <QSettings>
 
-#include "designfile/Cp1252.h"
+#include "text/Cp1252.h"
 
 QString ProgramSettings::filePath(const QString& folder) {
     return QDir(folder).filePath(QStringLiteral("program.dat"));

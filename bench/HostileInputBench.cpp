@@ -12,10 +12,10 @@
 #include "PeakHeap.h"
 #include "TestData.h"
 #include "codegen/GenerateCode.h"
-#include "designfile/Cp1252.h"
 #include "designfile/DesignFileReader.h"
 #include "designfile/SaveDesignFiles.h"
 #include "programimport/ProgramImport.h"
+#include "text/Cp1252.h"
 
 namespace {
 

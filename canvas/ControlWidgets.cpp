@@ -11,10 +11,10 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "ColorMapping.h"
 #include "EditorLooks.h"
 #include "LightTextBox.h"
 #include "designfile/FileIo.h"
+#include "gui/ColorMapping.h"
 #include "gui/SavableTextValidator.h"
 #include "gui/TwipsLayout.h"
 #include "model/Units.h"

@@ -12,7 +12,7 @@
 #include "CanvasKeys.h"
 #include "CaptionEditor.h"
 #include "CanvasWidgets.h"
-#include "ColorMapping.h"
+#include "gui/ColorMapping.h"
 #include "ControlGestures.h"
 #include "DesignerSubWindow.h"
 #include "MenuPreviewStrip.h"

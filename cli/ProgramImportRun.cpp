@@ -7,10 +7,10 @@
 #include "ExitStatus.h"
 #include "StandardOutput.h"
 #include "codegen/DesignText.h"
-#include "designfile/Cp1252.h"
 #include "designfile/FileIo.h"
 #include "designfile/SaveDesignFiles.h"
 #include "programimport/ProgramImport.h"
+#include "text/Cp1252.h"
 
 namespace zrn::cli {
 

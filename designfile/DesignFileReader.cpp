@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "Cp1252.h"
 #include "DesignLineReader.h"
 #include "FileIo.h"
 #include "model/NumberText.h"
+#include "text/Cp1252.h"
 
 namespace zrn {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Cp1252.h"
+#include "text/Cp1252.h"
 
 namespace zrn {
 

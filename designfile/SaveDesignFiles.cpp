@@ -1,7 +1,7 @@
 #include "SaveDesignFiles.h"
 
-#include "Cp1252.h"
 #include "FileIo.h"
+#include "text/Cp1252.h"
 
 namespace zrn {
 

@@ -18,10 +18,10 @@
 #include <string_view>
 #include <vector>
 
-#include "designfile/Cp1252.h"
 #include "inplace/InPlaceSave.h"
 #include "model/Colors.h"
 #include "programimport/ProgramImport.h"
+#include "text/Cp1252.h"
 
 namespace {
 

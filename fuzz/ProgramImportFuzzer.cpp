@@ -22,10 +22,10 @@
 #include "LbChecker.h"
 #include "LooseProgram.h"
 #include "codegen/GenerateCode.h"
-#include "designfile/Cp1252.h"
 #include "model/ControlCharacters.h"
 #include "model/Units.h"
 #include "programimport/ProgramImport.h"
+#include "text/Cp1252.h"
 
 namespace {
 

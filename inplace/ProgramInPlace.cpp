@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "InPlaceSave.h"
-#include "designfile/Cp1252.h"
+#include "text/Cp1252.h"
 
 namespace zrn {
 

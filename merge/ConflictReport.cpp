@@ -1,7 +1,7 @@
 #include "ConflictReport.h"
 
 #include "ConflictResolver.h"
-#include "designfile/Cp1252.h"
+#include "text/Cp1252.h"
 
 namespace zrn {
 

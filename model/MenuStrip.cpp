@@ -4,7 +4,7 @@
 
 #include "TitleFontAdvances.h"
 #include "Units.h"
-#include "designfile/Cp1252.h"
+#include "text/Cp1252.h"
 
 namespace zrn {
 

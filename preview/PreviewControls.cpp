@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "canvas/ColorMapping.h"
 #include "designfile/FileIo.h"
+#include "gui/ColorMapping.h"
 
 namespace PreviewControls {
 

@@ -7,7 +7,7 @@
 #include <QWindow>
 
 #include "PreviewControls.h"
-#include "canvas/ColorMapping.h"
+#include "gui/ColorMapping.h"
 #include "codegen/ItemLabels.h"
 #include "gui/DesignFont.h"
 #include "codegen/ProgramMap.h"

@@ -1,7 +1,7 @@
 #include "ConstantText.h"
 
 #include "NumberExpression.h"
-#include "designfile/Cp1252.h"
+#include "text/Cp1252.h"
 
 namespace zrn {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "designfile/Cp1252.h"
 #include "designfile/SavableText.h"
+#include "text/Cp1252.h"
 
 namespace zrn {
 namespace {

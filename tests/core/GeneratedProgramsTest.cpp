@@ -13,9 +13,9 @@
 #include "GenerateChecked.h"
 #include "LbChecker.h"
 #include "TestData.h"
-#include "designfile/Cp1252.h"
 #include "designfile/DesignFileReader.h"
 #include "model/WindowTypes.h"
+#include "text/Cp1252.h"
 
 namespace zrn {
 namespace {

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "designfile/Cp1252.h"
 #include "designfile/FileIo.h"
 #include "inplace/InPlaceSave.h"
 #include "inplace/ProgramInPlace.h"
 #include "model/Colors.h"
 #include "programimport/ProgramImport.h"
+#include "text/Cp1252.h"
 
 namespace zrn {
 namespace {

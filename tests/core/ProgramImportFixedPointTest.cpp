@@ -18,12 +18,12 @@
 #include "LooseProgram.h"
 #include "TestData.h"
 #include "codegen/GenerateCode.h"
-#include "designfile/Cp1252.h"
 #include "designfile/DesignFileReader.h"
 #include "designfile/FileIo.h"
 #include "model/MenuStrip.h"
 #include "model/WindowTypes.h"
 #include "programimport/ProgramImport.h"
+#include "text/Cp1252.h"
 
 namespace zrn {
 namespace {

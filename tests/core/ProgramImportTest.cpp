@@ -11,8 +11,8 @@
 #include "ImportCase.h"
 #include "TestData.h"
 #include "codegen/GenerateCode.h"
-#include "designfile/Cp1252.h"
 #include "programimport/ProgramImport.h"
+#include "text/Cp1252.h"
 
 namespace zrn {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "TestData.h"
 #include "codegen/GenerateCode.h"
-#include "designfile/Cp1252.h"
 #include "designfile/DesignFileReader.h"
 #include "designfile/SaveDesignFiles.h"
+#include "text/Cp1252.h"
 
 namespace zrn {
 namespace {

@@ -5,10 +5,10 @@
 #include "GuiFixture.h"
 #include "GuiTestMain.h"
 #include "TestData.h"
-#include "canvas/ColorMapping.h"
 #include "canvas/ControlWidgets.h"
 #include "canvas/LightTextBox.h"
 #include "canvas/frmDesigner.h"
+#include "gui/ColorMapping.h"
 #include "model/Colors.h"
 
 using zrn::ControlKind;

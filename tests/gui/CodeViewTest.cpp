@@ -25,8 +25,8 @@
 #include "codeview/BasicTokens.h"
 #include "codeview/CodeDock.h"
 #include "codeview/TextChanges.h"
-#include "designfile/Cp1252.h"
 #include "model/DesignEdits.h"
+#include "text/Cp1252.h"
 
 namespace {
 

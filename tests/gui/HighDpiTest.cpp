@@ -6,9 +6,9 @@
 
 #include "GuiFixture.h"
 #include "OffscreenHome.h"
-#include "canvas/ColorMapping.h"
 #include "canvas/frmDesigner.h"
 #include "codegen/GenerateCode.h"
+#include "gui/ColorMapping.h"
 #include "panel/Toolbox.h"
 
 namespace {

@@ -7,10 +7,10 @@
 
 #include "GuiFixture.h"
 #include "GuiTestMain.h"
+#include "PipeFeeder.h"
 #include "app/MainActions.h"
 #include "app/RecentFiles.h"
 #include "canvas/frmDesigner.h"
-#include "tests/core/PipeFeeder.h"
 
 #include <optional>
 

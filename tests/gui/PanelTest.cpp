@@ -11,13 +11,13 @@
 
 #include "GuiFixture.h"
 #include "GuiTestMain.h"
+#include "PipeFeeder.h"
 #include "canvas/DesignerSubWindow.h"
 #include "canvas/SelectionHandles.h"
 #include "canvas/frmDesigner.h"
 #include "model/Colors.h"
 #include "panel/PropertyPanel.h"
 #include "panel/Toolbox.h"
-#include "tests/core/PipeFeeder.h"
 
 using zrn::ControlKind;
 

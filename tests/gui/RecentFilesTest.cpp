@@ -10,11 +10,11 @@
 
 #include "GuiFixture.h"
 #include "GuiTestMain.h"
+#include "PipeFeeder.h"
 #include "RestartedWindow.h"
 #include "app/MainActions.h"
 #include "app/RecentFiles.h"
 #include "canvas/frmDesigner.h"
-#include "tests/core/PipeFeeder.h"
 
 namespace {
 

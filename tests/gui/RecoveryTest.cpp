@@ -11,12 +11,12 @@
 
 #include "GuiFixture.h"
 #include "GuiTestMain.h"
+#include "PipeFeeder.h"
 #include "app/RecoveryKeeper.h"
 #include "app/RecoveryStore.h"
 #include "codegen/GenerateCode.h"
 #include "designfile/DesignFileReader.h"
 #include "document/DesignDocument.h"
-#include "tests/core/PipeFeeder.h"
 
 #include <QLockFile>
 #include <sys/wait.h>

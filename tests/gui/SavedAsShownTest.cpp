@@ -16,7 +16,7 @@
 #include "app/AlignActions.h"
 #include "app/MainActions.h"
 #include "app/frmOptions.h"
-#include "canvas/ColorMapping.h"
+#include "gui/ColorMapping.h"
 #include "canvas/frmDesigner.h"
 #include "codeview/CodeDock.h"
 #include "codegen/GenerateCode.h"
