@@ -5,4 +5,5 @@ file(RELATIVE_PATH ZRN_DATA_FROM_PROGRAM
      /${CMAKE_INSTALL_BINDIR} /${CMAKE_INSTALL_DATADIR}/zrn)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildInfo.h.in
                ${CMAKE_BINARY_DIR}/generated/BuildInfo.h @ONLY)
-target_include_directories(zrncore PUBLIC ${CMAKE_BINARY_DIR}/generated)
+add_library(zrn_build_info INTERFACE)
+target_include_directories(zrn_build_info INTERFACE ${CMAKE_BINARY_DIR}/generated)
