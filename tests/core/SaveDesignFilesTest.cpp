@@ -22,6 +22,7 @@ namespace zrn {
 namespace {
 
 namespace fs = std::filesystem;
+using test::contentsOf;
 
 // The usual unprivileged account; root is the only one who may switch to it.
 constexpr uid_t kNobody = 65534;
@@ -29,13 +30,6 @@ constexpr uid_t kNobody = 65534;
 constexpr uid_t kAnotherUser = 12345;
 
 constexpr const char* kNotAnOrdinaryFile = "it is not an ordinary file (a device, a pipe or a socket)";
-
-std::string contentsOf(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
 
 void writeBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include "TestData.h"
 #include "canvas/frmDesigner.h"
 #include "panel/Toolbox.h"
 
@@ -143,9 +144,7 @@ bool dropFile(QWidget* widget, QPoint at, const QString& path) {
 }
 
 QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
+    return QByteArray::fromStdString(zrn::test::contentsOf(path.toStdString()));
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {

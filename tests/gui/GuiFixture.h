@@ -70,7 +70,7 @@ QString panelField(GuiFixture& fixture, const char* name);
 // system delivers a drop; true when the drop was taken.
 bool dropFile(QWidget* widget, QPoint at, const QString& path);
 
-// The bytes of a file; empty when it cannot be read.
+// The bytes of a file as zrn::test::contentsOf reads them, for Qt.
 QByteArray contentsOf(const QString& path);
 // Writes a file as a user's editor would, in place.
 void writeFile(const QString& path, const QByteArray& bytes);

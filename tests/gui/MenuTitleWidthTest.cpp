@@ -28,11 +28,6 @@ const QByteArray kSixMenus =
     "button/1/600/950/1695/495/Button1/\r\n"
     "Six menus/window/MS Sans Serif/\r\n";
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The program's second line is its banner, which carries the time of writing.
 QByteArray withoutBanner(QByteArray program) {
     QList<QByteArray> lines = program.split('\n');
@@ -69,10 +64,10 @@ private slots:
         fixture.main().actions().mnuFileSave->trigger();
         QVERIFY(fixture.dialogs.unplanned.isEmpty());
 
-        const QByteArray savedDesign = readAll(design);
+        const QByteArray savedDesign = contentsOf(design);
         QCOMPARE(savedDesign, designText);
         QVERIFY(savedDesign.startsWith("0/-2147483633/16777215/16777215/16777215/16777215/\r\n4935/3000\r\n"));
-        const QByteArray savedProgram = readAll(folder.filePath(QStringLiteral("six.bas")));
+        const QByteArray savedProgram = contentsOf(folder.filePath(QStringLiteral("six.bas")));
         QCOMPARE(withoutBanner(savedProgram), withoutBanner(program));
         QVERIFY(savedProgram.contains("WindowWidth = 329 : WindowHeight = 200\r\n"));
     }

@@ -22,12 +22,6 @@ QString fieldText(frmMain& window, const char* name) {
     return window.findChild<QLineEdit*>(QLatin1String(name))->text();
 }
 
-QString readAll(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(file.readAll());
-}
-
 void removeRegistration() {
     QFile::remove(FileAssociation::mimePackagePath(QStringLiteral("Brolan")));
     QFile::remove(FileAssociation::desktopEntryPath(QStringLiteral("Brolan")));
@@ -71,10 +65,10 @@ private slots:
         QVERIFY(screen.contains(window.frameGeometry()));
         QVERIFY(window.width() > 433 && window.height() > 433);
 
-        const QString mime = readAll(FileAssociation::mimePackagePath(QStringLiteral("Brolan")));
+        const QString mime = QString::fromUtf8(contentsOf(FileAssociation::mimePackagePath(QStringLiteral("Brolan"))));
         QVERIFY(mime.contains(QStringLiteral("<glob pattern=\"*.zrn\"/>")));
         QVERIFY(mime.contains(QStringLiteral("<comment>Brolan</comment>")));
-        const QString entry = readAll(FileAssociation::desktopEntryPath(QStringLiteral("Brolan")));
+        const QString entry = QString::fromUtf8(contentsOf(FileAssociation::desktopEntryPath(QStringLiteral("Brolan"))));
         QVERIFY2(entry.contains(QStringLiteral("Exec=\"%1/ZRN\" %f\n").arg(fixture.programFolder.path())),
                  qPrintable(entry));
         QVERIFY(entry.contains(QStringLiteral("MimeType=application/x-brolan;")));
@@ -249,7 +243,8 @@ private slots:
         QCOMPARE(QFile::exists(folder.filePath(QStringLiteral("form.bas"))), saved);
         QCOMPARE(QFile::exists(folder.filePath(QStringLiteral("form.zrn"))), saved);
         if (saved)
-            QVERIFY(readAll(folder.filePath(QStringLiteral("form.zrn"))).contains(QStringLiteral("button/1/")));
+            QVERIFY(QString::fromUtf8(contentsOf(folder.filePath(QStringLiteral("form.zrn"))))
+                        .contains(QStringLiteral("button/1/")));
     }
 
     void failedSaveSaysWhyAndKeepsTheProgramOpen() {

@@ -6,12 +6,17 @@
 
 namespace zrn::test {
 
-std::string fixture(const std::string& name) {
-    std::ifstream file(std::string(ZRN_TEST_DATA) + "/" + name, std::ios::binary);
-    if (!file) throw std::runtime_error("missing fixture " + name);
+std::string contentsOf(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
     std::ostringstream bytes;
     bytes << file.rdbuf();
     return bytes.str();
+}
+
+std::string fixture(const std::string& name) {
+    const std::filesystem::path path = std::filesystem::path(ZRN_TEST_DATA) / name;
+    if (!std::ifstream(path)) throw std::runtime_error("missing fixture " + name);
+    return contentsOf(path);
 }
 
 std::string crlfLines(std::initializer_list<std::string_view> lines) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -7,6 +8,9 @@
 #include "model/Design.h"
 
 namespace zrn::test {
+
+// The bytes of a file; empty when it cannot be read.
+std::string contentsOf(const std::filesystem::path& path);
 
 // The bytes of a fixture file under tests/core/data.
 std::string fixture(const std::string& name);
