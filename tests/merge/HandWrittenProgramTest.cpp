@@ -3,11 +3,10 @@
 // written as if missing.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
+#include "FolderFixture.h"
 #include "TestData.h"
 #include "codegen/GenerateCode.h"
 #include "codegen/ProgramBanner.h"
@@ -52,28 +51,14 @@ TEST(ProgramBanner, AFileOfBlanksHoldsNoProgram) {
     EXPECT_FALSE(holdsNoProgram("'"));
 }
 
-class ProgramBeside : public ::testing::Test {
+class ProgramBeside : public test::FolderFixture {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() / ("zrn-handwritten-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    void write(const std::string& name, const std::string& bytes) {
-        std::ofstream(folder / name, std::ios::binary) << bytes;
-    }
-    std::string path(const std::string& name) const { return (folder / name).string(); }
     ProgramToWrite save(const Design& design) {
         return programToWrite(path("form.bas"), path("form.zrn"), newProgram(design), Design{});
     }
     static std::string newProgram(const Design& design) {
         return fileBytesFor(GenerateCode(design, "12/15/2026 10:30:00").GeneratedCode);
     }
-
-    fs::path folder;
 };
 
 // Whatever design file lies beside it (here the one --import wrote for it).

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <sstream>
 
+#include "FolderFixture.h"
 #include "TestData.h"
 #include "codegen/GenerateCode.h"
 #include "designfile/SaveDesignFiles.h"
@@ -58,20 +58,8 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
-class ProgramFiles : public ::testing::Test {
+class ProgramFiles : public test::FolderFixture {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("zrn-merge-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    void write(const std::string& name, const std::string& bytes) {
-        std::ofstream(folder / name, std::ios::binary) << bytes;
-    }
     // The files a first save of design left, the program then edited.
     void saveThenEdit(const Design& design, const std::vector<Edit>& edits) {
         write("form.zrn", fileBytesFor(GenerateCode(design, "12/1/2026 9:00:00").DesignText));
@@ -81,8 +69,6 @@ protected:
         return programToWrite((folder / "form.bas").string(), (folder / "form.zrn").string(),
                               program(design, "12/15/2026 10:30:00"), Design{});
     }
-
-    fs::path folder;
 };
 
 const std::string kButton1Stub = "[button1.click]\r\n'Place your code here\r\n";
