@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TestData.h"
 #include "model/Arrange.h"
 #include "model/DesignEdits.h"
 
@@ -17,15 +18,7 @@ const std::vector<ControlId> kAll{kPrimary, kStatic, kTextBox, kBitmap};
 const TwipsRect kClientArea{0, 350, 7200, 3900};
 
 PlacedControl placed(ControlId id, TwipsRect at, std::string text = {}) {
-    PlacedControl c;
-    c.kind = id.kind;
-    c.index = id.index;
-    c.left = at.left;
-    c.top = at.top;
-    c.width = at.width;
-    c.height = at.height;
-    c.text = std::move(text);
-    return c;
+    return test::control(id.kind, id.index, at.left, at.top, at.width, at.height, std::move(text));
 }
 
 // The primary button, a statictext, a textbox of fixed height and a

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TestData.h"
 #include "model/DesignEdits.h"
 #include "model/MenuStrip.h"
 
@@ -9,15 +10,7 @@ namespace {
 using K = ControlKind;
 
 PlacedControl placed(K kind, int index, std::string text = {}, TwipsRect at = {600, 600, 1500, 900}) {
-    PlacedControl c;
-    c.kind = kind;
-    c.index = index;
-    c.left = at.left;
-    c.top = at.top;
-    c.width = at.width;
-    c.height = at.height;
-    c.text = std::move(text);
-    return c;
+    return test::control(kind, index, at.left, at.top, at.width, at.height, std::move(text));
 }
 
 // Every colour setting distinct, so that a control taking the wrong one shows.

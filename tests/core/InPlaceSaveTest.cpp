@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "TestData.h"
 #include "designfile/FileIo.h"
 #include "inplace/InPlaceSave.h"
 #include "inplace/ProgramInPlace.h"
@@ -38,15 +39,8 @@ void movePixels(PlacedControl& c, int right, int down) {
 }
 
 PlacedControl newButton(int index, int left, int top, std::string text) {
-    PlacedControl c;
-    c.kind = K::Button;
-    c.index = index;
-    c.left = static_cast<float>(left * 15);
-    c.top = static_cast<float>(top * 15);
-    c.width = 80 * 15;
-    c.height = 25 * 15;
-    c.text = std::move(text);
-    return c;
+    return test::control(K::Button, index, static_cast<float>(left * 15), static_cast<float>(top * 15), 80 * 15, 25 * 15,
+                         std::move(text));
 }
 
 const std::string kHead = "nomainwin\r\nWindowWidth = 300 : WindowHeight = 200\r\n";
