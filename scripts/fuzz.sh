@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Builds the fuzzers with clang into build-fuzz/ and runs the three side by
-# side for SECONDS (60 when not given): the design-file fuzzer from the test
-# designs and the hostile files in fuzz/design-seeds/, the merge fuzzer (any
-# bytes as a program the user edited) from the test programs, and the import fuzzer (any bytes as a Liberty BASIC
-# program to read a window from) from the test programs, the importer's
-# fixtures and a few more programs in fuzz/import-seeds/, and the in-place
-# fuzzer (the same programs opened in place, edited at random and saved).
+# Builds the four fuzzers with clang into build-fuzz/ and runs them side by
+# side, each for SECONDS (60 when not given), so the run takes SECONDS after
+# the build: the design-file fuzzer from the test designs and the hostile
+# files in fuzz/design-seeds/, the merge fuzzer (any bytes as a program the
+# user edited) from the test programs, the import fuzzer (any bytes as a
+# Liberty BASIC program to read a window from) from the test programs, the
+# importer's fixtures and a few more programs in fuzz/import-seeds/, and the
+# in-place fuzzer (the same programs opened in place, edited at random and
+# saved). ZRN_WARNINGS_AS_ERRORS=ON in the environment fails the build on any
+# warning.
 # Everything runs under AddressSanitizer and UndefinedBehaviorSanitizer. A
 # crash, a leak, undefined behaviour, one input taking over a second, a design
 # file that changes when saved again, a program the checker refuses, a merge
@@ -20,7 +23,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 bash scripts/deps.sh --fuzz
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-      -DZRN_FUZZ=ON -DZRN_BUILD_BENCHMARKS=OFF > /dev/null
+      -DZRN_FUZZ=ON -DZRN_BUILD_BENCHMARKS=OFF -DZRN_WARNINGS_AS_ERRORS="${ZRN_WARNINGS_AS_ERRORS:-OFF}" > /dev/null
 cmake --build build-fuzz -j2 --target design_file_fuzzer program_merge_fuzzer \
       program_import_fuzzer in_place_save_fuzzer
 

@@ -6,12 +6,15 @@
 #                designer under Xvfb, the install and package test, and one
 #                brief run of each benchmark so that none can rot.
 # The two trees build side by side, so both cores stay busy.
+# ZRN_WARNINGS_AS_ERRORS=ON in the environment (as in CI) fails either build
+# on any warning.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DZRN_BUILD_TESTS=OFF > /dev/null
+warnings=-DZRN_WARNINGS_AS_ERRORS="${ZRN_WARNINGS_AS_ERRORS:-OFF}"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DZRN_BUILD_TESTS=OFF "$warnings" > /dev/null
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZRN_SANITIZE=ON -DZRN_BUILD_BENCHMARKS=OFF \
-      -DZRN_END_TO_END_TESTS=OFF > /dev/null
+      -DZRN_END_TO_END_TESTS=OFF "$warnings" > /dev/null
 
 build() {  # tree
   if ! cmake --build "$1" -j2 > "$1/build.log" 2>&1; then
