@@ -10,25 +10,20 @@
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$root/docs}
-binary=${2:-$root/build/ZRN}
+ZRN_BINARY=${2:-$root/build/ZRN}
+DATA=$root/tests/core/data
 
-for tool in Xvfb xdotool import; do
-  command -v "$tool" > /dev/null || { echo "FAIL $tool is not installed (scripts/deps.sh)"; exit 1; }
-done
-[ -x "$binary" ] || { echo "FAIL no designer at $binary (build it first)"; exit 1; }
+command -v import > /dev/null || { echo "FAIL import is not installed (scripts/deps.sh)"; exit 1; }
+[ -x "$ZRN_BINARY" ] || { echo "FAIL no designer at $ZRN_BINARY (build it first)"; exit 1; }
 mkdir -p "$out"
 
-work=$(mktemp -d)
-server_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2> /dev/null
-  [ -n "$server_pid" ] && kill "$server_pid" 2> /dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL $1"; [ -f "$work/zrn.log" ] && cat "$work/zrn.log"; exit 1; }
-source "$root/tests/e2e/e2e_waits.sh"
+# The end-to-end tests' session: a work folder, a program folder of its own
+# (settings that ask nothing), a settings store of its own and an X display
+# of its own, here of 1280 x 1024 pixels.
+ZRN_E2E_SCREEN=1280x1024x24
+source "$root/tests/e2e/e2e_session.sh"
+give_up() { echo "FAIL $1"; designer_output; exit 1; }
+
 # A checksum of what the screen shows, above the status bar's clock of a
 # window on the whole 1280 x 750 pixels the pictures show.
 screen_sum() { import -window root -crop 1280x715+0+0 rgb:- 2> /dev/null | md5sum; }
@@ -41,11 +36,9 @@ settle_after() {
   eventually 'now=$(screen_sum); [ "$now" = "$last" ] || { last=$now; false; }'
 }
 
-# A program folder of its own (settings that ask nothing), a settings store
-# that places the main window on the whole screen, and the sample design.
-mkdir -p "$work/program" "$work/config/ZRN" "$work/data" "$work/design"
-cp "$binary" "$work/program/ZRN"
-printf '\r\n 0 \r\n' > "$work/program/program.dat"
+# A settings store that places the main window on the whole screen, and the
+# sample design.
+mkdir -p "$work/config/ZRN"
 cat > "$work/config/ZRN/LB Brolan.conf" << 'CONF'
 [Settings]
 MainLeft=0
@@ -55,36 +48,26 @@ MainHeight=11250
 CONF
 cp "$root/docs/sample.zrn" "$work/design/sample.zrn"
 
-exec 3> "$work/display"
-Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-server_pid=$!
-exec 3>&-
-eventually '[ -s "$work/display" ]' || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")" XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-eventually 'xdotool getmouselocation > /dev/null 2>&1' || fail "no display"
-
 # The first start, with no placement kept: the window the designer chooses
 # for the start-up design.
 before=$(screen_sum)
-XDG_CONFIG_HOME=$work/first "$work/program/ZRN" > "$work/zrn.log" 2>&1 &
-app_pid=$!
+XDG_CONFIG_HOME=$work/first start_designer
 window=$(find_window "LB Brolan v1.0 - Untitled")
-focus_window "$window" && settle_after "$before" || fail "the designer did not start"
-import -window "$window" "$out/first-window.png" || fail "no screenshot of the first window"
+focus_window "$window" && settle_after "$before" || give_up "the designer did not start"
+import -window "$window" "$out/first-window.png" || give_up "no screenshot of the first window"
 kill "$app_pid"
-eventually "! kill -0 $app_pid 2> /dev/null" || fail "the first designer did not end"
+eventually "! kill -0 $app_pid 2> /dev/null" || give_up "the first designer did not end"
 
 before=$(screen_sum)
-"$work/program/ZRN" "$work/design/sample.zrn" > "$work/zrn.log" 2>&1 &
-app_pid=$!
+start_designer "$work/design/sample.zrn"
 window=$(find_window "LB Brolan v1.0 - sample.zrn")
-focus_window "$window" && settle_after "$before" || fail "the designer did not open the sample design"
+focus_window "$window" && settle_after "$before" || give_up "the designer did not open the sample design"
 
 # F7 opens the code view; a click on the Order button on the canvas selects
 # it, and the code view shows its statement and handler.
 before=$(screen_sum)
 xdotool key --clearmodifiers F7
-settle_after "$before" || fail "F7 did not open the code view"
+settle_after "$before" || give_up "F7 did not open the code view"
 # The Order button stands at 5250, 700 twips on the canvas (350 of them the
 # menu strip); the canvas's frame lies 167 + 15 pixels right of the
 # window's edge, its client area under the menu bar, the two toolbar rows
@@ -92,35 +75,35 @@ settle_after "$before" || fail "F7 did not open the code view"
 menu_bar=${ZRN_E2E_MENU_BAR:-18}
 before=$(screen_sum)
 xdotool mousemove --window "$window" $(( 182 + 5250 / 15 + 20 )) $(( menu_bar + 48 + 22 + 700 / 15 + 10 )) click 1
-settle_after "$before" || fail "the click did not select the Order button"
-import -window root -crop 1280x750+0+0 +repage "$out/designer.png" || fail "no screenshot of the designer"
+settle_after "$before" || give_up "the click did not select the Order button"
+import -window root -crop 1280x750+0+0 +repage "$out/designer.png" || give_up "no screenshot of the designer"
 # The picture shows the Order button selected: two opposite corner handles
 # in the handles' blue.
 handle_at() { [ "$(convert "$out/designer.png" -format "%[pixel:p{$1}]" info:)" = "srgb(48,140,198)" ]; }
-handle_at 530,132 && handle_at 659,171 || fail "the picture does not show the Order button selected"
+handle_at 530,132 && handle_at 659,171 || give_up "the picture does not show the Order button selected"
 
 # A right-click on the Order button opens its context menu.
 before=$(screen_sum)
 xdotool mousemove --window "$window" $(( 182 + 5250 / 15 + 20 )) $(( menu_bar + 48 + 22 + 700 / 15 + 10 )) click 3
-settle_after "$before" || fail "the right-click showed no context menu"
-import -window root -crop 1280x750+0+0 +repage "$out/context-menu.png" || fail "no screenshot of the context menu"
+settle_after "$before" || give_up "the right-click showed no context menu"
+import -window root -crop 1280x750+0+0 +repage "$out/context-menu.png" || give_up "no screenshot of the context menu"
 before=$(screen_sum)
 xdotool key --clearmodifiers Escape
-settle_after "$before" || fail "Escape did not close the context menu"
+settle_after "$before" || give_up "Escape did not close the context menu"
 
 # Ctrl+R previews the designed window; a click on its Order button shows the
 # handler it would run.
 before=$(screen_sum)
 xdotool key --clearmodifiers ctrl+r
 preview=$(find_window "^Order form$")
-[ -n "$preview" ] && settle_after "$before" || fail "the preview did not open"
+[ -n "$preview" ] && settle_after "$before" || give_up "the preview did not open"
 # There the button stands below the menu bar, without the strip's 23 pixels.
 before=$(screen_sum)
 xdotool mousemove --window "$preview" $(( 5250 / 15 + 20 )) $(( menu_bar + 700 / 15 - 23 + 10 )) click 1
-settle_after "$before" || fail "the click in the preview showed no handler"
-import -window "$preview" "$out/preview.png" || fail "no screenshot of the preview"
+settle_after "$before" || give_up "the click in the preview showed no handler"
+import -window "$preview" "$out/preview.png" || give_up "no screenshot of the preview"
 xdotool key --clearmodifiers Escape
-eventually '! xdotool search --onlyvisible --name "^Order form$" > /dev/null 2>&1' || fail "Escape did not close the preview"
+eventually '! xdotool search --onlyvisible --name "^Order form$" > /dev/null 2>&1' || give_up "Escape did not close the preview"
 
-cmp -s "$work/design/sample.zrn" "$root/docs/sample.zrn" || fail "the sample design changed"
+cmp -s "$work/design/sample.zrn" "$root/docs/sample.zrn" || give_up "the sample design changed"
 echo "ok   screenshots in $out"

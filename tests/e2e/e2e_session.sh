@@ -1,7 +1,8 @@
 # Sourced by the end-to-end tests: a work folder with a program folder of its
 # own (settings that ask nothing), a design copied from the test data, a
 # settings store of its own, and an Xvfb display that is sure to be ours.
-# The caller sets ZRN_BINARY and DATA first.
+# The caller sets ZRN_BINARY and DATA first, and may set ZRN_E2E_SCREEN
+# (the screen's Xvfb geometry, 1024x768x24 when not set).
 
 for tool in Xvfb xdotool; do
   command -v "$tool" > /dev/null || { echo "FAIL $tool is not installed"; exit 1; }
@@ -74,7 +75,7 @@ cp "$DATA/fuller.zrn" "$work/design/form.zrn"
 # just then (after a check of the display, or after the last designer was
 # killed) is turned away.
 exec 3> "$work/display"
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 "${ZRN_E2E_SCREEN:-1024x768x24}" -nolisten tcp > "$work/xvfb.log" 2>&1 &
 server_pid=$!
 exec 3>&-
 eventually '[ -s "$work/display" ]' || { echo "FAIL Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
