@@ -52,76 +52,107 @@ std::optional<size_t> ControlReader::controlFor(const std::string& lowerHandle) 
 }
 
 void ControlReader::read(size_t statement) {
+    const auto kind = acceptedKind(statement);
+    if (!kind) return;
+    PlacedControl control;
+    control.kind = *kind;
+    control.index = ++counts_[static_cast<size_t>(kindOrdinal(*kind))];
+    control.backColor = kButtonFace;
+    auto arguments = splitHandleArguments(scan_.tokens(statement).subspan(1));
+    readTexts(statement, arguments, control);
+    size_t at = 1 + static_cast<size_t>(argumentsBeforePosition(*kind));
+    const std::string corner = readCorner(statement, *kind, arguments, at);
+    Geometry geometry = readGeometry(statement, arguments, at);
+    applySize(statement, at + 3 < arguments.size(), geometry, control);
+    applyPosition(statement, geometry, corner, control);
+    remember(statement, control, arguments, at, corner);
+    design_.controls.push_back(std::move(control));
+}
+
+std::optional<ControlKind> ControlReader::acceptedKind(size_t statement) {
     const ScannedStatement& source = scan_.statement(statement);
-    const TokenSpan tokens = scan_.tokens(statement);
-    const std::string word = lowerAscii(tokens[0].text);
+    const std::string word = lowerAscii(scan_.tokens(statement)[0].text);
     const auto kind = kindFromStatement(word);
     if (!kind) {
         report_.add(source, word == "stylebits" ? "left out: the designer keeps no style bits"
                                                 : "left out: the designer has no " + word + " controls");
-        return;
+        return std::nullopt;
     }
-    const ControlKindInfo& info = kindInfo(*kind);
-    int& count = counts_[static_cast<size_t>(kindOrdinal(*kind))];
-    if (count == kMaxControlIndex) {
+    if (counts_[static_cast<size_t>(kindOrdinal(*kind))] == kMaxControlIndex) {
         report_.add(source, "left out: the designer holds 255 controls of a kind");
-        return;
+        return std::nullopt;
     }
-    const int index = ++count;
-    auto arguments = splitHandleArguments(tokens.subspan(1));
+    return kind;
+}
 
-    PlacedControl control;
-    control.kind = *kind;
-    control.index = index;
-    control.backColor = kButtonFace;
-    if (info.hasCaption) control.text = text(statement, arguments.size() > 1 ? arguments[1] : TokenSpan{}, *kind, index);
-    if (*kind == K::BmpButton) {
-        std::string path = text(statement, arguments.size() > 1 ? arguments[1] : TokenSpan{}, *kind, index);
-        if (index < kBitmapSlots) design_.bmpButtonPictures[static_cast<size_t>(index)] = std::move(path);
-        else if (!path.empty()) report_.add(source, "the picture is left out: the designer keeps pictures for bmpbuttons 1 to 49");
+void ControlReader::readTexts(size_t statement, const std::vector<TokenSpan>& arguments, PlacedControl& control) {
+    const TokenSpan given = arguments.size() > 1 ? arguments[1] : TokenSpan{};
+    if (kindInfo(control.kind).hasCaption) control.text = text(statement, given, control.kind, control.index);
+    if (control.kind != K::BmpButton) return;
+    std::string path = text(statement, given, control.kind, control.index);
+    if (control.index < kBitmapSlots)
+        design_.bmpButtonPictures[static_cast<size_t>(control.index)] = std::move(path);
+    else if (!path.empty())
+        report_.add(scan_.statement(statement),
+                    "the picture is left out: the designer keeps pictures for bmpbuttons 1 to 49");
+}
+
+std::string ControlReader::readCorner(size_t statement, ControlKind kind, std::vector<TokenSpan>& arguments,
+                                      size_t& at) {
+    if (!takesCorner(kind)) return "ul";
+    const size_t cornerAt = at - 1;
+    const TokenSpan given = cornerAt < arguments.size() ? arguments[cornerAt] : TokenSpan{};
+    const std::string named = given.empty() || given[0].kind != Kind::Word ? "" : lowerAscii(given[0].text);
+    if (named != "ul" && named != "ur" && named != "ll" && named != "lr") {
+        at = cornerAt;
+        report_.add(scan_.statement(statement), "no corner is given: the position counts from the upper left");
+        return "ul";
     }
-
-    size_t at = 1 + static_cast<size_t>(argumentsBeforePosition(*kind));
-    std::string corner = "ul";
-    if (takesCorner(*kind)) {
-        const size_t cornerAt = at - 1;
-        const TokenSpan given = cornerAt < arguments.size() ? arguments[cornerAt] : TokenSpan{};
-        const std::string named = given.empty() || given[0].kind != Kind::Word ? "" : lowerAscii(given[0].text);
-        if (named == "ul" || named == "ur" || named == "ll" || named == "lr") {
-            corner = named;
-            // "UL 100, 60": the corner and x without a comma between them.
-            if (given.size() > 1) {
-                arguments[cornerAt] = given.first(1);
-                arguments.insert(arguments.begin() + static_cast<std::ptrdiff_t>(at), given.subspan(1));
-            }
-        } else {
-            at = cornerAt;
-            report_.add(source, "no corner is given: the position counts from the upper left");
-        }
+    // "UL 100, 60": the corner and x without a comma between them.
+    if (given.size() > 1) {
+        arguments[cornerAt] = given.first(1);
+        arguments.insert(arguments.begin() + static_cast<std::ptrdiff_t>(at), given.subspan(1));
     }
+    return named;
+}
 
-    bool displayUsed = false;
-    const Pixels x = pixels(statement, arguments, at, -kMaxDesignPixels, displayUsed);
-    const Pixels y = pixels(statement, arguments, at + 1, -kMaxDesignPixels, displayUsed);
-    Pixels width = pixels(statement, arguments, at + 2, 0, displayUsed);
-    Pixels height = pixels(statement, arguments, at + 3, 0, displayUsed);
-    const bool sizeGiven = at + 3 < arguments.size();
+ControlReader::Geometry ControlReader::readGeometry(size_t statement, const std::vector<TokenSpan>& arguments,
+                                                    size_t at) {
+    Geometry geometry;
+    geometry.x = pixels(statement, arguments, at, -kMaxDesignPixels, geometry.displayUsed);
+    geometry.y = pixels(statement, arguments, at + 1, -kMaxDesignPixels, geometry.displayUsed);
+    geometry.width = pixels(statement, arguments, at + 2, 0, geometry.displayUsed);
+    geometry.height = pixels(statement, arguments, at + 3, 0, geometry.displayUsed);
+    return geometry;
+}
+
+void ControlReader::applySize(size_t statement, bool sizeGiven, Geometry& geometry, PlacedControl& control) {
+    Pixels& width = geometry.width;
+    Pixels& height = geometry.height;
+    const ControlKindInfo& info = kindInfo(control.kind);
     if (!width.known || !height.known) {
         const std::string what = !width.known && !height.known ? "size" : !width.known ? "width" : "height";
-        if (!sizeGiven && !sizeIsOptional(*kind))
+        const ScannedStatement& source = scan_.statement(statement);
+        if (!sizeGiven && !sizeIsOptional(control.kind))
             report_.add(source, "no size is given: the kind's natural size is used");
         else if (sizeGiven)
             report_.add(source, "its " + what + " is worked out only when the program runs: the kind's natural " +
                                     what + " is used");
     }
     // A natural size stays in exact twips; pixels are for placing it.
-    const float widthTwips = width.known ? static_cast<float>(width.value * kTwipsPerPixel)
-                                         : static_cast<float>(info.naturalWidthTwips);
-    const float heightTwips = height.known ? static_cast<float>(height.value * kTwipsPerPixel)
-                                           : static_cast<float>(info.naturalHeightTwips);
-    if (!width.known) width.value = *TwipsToPixels(widthTwips);
-    if (!height.known) height.value = *TwipsToPixels(heightTwips);
+    control.width = width.known ? static_cast<float>(width.value * kTwipsPerPixel)
+                                : static_cast<float>(info.naturalWidthTwips);
+    control.height = height.known ? static_cast<float>(height.value * kTwipsPerPixel)
+                                  : static_cast<float>(info.naturalHeightTwips);
+    if (!width.known) width.value = *TwipsToPixels(control.width);
+    if (!height.known) height.value = *TwipsToPixels(control.height);
+}
 
+void ControlReader::applyPosition(size_t statement, const Geometry& geometry, const std::string& corner,
+                                  PlacedControl& control) {
+    const Pixels& x = geometry.x;
+    const Pixels& y = geometry.y;
+    const ScannedStatement& source = scan_.statement(statement);
     // What the program leaves to run time goes to a cascade of places that
     // keeps each such control visible; a coordinate that is known stays.
     const bool placed = x.known && y.known;
@@ -129,8 +160,9 @@ void ControlReader::read(size_t statement) {
     const int step = 10 + 20 * (cascade % 16);
     int left = 120 * (cascade / 16) + step;
     int top = step + frame_.menuBarHeight;
-    if (x.known) left = corner[1] == 'r' ? frame_.width - x.value - width.value : x.value;
-    if (y.known) top = corner[0] == 'l' ? frame_.height - y.value - height.value : y.value + frame_.menuBarHeight;
+    if (x.known) left = corner[1] == 'r' ? frame_.width - x.value - geometry.width.value : x.value;
+    if (y.known)
+        top = corner[0] == 'l' ? frame_.height - y.value - geometry.height.value : y.value + frame_.menuBarHeight;
     if (!placed) {
         report_.add(source, "its position is worked out only when the program runs: placed at " +
                                 pixelsText(left, top - frame_.menuBarHeight));
@@ -140,7 +172,7 @@ void ControlReader::read(size_t statement) {
                                 " x " + integerText(frame_.height) + " window: placed at " +
                                 pixelsText(left, top - frame_.menuBarHeight) + " from the upper left");
     }
-    if (displayUsed)
+    if (geometry.displayUsed)
         report_.add(source, "DisplayWidth and DisplayHeight are taken as " + integerText(kAssumedDisplayWidth) + " x " +
                                 integerText(kAssumedDisplayHeight));
     const int clampedLeft = std::clamp(left, -kMaxDesignPixels, kMaxDesignPixels);
@@ -148,27 +180,31 @@ void ControlReader::read(size_t statement) {
     if (clampedLeft != left || clampedTop != top)
         report_.add(source, "moved to " + pixelsText(clampedLeft, clampedTop - frame_.menuBarHeight) +
                                 ": the design holds positions up to " + integerText(kMaxDesignPixels) + " pixels");
-
     control.left = static_cast<float>(clampedLeft * kTwipsPerPixel);
     control.top = static_cast<float>(clampedTop * kTwipsPerPixel);
-    control.width = widthTwips;
-    control.height = heightTwips;
-    byHandle_[lowerAscii(tokens[1].text)] = design_.controls.size();
+}
+
+void ControlReader::remember(size_t statement, const PlacedControl& control, const std::vector<TokenSpan>& arguments,
+                             size_t at, const std::string& corner) {
+    const auto& handle = scan_.tokens(statement)[1];
+    byHandle_[lowerAscii(handle.text)] = design_.controls.size();
 
     ControlPlace place;
     place.kind = control.kind;
     place.index = control.index;
-    place.statement = {scan_.programOffset(statement, 0), scan_.programOffset(statement, source.text.size())};
-    place.handle = std::string(tokens[1].text);
-    place.handleRange = {scan_.programOffset(statement, tokens[1].begin), scan_.programOffset(statement, tokens[1].end)};
-    if (info.hasCaption || *kind == K::BmpButton) place.text = argumentPlace(statement, arguments, 1);
+    place.statement = {scan_.programOffset(statement, 0),
+                       scan_.programOffset(statement, scan_.statement(statement).text.size())};
+    place.handle = std::string(handle.text);
+    place.handleRange = {scan_.programOffset(statement, handle.begin), scan_.programOffset(statement, handle.end)};
+    if (kindInfo(control.kind).hasCaption || control.kind == K::BmpButton)
+        place.text = argumentPlace(statement, arguments, 1);
     for (size_t g = 0; g < place.geometry.size(); ++g) place.geometry[g] = argumentPlace(statement, arguments, at + g);
     place.corner = corner;
     places_.push_back(std::move(place));
-    const std::string_view handle = tokens[1].text;
-    const size_t dot = handle.find('.');
-    handleNames_.push_back({statement, std::string(dot == std::string_view::npos ? std::string_view() : handle.substr(dot + 1))});
-    design_.controls.push_back(std::move(control));
+
+    const size_t dot = handle.text.find('.');
+    handleNames_.push_back(
+        {statement, std::string(dot == std::string_view::npos ? std::string_view() : handle.text.substr(dot + 1))});
 }
 
 std::optional<ArgumentPlace> ControlReader::argumentPlace(size_t statement, const std::vector<TokenSpan>& arguments,

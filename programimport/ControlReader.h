@@ -48,6 +48,31 @@ private:
         int value = 0;
         bool known = false;
     };
+    // The position and size a control statement gives, in its order.
+    struct Geometry {
+        Pixels x, y, width, height;
+        bool displayUsed = false;  // DisplayWidth or DisplayHeight in any of them
+    };
+    // The steps of read(), in their order.
+
+    // The kind the statement makes; none, reported, when it is left out.
+    std::optional<ControlKind> acceptedKind(size_t statement);
+    // The caption, and a bmpbutton's picture.
+    void readTexts(size_t statement, const std::vector<TokenSpan>& arguments, PlacedControl& control);
+    // A button's corner ("ul" for other kinds); at moves to the position's
+    // first argument when no corner is given, and "UL 100" is split in two.
+    std::string readCorner(size_t statement, ControlKind kind, std::vector<TokenSpan>& arguments, size_t& at);
+    Geometry readGeometry(size_t statement, const std::vector<TokenSpan>& arguments, size_t at);
+    // The control's size in twips: the kind's natural width or height where
+    // the program leaves it to run time (then also the pixels used to place it).
+    void applySize(size_t statement, bool sizeGiven, Geometry& geometry, PlacedControl& control);
+    // The control's place on the window, counted from its corner; a position
+    // left to run time goes to a cascade.
+    void applyPosition(size_t statement, const Geometry& geometry, const std::string& corner, PlacedControl& control);
+    // Where the control is defined in the program, and its handle.
+    void remember(size_t statement, const PlacedControl& control, const std::vector<TokenSpan>& arguments, size_t at,
+                  const std::string& corner);
+
     std::string text(size_t statement, TokenSpan argument, ControlKind kind, int index);
     Pixels pixels(size_t statement, const std::vector<TokenSpan>& arguments, size_t at, int low,
                   bool& displayUsed);
