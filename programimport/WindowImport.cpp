@@ -58,6 +58,8 @@ Design WindowImport::read(const Design& start, WindowPlaces* places) {
     if (places) {
         places->menuItems = menus.items();
         places->menusExact = menusExact;
+        places->menuTexts = menus.texts();
+        places->menuTexts.insert(places->menuTexts.end(), commands.popupTexts().begin(), commands.popupTexts().end());
         places->popupExact = commands.popupExact();
         places->font = commands.fontString();
         places->fontExact = commands.fontExact();

@@ -117,6 +117,26 @@ std::vector<InPlaceCase> cases() {
              "button #w.run, \"Go\", [run.click], UL, 10, 20, 80, 25\r\n" + kTail +
              "[run.click] wait\r\n\r\n[Exitclick]\r\n'Place your code here\r\nWait\r\n",
          {"#w.go is renamed run, with its branch labels and the code that names it"}},
+        {"MenuTextsThatNameTheRenamedControlStay",
+         kHead + "menu #w, \"&File\", \"&Go #w.go\", [go.click], &Stop [go.click], [stop]\r\n" +
+             "button #w.go, \"Go\", [go.click], UL, 10, 20, 80, 25\r\n" + kTail +
+             "[go.click] wait\r\n[stop] wait\r\n",
+         [](Design& d) { control(d, K::Button, 1).name = "run"; },
+         kHead + "menu #w, \"&File\", \"&Go #w.go\", [run.click], &Stop [go.click], [stop]\r\n" +
+             "button #w.run, \"Go\", [run.click], UL, 10, 20, 80, 25\r\n" + kTail +
+             "[run.click] wait\r\n[stop] wait\r\n",
+         {"#w.go is renamed run, with its branch labels and the code that names it"}},
+        {"MenuTextsStayInTheMenuRewritten",
+         kHead + "menu #w, \"&File\", \"&Go [go.click]\", [go.click]\r\n" +
+             "button #w.go, \"Go\", [go.click], UL, 10, 20, 80, 25\r\n" + kTail + "[go.click] wait\r\n",
+         [](Design& d) {
+             control(d, K::Button, 1).name = "run";
+             d.menu(0, 2) = "E&xit";
+         },
+         kHead + "menu #w, \"&File\", \"&Go [go.click]\", [run.click], \"E&xit\", [Exitclick]\r\n" +
+             "button #w.run, \"Go\", [run.click], UL, 10, 20, 80, 25\r\n" + kTail +
+             "[run.click] wait\r\n\r\n[Exitclick]\r\n'Place your code here\r\nWait\r\n",
+         {"#w.go is renamed run, with its branch labels and the code that names it"}},
         {"CaptionLiteralReplaced",
          kHead + "statictext #w.t, \"Name:\", 10, 10, 60, 20 ' the label\r\n" + kTail,
          [](Design& d) { control(d, K::StaticText, 1).text = "Say \"hi\""; },
