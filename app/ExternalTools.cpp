@@ -15,22 +15,24 @@
 #include "gui/Dialogs.h"
 #include "platform/Launcher.h"
 
-bool ExternalTools::prepareCode() {
+std::optional<std::string> ExternalTools::generatedProgram() {
     if (main_.document().runMode()) {
         main_.platform().dialogs.message(&main_, DocumentCommands::kAppTitle, QStringLiteral("Form is in Run mode."),
                                          Dialogs::Icon::Exclamation);
-        return false;
+        return std::nullopt;
     }
-    main_.files().GenerateCode();
-    return !main_.files().GeneratedCode.isEmpty();
+    main_.files().finishCanvasEdit();
+    std::string program = main_.files().generatedFiles().GeneratedCode;
+    if (program.empty()) return std::nullopt;
+    return program;
 }
 
-QString ExternalTools::writeScratchFile(const QString& name) {
+QString ExternalTools::writeScratchFile(const QString& name, const std::string& program) {
     const QString folder = main_.platform().folders.files;
     const QString path = QDir(folder).filePath(name);
     QDir().mkpath(folder);
     QSaveFile file(path);
-    const std::string bytes = zrn::fileBytesFor(main_.files().GeneratedCode.toStdString());
+    const std::string bytes = zrn::fileBytesFor(program);
     if (file.open(QIODevice::WriteOnly) &&
         file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
         file.commit())
@@ -49,7 +51,8 @@ void ExternalTools::reportLaunchFailure(const QString& program, const QString& r
 }
 
 void ExternalTools::runInLibertyBasic() {
-    if (!prepareCode()) return;
+    const auto program = generatedProgram();
+    if (!program) return;
     const QString liberty = main_.settings.LibertyPath;
     if (liberty.isEmpty()) {
         main_.platform().dialogs.message(&main_, QStringLiteral("ZRN"),
@@ -57,23 +60,25 @@ void ExternalTools::runInLibertyBasic() {
                                          Dialogs::Icon::Exclamation);
         return;
     }
-    const QString scratch = writeScratchFile(QStringLiteral("temp.bas"));
+    const QString scratch = writeScratchFile(QStringLiteral("temp.bas"), *program);
     if (scratch.isEmpty()) return;
     reportLaunchFailure(liberty, main_.platform().launcher.startProgram(liberty, scratch));
 }
 
 void ExternalTools::openInTextEditor() {
-    if (!prepareCode()) return;
-    const QString scratch = writeScratchFile(QStringLiteral("Untitled.bas"));
+    const auto program = generatedProgram();
+    if (!program) return;
+    const QString scratch = writeScratchFile(QStringLiteral("Untitled.bas"), *program);
     if (scratch.isEmpty()) return;
     reportLaunchFailure(QStringLiteral("the text editor"), main_.platform().launcher.openInTextEditor(scratch));
 }
 
 void ExternalTools::copyToClipboard() {
-    if (!prepareCode()) return;
+    const auto program = generatedProgram();
+    if (!program) return;
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(main_.files().GeneratedCode);
+    clipboard->setText(QString::fromStdString(*program));
 }
 
 void ExternalTools::showHelpContents() {

@@ -2,6 +2,8 @@
 
 #include <QPointer>
 #include <QString>
+#include <optional>
+#include <string>
 
 #include "HelpWindow.h"
 #include "frmOptions.h"
@@ -26,11 +28,11 @@ public:
     HelpWindow* help() const { return help_; }
 
 private:
-    // The run-mode guard and a fresh generation; false when the command ends.
-    bool prepareCode();
+    // The run-mode guard and a fresh generation; none when the command ends.
+    std::optional<std::string> generatedProgram();
     // Writes the program to a scratch file beside the settings file; the path,
     // or empty after saying why it could not be written.
-    QString writeScratchFile(const QString& name);
+    QString writeScratchFile(const QString& name, const std::string& program);
     void reportLaunchFailure(const QString& program, const QString& reason);
 
     frmMain& main_;

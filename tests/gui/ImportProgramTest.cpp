@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(fixture.document().design(), before);
         QVERIFY(fixture.document().undoStack().canUndo());
         QCOMPARE(title(fixture), titleBefore);
-        QCOMPARE(fixture.main().files().designPath, design);
+        QCOMPARE(fixture.main().files().designPath(), design);
         QStringList messages;
         for (const auto& box : fixture.dialogs.shown)
             if (box.kind == QLatin1String("message")) messages << box.text;

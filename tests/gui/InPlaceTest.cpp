@@ -130,7 +130,7 @@ private slots:
         QFile::copy(QStringLiteral(ZRN_TEST_DATA "/fuller.zrn"), folder.filePath(QStringLiteral("fuller.zrn")));
         GuiFixture fixture(program);
         QVERIFY(!fixture.main().files().editsInPlace());
-        QCOMPARE(fixture.main().files().designPath, folder.filePath(QStringLiteral("fuller.zrn")));
+        QCOMPARE(fixture.main().files().designPath(), folder.filePath(QStringLiteral("fuller.zrn")));
     }
 
     // The code view shows the program as Save will write it.

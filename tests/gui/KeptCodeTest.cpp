@@ -214,7 +214,7 @@ private slots:
         QVERIFY(contentsOf(folder.filePath(QStringLiteral("paint-form.bas"))).contains("#main.button"));
         QVERIFY(QFile::exists(folder.filePath(QStringLiteral("paint-form.zrn"))));
         QVERIFY(!fixture.main().isWindowModified());
-        QCOMPARE(fixture.main().files().SavePath, folder.filePath(QStringLiteral("paint-form.bas")));
+        QCOMPARE(fixture.main().files().programPath(), folder.filePath(QStringLiteral("paint-form.bas")));
     }
 
     void optionOffReplacesTheEditedProgram() {

@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(said.kind, QStringLiteral("message"));
         QCOMPARE(said.text, QStringLiteral("Could not read \"%1\": %2").arg(design, reason));
         QCOMPARE(fixture.main().windowHandle()->title(), kUntitled);
-        QVERIFY(fixture.main().files().SavePath.isEmpty());
+        QVERIFY(fixture.main().files().programPath().isEmpty());
         QVERIFY(fixture.document().design().controls.empty());
         if (pipe) QCOMPARE(pipe->readers(), 0);
 
@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(said.kind, QStringLiteral("message"));
         QCOMPARE(said.text, QStringLiteral("\"%1\" is not a design file.").arg(file));
         QCOMPARE(fixture.main().windowHandle()->title(), kUntitled);
-        QVERIFY(fixture.main().files().SavePath.isEmpty());
+        QVERIFY(fixture.main().files().programPath().isEmpty());
         QVERIFY(fixture.document().design().controls.empty());
         QCOMPARE(contentsOf(file), bytes);
     }

@@ -217,7 +217,7 @@ private slots:
         if (recovered) {
             // Modified until it is saved.
             QCOMPARE(window.windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - form.zrn*"));
-            QCOMPARE(window.files().SavePath, left.savePath);
+            QCOMPARE(window.files().programPath(), left.savePath);
             QCOMPARE(instance->design().caption, "Recovered");
             QCOMPARE(instance->design().controls.size(), size_t(1));
             QCOMPARE(status, commandLine ? QStringLiteral("The design was recovered, so \"%1\" was not opened.").arg(other)
@@ -279,7 +279,7 @@ private slots:
         QCOMPARE(instance->dialogs.unplanned, QStringList());
         if (secondChoice == QLatin1String("Recover")) {
             QCOMPARE(instance->design().caption, "Older");
-            QCOMPARE(window.files().SavePath, older.savePath);
+            QCOMPARE(window.files().programPath(), older.savePath);
             QCOMPARE(window.windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - older.zrn*"));
             QCOMPARE(window.statusBar()->currentMessage(),
                      QStringLiteral("The design was recovered: save it to keep it."));
@@ -329,7 +329,7 @@ private slots:
         QVERIFY(copies().isEmpty());
         // Nothing recovered: Save asks where to go rather than writing over
         // the files the copy names.
-        QCOMPARE(instance.window->files().SavePath, QString());
+        QCOMPARE(instance.window->files().programPath(), QString());
     }
 
     void previousVersionsCopyIsOfferedWhenWhole() {
@@ -341,7 +341,7 @@ private slots:
         QCOMPARE(instance.offers().size(), 1);
         QCOMPARE(instance.design().caption, "Recovered");
         QCOMPARE(instance.design().controls.size(), size_t(1));
-        QCOMPARE(instance.window->files().SavePath, copy.savePath);
+        QCOMPARE(instance.window->files().programPath(), copy.savePath);
     }
 
     // A pipe where a copy should be, with the lock of an instance that

@@ -53,8 +53,8 @@ private slots:
         fixture.arrange([](zrn::Design& d) { d.caption = "Renamed"; });
         fixture.dialogs.saveNames << QString();
         fixture.main().actions().mnuFileSaveAs->trigger();
-        QCOMPARE(fixture.main().files().SavePath, saved.program);
-        QCOMPARE(fixture.main().files().m_sFileName, QStringLiteral("form.zrn"));
+        QCOMPARE(fixture.main().files().programPath(), saved.program);
+        QCOMPARE(fixture.main().files().fileName(), QStringLiteral("form.zrn"));
         QVERIFY(fixture.document().isModified());
         QCOMPARE(QDir(saved.folder.path()).entryList(QDir::Files).size(), 2);
     }
@@ -118,7 +118,7 @@ private slots:
         fixture.dialogs.saveNames << mine << QString();
         fixture.main().actions().mnuFileSaveAs->trigger();
         QCOMPARE(contentsOf(mine), handWritten);
-        QCOMPARE(fixture.main().files().SavePath, saved.program);
+        QCOMPARE(fixture.main().files().programPath(), saved.program);
         QCOMPARE(fixture.dialogs.shown.last().kind, QStringLiteral("save"));
     }
 

@@ -85,7 +85,7 @@ private slots:
         QVERIFY(fixture.document().design().controls.empty());
         QCOMPARE(fixture.document().design(), zrn::Design{});
         QCOMPARE(fixture.main().windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - Untitled"));
-        QVERIFY(fixture.main().files().SavePath.isEmpty());
+        QVERIFY(fixture.main().files().programPath().isEmpty());
         QVERIFY(fixture.dialogs.unplanned.isEmpty());
     }
 
@@ -115,7 +115,7 @@ private slots:
         fromDialog.main().files().openDesign();
         QVERIFY(fromDialog.document().design() == fromCommandLine.document().design());
         QCOMPARE(fromDialog.main().windowHandle()->title(), fromCommandLine.main().windowHandle()->title());
-        QCOMPARE(fromDialog.main().files().SavePath, fromCommandLine.main().files().SavePath);
+        QCOMPARE(fromDialog.main().files().programPath(), fromCommandLine.main().files().programPath());
     }
 
     void unreadableDesignFileSaysWhy() {
@@ -162,7 +162,14 @@ private slots:
         const QString copied = QApplication::clipboard()->text();
         QVERIFY(copied.startsWith(QStringLiteral("'*****")));
         QVERIFY(copied.endsWith(QStringLiteral("close #main : END\r\n\r\n")));
-        QCOMPARE(copied, fixture.main().files().GeneratedCode);
+        // Apart from the date line, the copy is the program Save writes.
+        const auto withoutDate = [](const QString& program) {
+            QStringList lines = program.split(QStringLiteral("\r\n"));
+            lines.removeAt(1);
+            return lines;
+        };
+        QCOMPARE(withoutDate(copied),
+                 withoutDate(QString::fromStdString(fixture.main().files().generatedFiles().GeneratedCode)));
     }
 
     void unwritableScratchFileSaysSo() {

@@ -140,7 +140,7 @@ private slots:
         QFile::copy(QStringLiteral(ZRN_TEST_DATA "/fuller.zrn"), design);
         GuiFixture fixture(design);
         QCOMPARE(fixture.main().windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - my form.zrn"));
-        QCOMPARE(fixture.main().files().SavePath, folder.filePath(QStringLiteral("my form.bas")));
+        QCOMPARE(fixture.main().files().programPath(), folder.filePath(QStringLiteral("my form.bas")));
         QCOMPARE(fixture.document().design().controls.size(), size_t(2));
         QVERIFY(fixture.canvas().menuStrip().isVisible());
         QCOMPARE(fixture.canvas().frame()->height(), 306);
