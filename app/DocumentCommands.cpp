@@ -12,7 +12,7 @@
 #include "RecoveryKeeper.h"
 #include "RecoveryOffer.h"
 #include "canvas/CaptionEditor.h"
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 #include "codegen/GeneralDate.h"
 #include "codegen/GenerateCode.h"
 #include "codegen/ProgramWarnings.h"
@@ -41,7 +41,7 @@ zrn::Design freshDesign(const zrn::Design& before) {
 
 }  // namespace
 
-DocumentCommands::DocumentCommands(QWidget& window, DesignDocument& document, frmDesigner& canvas,
+DocumentCommands::DocumentCommands(QWidget& window, DesignDocument& document, DesignCanvas& canvas,
                                    const Platform& platform, ProgramSettings& settings,
                                    RecoveryTiming recoveryTiming)
     : QObject(&window),
@@ -53,13 +53,13 @@ DocumentCommands::DocumentCommands(QWidget& window, DesignDocument& document, fr
     recovery_ = new RecoveryKeeper(
         RecoveryStore::defaultFolder(), document_.design(),
         [this] {
-            const auto output = zrn::GenerateCode(document_.design(), zrn::currentGeneralDateText());
+            const auto output = zrn::generateCode(document_.design(), zrn::currentGeneralDateText());
             RecoveryCopy copy{fileName_, programPath_, designPath_, QDateTime::currentDateTime(),
-                              QString::fromStdString(output.DesignText), std::nullopt};
+                              QString::fromStdString(output.designText), std::nullopt};
             if (inPlace_)
                 copy.inPlace = RecoveryCopy::InPlace{
                     qint64(inPlace_->window()), QByteArray::fromStdString(inPlace_->bytes()),
-                    QString::fromStdString(zrn::GenerateCode(inPlace_->design(), "").DesignText)};
+                    QString::fromStdString(zrn::generateCode(inPlace_->design(), "").designText)};
             return copy;
         },
         recoveryTiming, this);
@@ -198,16 +198,16 @@ void DocumentCommands::readDesign(const QString& path) {
 }
 
 zrn::GeneratedOutput DocumentCommands::generatedFiles() const {
-    return zrn::GenerateCode(document_.design(), zrn::currentGeneralDateText(), settings_.colourLines());
+    return zrn::generateCode(document_.design(), zrn::currentGeneralDateText(), settings_.colourLines());
 }
 
 void DocumentCommands::finishCanvasEdit() {
     // A caption being typed on the canvas is part of what is saved.
     canvas_.captionEditor().commit();
-    canvas_.ShowHandles(false);
+    canvas_.showHandles(false);
 }
 
-bool DocumentCommands::SaveDesign() {
+bool DocumentCommands::trySave() {
     if (inPlace_) return saveInPlace();
     if (!filesMayBeOverwritten()) return false;
     // Asks for the file the first time, and whenever it is a program written by hand.
@@ -218,16 +218,16 @@ bool DocumentCommands::SaveDesign() {
         designPath_ = QString::fromStdString(zrn::designPathFor(programPath_.toStdString()));
     }
     const zrn::GeneratedOutput generated = generatedFiles();
-    const std::string programBytes = zrn::fileBytesFor(generated.GeneratedCode);
+    const std::string programBytes = zrn::fileBytesFor(generated.program);
     std::optional<KeptCode::Program> program = programFor(*codeFile, designPath_, programBytes);
-    return program && writeFiles(programPath_, designPath_, *program, generated.DesignText);
+    return program && writeFiles(programPath_, designPath_, *program, generated.designText);
 }
 
-bool DocumentCommands::SaveDesignAs() {
+bool DocumentCommands::trySaveAs() {
     const auto codeFile = HandWrittenPrograms::codeFileToSave(&window_, platform_.dialogs, QString());
     if (!codeFile) return false;
     const QString newDesignPath = QString::fromStdString(zrn::designPathFor(codeFile->path.toStdString()));
-    switch (onDisk_.beforeSave(&window_, platform_.dialogs, codeFile->path, newDesignPath, settings_.KeepEditedCode)) {
+    switch (onDisk_.beforeSave(&window_, platform_.dialogs, codeFile->path, newDesignPath, settings_.keepEditedCode)) {
     case OnDiskCheck::Answer::Save:
         break;
     case OnDiskCheck::Answer::Reload:
@@ -237,13 +237,13 @@ bool DocumentCommands::SaveDesignAs() {
         return false;
     }
     const zrn::GeneratedOutput generated = generatedFiles();
-    const std::string programBytes = zrn::fileBytesFor(generated.GeneratedCode);
+    const std::string programBytes = zrn::fileBytesFor(generated.program);
     std::optional<KeptCode::Program> program;
-    if (settings_.KeepEditedCode && !programPath_.isEmpty() && codeFile->path != programPath_)
+    if (settings_.keepEditedCode && !programPath_.isEmpty() && codeFile->path != programPath_)
         program = programCarriedOver(programBytes);
     else
         program = programFor(*codeFile, newDesignPath, programBytes);
-    if (!program || !writeFiles(codeFile->path, newDesignPath, *program, generated.DesignText)) return false;
+    if (!program || !writeFiles(codeFile->path, newDesignPath, *program, generated.designText)) return false;
     programPath_ = codeFile->path;
     designPath_ = newDesignPath;
     // A design of its own now; the program it was opened from stays as saved.
@@ -255,7 +255,7 @@ std::optional<KeptCode::Program> DocumentCommands::programFor(const HandWrittenP
                                                                const QString& designFile,
                                                                const std::string& generated) {
     KeptCode::Program program = KeptCode::generatedOnly(generated);
-    if (!settings_.KeepEditedCode) return program;
+    if (!settings_.keepEditedCode) return program;
     return KeptCode::programToSave(&window_, platform_.dialogs, codeFile.path, designFile, program.bytes, freshDesign(document_.design()), codeFile.replaceConfirmed,
                                    document_.nameChangesFor(designFile));
 }
@@ -314,7 +314,7 @@ QString DocumentCommands::restoredSectionsText(const std::vector<std::string>& l
 }
 
 bool DocumentCommands::filesMayBeOverwritten() {
-    switch (onDisk_.beforeSave(&window_, platform_.dialogs, programPath_, designPath_, settings_.KeepEditedCode)) {
+    switch (onDisk_.beforeSave(&window_, platform_.dialogs, programPath_, designPath_, settings_.keepEditedCode)) {
     case OnDiskCheck::Answer::Save:
         return true;
     case OnDiskCheck::Answer::Reload: {
@@ -338,13 +338,13 @@ bool DocumentCommands::refuseInRunMode() {
 
 bool DocumentCommands::offerToSave() {
     // Nothing to lose: no question.
-    if (settings_.AskToSave != 1 || !document_.isModified()) return true;
+    if (settings_.askToSave != 1 || !document_.isModified()) return true;
     const auto answer = platform_.dialogs.ask(&window_, kAppTitle, kSaveQuestion, Dialogs::Icon::Exclamation,
                                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::No) return true;
     if (answer != QMessageBox::Yes) return false;
     finishCanvasEdit();
-    return SaveDesign();
+    return trySave();
 }
 
 void DocumentCommands::newDesign() {
@@ -460,13 +460,13 @@ void DocumentCommands::replaceByFile(const QString& path) {
 void DocumentCommands::saveDesign() {
     if (refuseInRunMode()) return;
     finishCanvasEdit();
-    if (SaveDesign()) offerWaitingCopy();
+    if (trySave()) offerWaitingCopy();
 }
 
 void DocumentCommands::saveDesignAs() {
     if (refuseInRunMode()) return;
     finishCanvasEdit();
-    if (SaveDesignAs()) offerWaitingCopy();
+    if (trySaveAs()) offerWaitingCopy();
 }
 
 void DocumentCommands::finish() { recovery_->finish(); }

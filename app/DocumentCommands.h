@@ -18,7 +18,7 @@
 
 class DesignDocument;
 class RecoveryKeeper;
-class frmDesigner;
+class DesignCanvas;
 class QWidget;
 
 // The document commands of the File menu (New, Open, Import Program, Save),
@@ -30,7 +30,7 @@ class DocumentCommands : public QObject {
 public:
     static inline const QString kAppTitle = QStringLiteral(" ZRN");
 
-    DocumentCommands(QWidget& window, DesignDocument& document, frmDesigner& canvas, const Platform& platform,
+    DocumentCommands(QWidget& window, DesignDocument& document, DesignCanvas& canvas, const Platform& platform,
                      ProgramSettings& settings, RecoveryTiming recoveryTiming);
     ~DocumentCommands() override;
 
@@ -74,15 +74,15 @@ public:
     // the handles, before the program is written or handed on.
     void finishCanvasEdit();
     // Writes the code file and the design file beside it, asking for the
-    // file the first time. With KeepEditedCode on, the code a user edited in
+    // file the first time. With keepEditedCode on, the code a user edited in
     // an existing code file is kept (and conflicts reported). When another
     // changed the files since this window opened or saved them, asks first
     // (overwrite, reload or cancel). False when cancelled, reloaded or
     // failed (failures say why).
-    bool SaveDesign();
+    bool trySave();
     // The same under a new name, always asked for. A program the user
     // edited under the old name is where the new program starts from.
-    bool SaveDesignAs();
+    bool trySaveAs();
     // Offers to save a modified design before it is replaced; false stops
     // the command.
     bool offerToSave();
@@ -125,7 +125,7 @@ private:
     // The status bar's word on sections a merge added back; empty for none.
     static QString restoredSectionsText(const std::vector<std::string>& labels);
     // What the program file at codeFile (its design file beside) is to hold: the generated program,
-    // or with KeepEditedCode the code edited there kept. None: nothing may
+    // or with keepEditedCode the code edited there kept. None: nothing may
     // be written (the user was told).
     std::optional<KeptCode::Program> programFor(const HandWrittenPrograms::CodeFile& codeFile,
                                                 const QString& designFile, const std::string& generated);
@@ -137,7 +137,7 @@ private:
 
     QWidget& window_;
     DesignDocument& document_;
-    frmDesigner& canvas_;
+    DesignCanvas& canvas_;
     Platform platform_;
     ProgramSettings& settings_;
     RecoveryKeeper* recovery_;

@@ -7,10 +7,10 @@
 #include <QSaveFile>
 
 #include "HelpWindow.h"
-#include "frmAbout.h"
-#include "frmMain.h"
+#include "AboutDialog.h"
+#include "MainWindow.h"
 #include "DocumentCommands.h"
-#include "frmOptions.h"
+#include "OptionsDialog.h"
 #include "designfile/SaveDesignFiles.h"
 #include "gui/Dialogs.h"
 #include "platform/Launcher.h"
@@ -22,7 +22,7 @@ std::optional<std::string> ExternalTools::generatedProgram() {
         return std::nullopt;
     }
     main_.files().finishCanvasEdit();
-    std::string program = main_.files().generatedFiles().GeneratedCode;
+    std::string program = main_.files().generatedFiles().program;
     if (program.empty()) return std::nullopt;
     return program;
 }
@@ -53,7 +53,7 @@ void ExternalTools::reportLaunchFailure(const QString& program, const QString& r
 void ExternalTools::runInLibertyBasic() {
     const auto program = generatedProgram();
     if (!program) return;
-    const QString liberty = main_.settings.LibertyPath;
+    const QString liberty = main_.settings.libertyPath;
     if (liberty.isEmpty()) {
         main_.platform().dialogs.message(&main_, QStringLiteral("ZRN"),
                                          QStringLiteral("Set path to Liberty Basic in menu Format > Options."),
@@ -101,13 +101,13 @@ void ExternalTools::showHelpContents() {
 }
 
 void ExternalTools::showAbout() {
-    frmAbout about(main_.platform().folders, &main_);
+    AboutDialog about(main_.platform().folders, &main_);
     about.exec();
 }
 
 void ExternalTools::showOptions() {
     if (!options_) {
-        options_ = new frmOptions(main_.settings, main_.platform().folders.files, main_.platform().dialogs, &main_);
+        options_ = new OptionsDialog(main_.settings, main_.platform().folders.files, main_.platform().dialogs, &main_);
         options_->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(options_, &QDialog::finished, &main_, [main = &main_] { main->followSettings(); });
     }
