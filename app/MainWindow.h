@@ -1,5 +1,7 @@
 #pragma once
 
+#include <BuildInfo.h>
+
 #include <QMainWindow>
 #include <memory>
 
@@ -33,7 +35,7 @@ class DesignCanvas;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    static inline const QString kCaptionPrefix = QStringLiteral("LB Brolan v1.0 - ");
+    static inline const QString kCaptionPrefix = QLatin1String(zrn::build::productTitle) + QStringLiteral(" - ");
 
     explicit MainWindow(const Platform& platform, RecoveryTiming recoveryTiming = {}, QWidget* parent = nullptr);
     ~MainWindow() override;

@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("ZRN"));
-    QApplication::setApplicationName(QStringLiteral("LB Brolan"));
+    QApplication::setApplicationName(QLatin1String(zrn::build::productName));
     QApplication::setApplicationVersion(QLatin1String(zrn::build::version));
 
     QtDialogs dialogs;
