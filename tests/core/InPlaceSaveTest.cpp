@@ -356,6 +356,16 @@ TEST(InPlaceSave, ChangesItCannotWriteAreRefused) {
                       [](Design& d) { d.fontName = "Arial 9"; }),
               "the window's font is set by a command the designer cannot rewrite (see the import report): change it "
               "in the program's text");
+    // Two statements define one handle: the program's commands to it may
+    // reach either control.
+    const std::string twice = kHead + "graphicbox #w.g, 10, 10, 90, 40\r\ngraphicbox #w.g, 100, 10, 90, 40\r\n" + kTail +
+                              "[paint] #w.g \"fill yellow\" : wait\r\n";
+    EXPECT_EQ(refusal(twice, [](Design& d) { d.controls.pop_back(); }),
+              "#w.g cannot be deleted: another control of the window has the same handle, and the program's "
+              "commands to either might reach the other");
+    EXPECT_EQ(refusal(twice, [](Design& d) { d.controls[0].name = "h"; }),
+              "#w.g cannot be renamed: another control of the window has the same handle, and the program's "
+              "commands to either might reach the other");
     // An item the import left out would be lost by rewriting the menu.
     EXPECT_EQ(refusal(kHead + "menu #w, \"&File\", \"Open \" + name$, [item], \"E&xit\", [quit]\r\n" + kTail,
                       [](Design& d) { d.menu(0, 1) = "Quit"; }),
