@@ -33,6 +33,19 @@ QAction* toolbarAction(QObject* owner, const char* key, const char* image, const
 }  // namespace
 
 MainActions::MainActions(QMainWindow* window, QUndoStack& history) : QObject(window) {
+    createFileActions();
+    createEditActions(history);
+    createViewAndFormatActions();
+    helpContents = action(this, "mnuHelpContents", QStringLiteral("&Contents"));
+    helpAbout = action(this, "mnuHelpAbout", QStringLiteral("&About "));
+    disarmTool = action(this, "disarmTool", QStringLiteral("Disarm Tool"));
+    disarmTool->setShortcut(QKeySequence(Qt::Key_Escape));
+    window->addAction(disarmTool);
+    buildMenuBar(window->menuBar());
+    buildToolBar(window);
+}
+
+void MainActions::createFileActions() {
     // The object names ("mnuFileNew", ...) are the first version's form and widget
     // names, which the tests and the stored settings find these widgets by.
     fileNew = action(this, "mnuFileNew", QStringLiteral("&New"));
@@ -48,6 +61,9 @@ MainActions::MainActions(QMainWindow* window, QUndoStack& history) : QObject(win
     fileDelete = action(this, "mnuFileDelete", QStringLiteral("&Delete Control"));
     fileDelete->setShortcut(QKeySequence(QStringLiteral("Shift+Del")));
     fileExit = action(this, "mnuFileExit", QStringLiteral("E&xit"));
+}
+
+void MainActions::createEditActions(QUndoStack& history) {
     editUndo = history.createUndoAction(this, QStringLiteral("&Undo"));
     editUndo->setObjectName(QStringLiteral("mnuEditUndo"));
     editUndo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
@@ -69,6 +85,9 @@ MainActions::MainActions(QMainWindow* window, QUndoStack& history) : QObject(win
     editPreviousControl = action(this, "mnuEditPreviousControl", QStringLiteral("Select P&revious Control"));
     editPreviousControl->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
+}
+
+void MainActions::createViewAndFormatActions() {
     formatSnap = action(this, "mnuFormatSnap", QStringLiteral("&Snap to Grid"));
     formatSnap->setCheckable(true);
     formatLock = action(this, "mnuFormatLock", QStringLiteral("&Lock Controls"));
@@ -85,13 +104,9 @@ MainActions::MainActions(QMainWindow* window, QUndoStack& history) : QObject(win
     viewProperties->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Return));
     formatMenuEditor = action(this, "mnuFormatMenuEditor", QStringLiteral("&Menu Editor..."));
     formatPopupEditor = action(this, "mnuFormatPopupEditor", QStringLiteral("Pop&up Menu Editor..."));
-    helpContents = action(this, "mnuHelpContents", QStringLiteral("&Contents"));
-    helpAbout = action(this, "mnuHelpAbout", QStringLiteral("&About "));
-    disarmTool = action(this, "disarmTool", QStringLiteral("Disarm Tool"));
-    disarmTool->setShortcut(QKeySequence(Qt::Key_Escape));
-    window->addAction(disarmTool);
+}
 
-    QMenuBar* bar = window->menuBar();
+void MainActions::buildMenuBar(QMenuBar* bar) {
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     file->addActions({fileNew, fileOpen, fileImport, fileSave, fileSaveAs});
@@ -121,7 +136,9 @@ MainActions::MainActions(QMainWindow* window, QUndoStack& history) : QObject(win
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->addActions({helpContents, helpAbout});
+}
 
+void MainActions::buildToolBar(QMainWindow* window) {
     // Run, Stop and the code commands live only here.
     toolBar = addFixedToolBar(window, QStringLiteral("Toolbar"), QStringLiteral("tbToolBar"));
 

@@ -4,6 +4,7 @@
 
 class QAction;
 class QMenu;
+class QMenuBar;
 class QMainWindow;
 class QToolBar;
 class QUndoStack;
@@ -71,4 +72,11 @@ public:
     QMenu* fileMenu;
     QAction* fileMenuEnd;
     QMenu* formatMenu;
+
+private:
+    void createFileActions();
+    void createEditActions(QUndoStack& history);
+    void createViewAndFormatActions();
+    void buildMenuBar(QMenuBar* bar);
+    void buildToolBar(QMainWindow* window);
 };
