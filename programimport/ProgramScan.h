@@ -63,6 +63,7 @@ private:
     struct Pending {
         size_t statement;
         bool taken = false;  // by the open of a window it belongs to
+        bool conditional = false;  // made after THEN: only when the IF holds
     };
     struct Command {
         size_t statement;
@@ -84,6 +85,9 @@ private:
     size_t keep();
     void noteAssignment(TokenSpan tokens, NumberBindings& numbers);
     void open(TokenSpan tokens);
+    // A set-up statement waiting for the open of a window its handle names.
+    void addPending(std::string_view handle, bool conditional);
+    void noteConditionalControl(TokenSpan tokens);
     void command(std::string_view handle);
     void stopCollecting();
     void watchBranch(std::optional<size_t>& popup);

@@ -31,6 +31,9 @@ struct ScannedWindow {
     size_t captionEnd = 1;  // the caption is tokens 1 up to this one of the open
     // Its control, menu and other set-up statements, in program order.
     std::vector<size_t> setup;
+    // IF statements that make one of its controls after THEN: the control
+    // exists only when the condition holds, so the designer leaves it out.
+    std::vector<size_t> conditionalSetup;
     // Where its settings are in the scan (see ProgramScan::settingsOf);
     // windows opened one after another without new assignments share them.
     size_t settings = 0;

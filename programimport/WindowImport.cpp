@@ -42,6 +42,9 @@ Design WindowImport::read(const Design& start, WindowPlaces* places) {
     readCaption();
     readColors();
 
+    for (const size_t statement : window_.conditionalSetup)
+        report_.add(scan_.statement(statement),
+                    "left out: a control made after THEN or ELSE exists only when the IF says so");
     MenuReader menus(scan_, report_, raw_);
     for (const size_t statement : window_.setup)
         if (isWord(scan_.tokens(statement)[0], "menu")) menus.readMenu(statement);
