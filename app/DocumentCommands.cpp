@@ -12,7 +12,7 @@
 #include "RecoveryKeeper.h"
 #include "RecoveryOffer.h"
 #include "canvas/CaptionEditor.h"
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 #include "codegen/GeneralDate.h"
 #include "codegen/GenerateCode.h"
 #include "codegen/ProgramWarnings.h"
@@ -41,7 +41,7 @@ zrn::Design freshDesign(const zrn::Design& before) {
 
 }  // namespace
 
-DocumentCommands::DocumentCommands(QWidget& window, DesignDocument& document, frmDesigner& canvas,
+DocumentCommands::DocumentCommands(QWidget& window, DesignDocument& document, DesignCanvas& canvas,
                                    const Platform& platform, ProgramSettings& settings,
                                    RecoveryTiming recoveryTiming)
     : QObject(&window),
@@ -53,13 +53,13 @@ DocumentCommands::DocumentCommands(QWidget& window, DesignDocument& document, fr
     recovery_ = new RecoveryKeeper(
         RecoveryStore::defaultFolder(), document_.design(),
         [this] {
-            const auto output = zrn::GenerateCode(document_.design(), zrn::currentGeneralDateText());
-            RecoveryCopy copy{m_sFileName, SavePath, designPath, QDateTime::currentDateTime(),
-                              QString::fromStdString(output.DesignText), std::nullopt};
+            const auto output = zrn::generateCode(document_.design(), zrn::currentGeneralDateText());
+            RecoveryCopy copy{fileName_, programPath_, designPath_, QDateTime::currentDateTime(),
+                              QString::fromStdString(output.designText), std::nullopt};
             if (inPlace_)
                 copy.inPlace = RecoveryCopy::InPlace{
                     qint64(inPlace_->window()), QByteArray::fromStdString(inPlace_->bytes()),
-                    QString::fromStdString(zrn::GenerateCode(inPlace_->design(), "").DesignText)};
+                    QString::fromStdString(zrn::generateCode(inPlace_->design(), "").designText)};
             return copy;
         },
         recoveryTiming, this);
@@ -100,8 +100,8 @@ bool DocumentCommands::startNewDesignFile(const QString& path) {
     // first Save. A dangling link or a missing folder is no such file.
     const QFileInfo file(path);
     if (file.exists() || file.isSymLink() || !file.dir().exists()) return false;
-    designPath = file.absoluteFilePath();
-    SavePath = QString::fromStdString(zrn::codePathFor(designPath.toStdString()));
+    designPath_ = file.absoluteFilePath();
+    programPath_ = QString::fromStdString(zrn::codePathFor(designPath_.toStdString()));
     setFileName(file.fileName());
     emit statusMessage(QStringLiteral("\"%1\" does not exist yet: Save makes it.").arg(file.fileName()));
     return true;
@@ -118,10 +118,10 @@ bool DocumentCommands::recoverLeftDesign() {
     recovery_->markRecovered();
     // Modified until saved: Save writes where the design would have gone.
     document_.undoStack().resetClean();
-    SavePath = copy->savePath;
-    designPath = inPlace ? QString() : copy->designPath;
+    programPath_ = copy->savePath;
+    designPath_ = inPlace ? QString() : copy->designPath;
     // The original the session kept at its first save stays the original.
-    originalKept_ = inPlace && QFileInfo::exists(SavePath + QLatin1Char('~'));
+    originalKept_ = inPlace && QFileInfo::exists(programPath_ + QLatin1Char('~'));
     setFileName(copy->fileName);
     return true;
 }
@@ -159,7 +159,7 @@ QString DocumentCommands::withWaitingCopies(const QString& said) const {
 }
 
 void DocumentCommands::setFileName(const QString& name) {
-    m_sFileName = name;
+    fileName_ = name;
     emit fileNameChanged(name);
 }
 
@@ -182,11 +182,11 @@ void DocumentCommands::readDesign(const QString& path) {
     if (!readWell) return;
     // Save writes the design back into this very file (whose name's case may
     // differ from ".zrn") and the code beside it under the same name.
-    designPath = path;
-    SavePath = QString::fromStdString(zrn::codePathFor(path.toStdString()));
+    designPath_ = path;
+    programPath_ = QString::fromStdString(zrn::codePathFor(path.toStdString()));
     setFileName(QFileInfo(path).fileName());
-    onDisk_.remember(SavePath, designPath);
-    document_.rememberNames(designPath);
+    onDisk_.remember(programPath_, designPath_);
+    document_.rememberNames(designPath_);
     emit designFileUsed(path);
     if (!result.notes.empty()) {
         QStringList notes;
@@ -197,35 +197,37 @@ void DocumentCommands::readDesign(const QString& path) {
     }
 }
 
-void DocumentCommands::GenerateCode() {
-    // A caption being typed on the canvas is part of what is saved.
-    canvas_.captionEditor().commit();
-    canvas_.ShowHandles(false);
-    const auto output = zrn::GenerateCode(document_.design(), zrn::currentGeneralDateText(),
-                                          settings_.colourLines());
-    GeneratedCode = QString::fromStdString(output.GeneratedCode);
-    DesignText = QString::fromStdString(output.DesignText);
+zrn::GeneratedOutput DocumentCommands::generatedFiles() const {
+    return zrn::generateCode(document_.design(), zrn::currentGeneralDateText(), settings_.colourLines());
 }
 
-bool DocumentCommands::SaveDesign() {
+void DocumentCommands::finishCanvasEdit() {
+    // A caption being typed on the canvas is part of what is saved.
+    canvas_.captionEditor().commit();
+    canvas_.showHandles(false);
+}
+
+bool DocumentCommands::trySave() {
     if (inPlace_) return saveInPlace();
     if (!filesMayBeOverwritten()) return false;
     // Asks for the file the first time, and whenever it is a program written by hand.
-    const auto codeFile = HandWrittenPrograms::codeFileToSave(&window_, platform_.dialogs, SavePath);
+    const auto codeFile = HandWrittenPrograms::codeFileToSave(&window_, platform_.dialogs, programPath_);
     if (!codeFile) return false;
-    if (codeFile->path != SavePath) {
-        SavePath = codeFile->path;
-        designPath = QString::fromStdString(zrn::designPathFor(SavePath.toStdString()));
+    if (codeFile->path != programPath_) {
+        programPath_ = codeFile->path;
+        designPath_ = QString::fromStdString(zrn::designPathFor(programPath_.toStdString()));
     }
-    std::optional<KeptCode::Program> program = programFor(*codeFile, designPath);
-    return program && writeFiles(SavePath, designPath, *program);
+    const zrn::GeneratedOutput generated = generatedFiles();
+    const std::string programBytes = zrn::fileBytesFor(generated.program);
+    std::optional<KeptCode::Program> program = programFor(*codeFile, designPath_, programBytes);
+    return program && writeFiles(programPath_, designPath_, *program, generated.designText);
 }
 
-bool DocumentCommands::SaveDesignAs() {
+bool DocumentCommands::trySaveAs() {
     const auto codeFile = HandWrittenPrograms::codeFileToSave(&window_, platform_.dialogs, QString());
     if (!codeFile) return false;
     const QString newDesignPath = QString::fromStdString(zrn::designPathFor(codeFile->path.toStdString()));
-    switch (onDisk_.beforeSave(&window_, platform_.dialogs, codeFile->path, newDesignPath, settings_.KeepEditedCode)) {
+    switch (onDisk_.beforeSave(&window_, platform_.dialogs, codeFile->path, newDesignPath, settings_.keepEditedCode)) {
     case OnDiskCheck::Answer::Save:
         break;
     case OnDiskCheck::Answer::Reload:
@@ -234,44 +236,47 @@ bool DocumentCommands::SaveDesignAs() {
     case OnDiskCheck::Answer::Cancel:
         return false;
     }
+    const zrn::GeneratedOutput generated = generatedFiles();
+    const std::string programBytes = zrn::fileBytesFor(generated.program);
     std::optional<KeptCode::Program> program;
-    if (settings_.KeepEditedCode && !SavePath.isEmpty() && codeFile->path != SavePath)
-        program = programCarriedOver();
+    if (settings_.keepEditedCode && !programPath_.isEmpty() && codeFile->path != programPath_)
+        program = programCarriedOver(programBytes);
     else
-        program = programFor(*codeFile, newDesignPath);
-    if (!program || !writeFiles(codeFile->path, newDesignPath, *program)) return false;
-    SavePath = codeFile->path;
-    designPath = newDesignPath;
+        program = programFor(*codeFile, newDesignPath, programBytes);
+    if (!program || !writeFiles(codeFile->path, newDesignPath, *program, generated.designText)) return false;
+    programPath_ = codeFile->path;
+    designPath_ = newDesignPath;
     // A design of its own now; the program it was opened from stays as saved.
     inPlace_.reset();
     return true;
 }
 
 std::optional<KeptCode::Program> DocumentCommands::programFor(const HandWrittenPrograms::CodeFile& codeFile,
-                                                               const QString& designFile) {
-    KeptCode::Program program = KeptCode::generatedOnly(zrn::fileBytesFor(GeneratedCode.toStdString()));
-    if (!settings_.KeepEditedCode) return program;
+                                                               const QString& designFile,
+                                                               const std::string& generated) {
+    KeptCode::Program program = KeptCode::generatedOnly(generated);
+    if (!settings_.keepEditedCode) return program;
     return KeptCode::programToSave(&window_, platform_.dialogs, codeFile.path, designFile, program.bytes, freshDesign(document_.design()), codeFile.replaceConfirmed,
                                    document_.nameChangesFor(designFile));
 }
 
-KeptCode::Program DocumentCommands::programCarriedOver() {
+KeptCode::Program DocumentCommands::programCarriedOver(const std::string& generated) {
     // The program under the old name stays as it is; the new one starts
     // from it, with the code the user edited there kept.
-    const std::string generated = zrn::fileBytesFor(GeneratedCode.toStdString());
-    auto plan = zrn::programToWrite(SavePath.toStdString(), designPath.toStdString(), generated,
-                                    freshDesign(document_.design()), document_.nameChangesFor(designPath));
+    auto plan = zrn::programToWrite(programPath_.toStdString(), designPath_.toStdString(), generated,
+                                    freshDesign(document_.design()), document_.nameChangesFor(designPath_));
     using Outcome = zrn::ProgramToWrite::Outcome;
     if (plan.outcome == Outcome::Merged || plan.outcome == Outcome::Generated)
         return KeptCode::programOf(std::move(plan));
     emit statusMessage(QStringLiteral("The code in %1 was not carried over: %2.")
-                           .arg(QFileInfo(SavePath).fileName(), QString::fromStdString(plan.reason)));
+                           .arg(QFileInfo(programPath_).fileName(), QString::fromStdString(plan.reason)));
     return KeptCode::generatedOnly(generated);
 }
 
-bool DocumentCommands::writeFiles(const QString& codePath, const QString& designFile, const KeptCode::Program& program) {
-    const auto saved = zrn::saveDesignFiles(codePath.toStdString(), program.bytes, designFile.toStdString(),
-                                            DesignText.toStdString());
+bool DocumentCommands::writeFiles(const QString& codePath, const QString& designFile, const KeptCode::Program& program,
+                                  const std::string& designText) {
+    const auto saved =
+        zrn::saveDesignFiles(codePath.toStdString(), program.bytes, designFile.toStdString(), designText);
     if (!saved.ok) {
         platform_.dialogs.message(&window_, kAppTitle,
                                   QStringLiteral("Could not save \"%1\": %2")
@@ -309,13 +314,13 @@ QString DocumentCommands::restoredSectionsText(const std::vector<std::string>& l
 }
 
 bool DocumentCommands::filesMayBeOverwritten() {
-    switch (onDisk_.beforeSave(&window_, platform_.dialogs, SavePath, designPath, settings_.KeepEditedCode)) {
+    switch (onDisk_.beforeSave(&window_, platform_.dialogs, programPath_, designPath_, settings_.keepEditedCode)) {
     case OnDiskCheck::Answer::Save:
         return true;
     case OnDiskCheck::Answer::Reload: {
-        const QString design = designPath;  // replaceByFile clears it
+        const QString design = designPath_;  // replaceByFile clears it
         replaceByFile(design);
-        if (!SavePath.isEmpty())
+        if (!programPath_.isEmpty())
             emit statusMessage(QStringLiteral("\"%1\" was reloaded from the disk.").arg(QFileInfo(design).fileName()));
         return false;
     }
@@ -333,19 +338,19 @@ bool DocumentCommands::refuseInRunMode() {
 
 bool DocumentCommands::offerToSave() {
     // Nothing to lose: no question.
-    if (settings_.AskToSave != 1 || !document_.isModified()) return true;
+    if (settings_.askToSave != 1 || !document_.isModified()) return true;
     const auto answer = platform_.dialogs.ask(&window_, kAppTitle, kSaveQuestion, Dialogs::Icon::Exclamation,
                                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::No) return true;
     if (answer != QMessageBox::Yes) return false;
-    GenerateCode();
-    return SaveDesign();
+    finishCanvasEdit();
+    return trySave();
 }
 
 void DocumentCommands::newDesign() {
     if (refuseInRunMode() || !offerToSave()) return;
-    SavePath.clear();
-    designPath.clear();
+    programPath_.clear();
+    designPath_.clear();
     inPlace_.reset();
     setFileName(kUntitled);
     // Exactly as a fresh start: nothing of the design before carries over.
@@ -369,8 +374,8 @@ void DocumentCommands::importProgram() {
     if (path.isEmpty()) return;
     auto imported = ImportedProgram::read(&window_, platform_.dialogs, path, freshDesign(document_.design()));
     if (!imported) return;
-    SavePath.clear();
-    designPath.clear();
+    programPath_.clear();
+    designPath_.clear();
     inPlace_.reset();
     setFileName(kUntitled);
     // The earlier design has gone; the imported one is in no file yet, so
@@ -403,8 +408,8 @@ void DocumentCommands::openInPlace(const QString& path) {
     auto program = InPlaceProgram::open(&window_, platform_.dialogs, path, freshDesign(document_.design()));
     // A program that cannot be opened leaves the design as it was.
     if (!program) return;
-    SavePath = path;
-    designPath.clear();
+    programPath_ = path;
+    designPath_.clear();
     inPlace_ = std::move(program);
     originalKept_ = false;
     document_.load(inPlace_->design());
@@ -422,7 +427,7 @@ std::optional<zrn::ProgramInPlace::Shown> DocumentCommands::inPlaceProgram(const
 
 bool DocumentCommands::saveInPlace() {
     QStringList notes;
-    const QString path = SavePath;
+    const QString path = programPath_;
     switch (InPlaceProgram::save(&window_, platform_.dialogs, path, *inPlace_, document_.design(), !originalKept_,
                                  notes)) {
     case InPlaceProgram::SaveResult::Saved:
@@ -444,8 +449,8 @@ bool DocumentCommands::saveInPlace() {
 
 void DocumentCommands::replaceByFile(const QString& path) {
     // The earlier design is gone whether or not the new one can be read.
-    SavePath.clear();
-    designPath.clear();
+    programPath_.clear();
+    designPath_.clear();
     inPlace_.reset();
     setFileName(kUntitled);
     readDesign(path);
@@ -454,14 +459,14 @@ void DocumentCommands::replaceByFile(const QString& path) {
 
 void DocumentCommands::saveDesign() {
     if (refuseInRunMode()) return;
-    GenerateCode();
-    if (SaveDesign()) offerWaitingCopy();
+    finishCanvasEdit();
+    if (trySave()) offerWaitingCopy();
 }
 
 void DocumentCommands::saveDesignAs() {
     if (refuseInRunMode()) return;
-    GenerateCode();
-    if (SaveDesignAs()) offerWaitingCopy();
+    finishCanvasEdit();
+    if (trySaveAs()) offerWaitingCopy();
 }
 
 void DocumentCommands::finish() { recovery_->finish(); }

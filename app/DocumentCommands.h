@@ -12,12 +12,13 @@
 #include "ProgramSettings.h"
 #include "RecoveryCopy.h"
 #include "RecoveryTiming.h"
+#include "codegen/GenerateCode.h"
 #include "inplace/ProgramInPlace.h"
 #include "platform/Platform.h"
 
 class DesignDocument;
 class RecoveryKeeper;
-class frmDesigner;
+class DesignCanvas;
 class QWidget;
 
 // The document commands of the File menu (New, Open, Import Program, Save),
@@ -29,7 +30,7 @@ class DocumentCommands : public QObject {
 public:
     static inline const QString kAppTitle = QStringLiteral(" ZRN");
 
-    DocumentCommands(QWidget& window, DesignDocument& document, frmDesigner& canvas, const Platform& platform,
+    DocumentCommands(QWidget& window, DesignDocument& document, DesignCanvas& canvas, const Platform& platform,
                      ProgramSettings& settings, RecoveryTiming recoveryTiming);
     ~DocumentCommands() override;
 
@@ -66,18 +67,22 @@ public:
     // why and leaves the design Untitled.
     void readDesign(const QString& path);
 
-    // Rebuilds GeneratedCode and DesignText from the design.
-    void GenerateCode();
+    // The program and the design text that Save writes for the design as
+    // it stands.
+    zrn::GeneratedOutput generatedFiles() const;
+    // Ends what the canvas holds half done (a caption being typed) and hides
+    // the handles, before the program is written or handed on.
+    void finishCanvasEdit();
     // Writes the code file and the design file beside it, asking for the
-    // file the first time. With KeepEditedCode on, the code a user edited in
+    // file the first time. With keepEditedCode on, the code a user edited in
     // an existing code file is kept (and conflicts reported). When another
     // changed the files since this window opened or saved them, asks first
     // (overwrite, reload or cancel). False when cancelled, reloaded or
     // failed (failures say why).
-    bool SaveDesign();
+    bool trySave();
     // The same under a new name, always asked for. A program the user
     // edited under the old name is where the new program starts from.
-    bool SaveDesignAs();
+    bool trySaveAs();
     // Offers to save a modified design before it is replaced; false stops
     // the command.
     bool offerToSave();
@@ -87,11 +92,11 @@ public:
     void finish();
     RecoveryKeeper& recovery() { return *recovery_; }
 
-    QString m_sFileName;
-    QString SavePath;
-    QString designPath;
-    QString GeneratedCode;
-    QString DesignText;
+    // The file name the caption shows, where Save writes the program, and
+    // where it writes the design file (none for a program opened in place).
+    const QString& fileName() const { return fileName_; }
+    const QString& programPath() const { return programPath_; }
+    const QString& designPath() const { return designPath_; }
 
 signals:
     // The file name the caption shows changed.
@@ -120,18 +125,19 @@ private:
     // The status bar's word on sections a merge added back; empty for none.
     static QString restoredSectionsText(const std::vector<std::string>& labels);
     // What the program file at codeFile (its design file beside) is to hold: the generated program,
-    // or with KeepEditedCode the code edited there kept. None: nothing may
+    // or with keepEditedCode the code edited there kept. None: nothing may
     // be written (the user was told).
     std::optional<KeptCode::Program> programFor(const HandWrittenPrograms::CodeFile& codeFile,
-                                                const QString& designFile);
+                                                const QString& designFile, const std::string& generated);
     // Save As's program: the one under the current name, merged.
-    KeptCode::Program programCarriedOver();
+    KeptCode::Program programCarriedOver(const std::string& generated);
     // Writes both files; on success they are the document's files.
-    bool writeFiles(const QString& codePath, const QString& designFile, const KeptCode::Program& program);
+    bool writeFiles(const QString& codePath, const QString& designFile, const KeptCode::Program& program,
+                    const std::string& designText);
 
     QWidget& window_;
     DesignDocument& document_;
-    frmDesigner& canvas_;
+    DesignCanvas& canvas_;
     Platform platform_;
     ProgramSettings& settings_;
     RecoveryKeeper* recovery_;
@@ -140,4 +146,7 @@ private:
     std::optional<zrn::ProgramInPlace> inPlace_;
     // The program's original was kept as "NAME.bas~" in this session.
     bool originalKept_ = false;
+    QString fileName_;
+    QString programPath_;
+    QString designPath_;
 };

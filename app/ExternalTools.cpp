@@ -7,31 +7,33 @@
 #include <QSaveFile>
 
 #include "HelpWindow.h"
-#include "frmAbout.h"
+#include "AboutDialog.h"
 #include "DocumentCommands.h"
-#include "frmOptions.h"
+#include "OptionsDialog.h"
 #include "designfile/SaveDesignFiles.h"
 #include "document/DesignDocument.h"
 #include "gui/Dialogs.h"
 #include "platform/Launcher.h"
 #include "platform/Platform.h"
 
-bool ExternalTools::prepareCode() {
+std::optional<std::string> ExternalTools::generatedProgram() {
     if (document_.runMode()) {
         platform_.dialogs.message(&window_, DocumentCommands::kAppTitle, QStringLiteral("Form is in Run mode."),
                                          Dialogs::Icon::Exclamation);
-        return false;
+        return std::nullopt;
     }
-    files_.GenerateCode();
-    return !files_.GeneratedCode.isEmpty();
+    files_.finishCanvasEdit();
+    std::string program = files_.generatedFiles().program;
+    if (program.empty()) return std::nullopt;
+    return program;
 }
 
-QString ExternalTools::writeScratchFile(const QString& name) {
+QString ExternalTools::writeScratchFile(const QString& name, const std::string& program) {
     const QString folder = platform_.folders.files;
     const QString path = QDir(folder).filePath(name);
     QDir().mkpath(folder);
     QSaveFile file(path);
-    const std::string bytes = zrn::fileBytesFor(files_.GeneratedCode.toStdString());
+    const std::string bytes = zrn::fileBytesFor(program);
     if (file.open(QIODevice::WriteOnly) &&
         file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
         file.commit())
@@ -50,31 +52,34 @@ void ExternalTools::reportLaunchFailure(const QString& program, const QString& r
 }
 
 void ExternalTools::runInLibertyBasic() {
-    if (!prepareCode()) return;
-    const QString liberty = settings_.LibertyPath;
+    const auto program = generatedProgram();
+    if (!program) return;
+    const QString liberty = settings_.libertyPath;
     if (liberty.isEmpty()) {
         platform_.dialogs.message(&window_, QStringLiteral("ZRN"),
                                          QStringLiteral("Set path to Liberty Basic in menu Format > Options."),
                                          Dialogs::Icon::Exclamation);
         return;
     }
-    const QString scratch = writeScratchFile(QStringLiteral("temp.bas"));
+    const QString scratch = writeScratchFile(QStringLiteral("temp.bas"), *program);
     if (scratch.isEmpty()) return;
     reportLaunchFailure(liberty, platform_.launcher.startProgram(liberty, scratch));
 }
 
 void ExternalTools::openInTextEditor() {
-    if (!prepareCode()) return;
-    const QString scratch = writeScratchFile(QStringLiteral("Untitled.bas"));
+    const auto program = generatedProgram();
+    if (!program) return;
+    const QString scratch = writeScratchFile(QStringLiteral("Untitled.bas"), *program);
     if (scratch.isEmpty()) return;
     reportLaunchFailure(QStringLiteral("the text editor"), platform_.launcher.openInTextEditor(scratch));
 }
 
 void ExternalTools::copyToClipboard() {
-    if (!prepareCode()) return;
+    const auto program = generatedProgram();
+    if (!program) return;
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(files_.GeneratedCode);
+    clipboard->setText(QString::fromStdString(*program));
 }
 
 void ExternalTools::showHelpContents() {
@@ -97,13 +102,13 @@ void ExternalTools::showHelpContents() {
 }
 
 void ExternalTools::showAbout() {
-    frmAbout about(platform_.folders, &window_);
+    AboutDialog about(platform_.folders, &window_);
     about.exec();
 }
 
 void ExternalTools::showOptions() {
     if (!options_) {
-        options_ = new frmOptions(settings_, platform_.folders.files, platform_.dialogs, &window_);
+        options_ = new OptionsDialog(settings_, platform_.folders.files, platform_.dialogs, &window_);
         options_->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(options_, &QDialog::finished, &window_, [this] { settingsChanged_(); });
     }

@@ -3,9 +3,11 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "HelpWindow.h"
-#include "frmOptions.h"
+#include "OptionsDialog.h"
 
 class DesignDocument;
 class DocumentCommands;
@@ -36,15 +38,15 @@ public:
     void showAbout();
     void showOptions();
 
-    frmOptions* options() const { return options_; }
+    OptionsDialog* options() const { return options_; }
     HelpWindow* help() const { return help_; }
 
 private:
-    // The run-mode guard and a fresh generation; false when the command ends.
-    bool prepareCode();
+    // The run-mode guard and a fresh generation; none when the command ends.
+    std::optional<std::string> generatedProgram();
     // Writes the program to a scratch file beside the settings file; the path,
     // or empty after saying why it could not be written.
-    QString writeScratchFile(const QString& name);
+    QString writeScratchFile(const QString& name, const std::string& program);
     void reportLaunchFailure(const QString& program, const QString& reason);
 
     QWidget& window_;
@@ -53,6 +55,6 @@ private:
     DocumentCommands& files_;
     ProgramSettings& settings_;
     std::function<void()> settingsChanged_;
-    QPointer<frmOptions> options_;
+    QPointer<OptionsDialog> options_;
     QPointer<HelpWindow> help_;
 };

@@ -1,12 +1,14 @@
 #include "HelpWindow.h"
 
+#include <BuildInfo.h>
+
 #include <QFile>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("LB Brolan v1.0 - Help"));
+    setWindowTitle(QLatin1String(zrn::build::productTitle) + QStringLiteral(" - Help"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     browser_ = new QTextBrowser(this);

@@ -33,93 +33,112 @@ QAction* toolbarAction(QObject* owner, const char* key, const char* image, const
 }  // namespace
 
 MainActions::MainActions(QMainWindow* window, QUndoStack& history) : QObject(window) {
-    mnuFileNew = action(this, "mnuFileNew", QStringLiteral("&New"));
-    mnuFileNew->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-    mnuFileOpen = action(this, "mnuFileOpen", QStringLiteral("&Open..."));
-    mnuFileOpen->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
-    mnuFileImport = action(this, "mnuFileImport", QStringLiteral("&Import Program..."));
-    mnuFileImport->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
-    mnuFileSave = action(this, "mnuFileSave", QStringLiteral("&Save"));
-    mnuFileSave->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    mnuFileSaveAs = action(this, "mnuFileSaveAs", QStringLiteral("Save &As..."));
-    mnuFileSaveAs->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
-    mnuFileDelete = action(this, "mnuFileDelete", QStringLiteral("&Delete Control"));
-    mnuFileDelete->setShortcut(QKeySequence(QStringLiteral("Shift+Del")));
-    mnuFileExit = action(this, "mnuFileExit", QStringLiteral("E&xit"));
-    mnuEditUndo = history.createUndoAction(this, QStringLiteral("&Undo"));
-    mnuEditUndo->setObjectName(QStringLiteral("mnuEditUndo"));
-    mnuEditUndo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
-    mnuEditRedo = history.createRedoAction(this, QStringLiteral("&Redo"));
-    mnuEditRedo->setObjectName(QStringLiteral("mnuEditRedo"));
-    mnuEditRedo->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
+    createFileActions();
+    createEditActions(history);
+    createViewAndFormatActions();
+    helpContents = action(this, "mnuHelpContents", QStringLiteral("&Contents"));
+    helpAbout = action(this, "mnuHelpAbout", QStringLiteral("&About "));
+    disarmTool = action(this, "disarmTool", QStringLiteral("Disarm Tool"));
+    disarmTool->setShortcut(QKeySequence(Qt::Key_Escape));
+    window->addAction(disarmTool);
+    buildMenuBar(window->menuBar());
+    buildToolBar(window);
+}
+
+void MainActions::createFileActions() {
+    // The object names ("mnuFileNew", ...) are the first version's form and widget
+    // names, which the tests and the stored settings find these widgets by.
+    fileNew = action(this, "mnuFileNew", QStringLiteral("&New"));
+    fileNew->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+    fileOpen = action(this, "mnuFileOpen", QStringLiteral("&Open..."));
+    fileOpen->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    fileImport = action(this, "mnuFileImport", QStringLiteral("&Import Program..."));
+    fileImport->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
+    fileSave = action(this, "mnuFileSave", QStringLiteral("&Save"));
+    fileSave->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    fileSaveAs = action(this, "mnuFileSaveAs", QStringLiteral("Save &As..."));
+    fileSaveAs->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    fileDelete = action(this, "mnuFileDelete", QStringLiteral("&Delete Control"));
+    fileDelete->setShortcut(QKeySequence(QStringLiteral("Shift+Del")));
+    fileExit = action(this, "mnuFileExit", QStringLiteral("E&xit"));
+}
+
+void MainActions::createEditActions(QUndoStack& history) {
+    editUndo = history.createUndoAction(this, QStringLiteral("&Undo"));
+    editUndo->setObjectName(QStringLiteral("mnuEditUndo"));
+    editUndo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+    editRedo = history.createRedoAction(this, QStringLiteral("&Redo"));
+    editRedo->setObjectName(QStringLiteral("mnuEditRedo"));
+    editRedo->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
     const auto editAction = [this](const char* name, const QString& text, const char* keys) {
         QAction* created = action(this, name, text);
         created->setShortcut(QKeySequence(QLatin1String(keys)));
         return created;
     };
-    mnuEditCut = editAction("mnuEditCut", QStringLiteral("Cu&t"), "Ctrl+X");
-    mnuEditCopy = editAction("mnuEditCopy", QStringLiteral("&Copy"), "Ctrl+C");
-    mnuEditPaste = editAction("mnuEditPaste", QStringLiteral("&Paste"), "Ctrl+V");
-    mnuEditDuplicate = editAction("mnuEditDuplicate", QStringLiteral("&Duplicate"), "Ctrl+D");
-    mnuEditSelectAll = editAction("mnuEditSelectAll", QStringLiteral("Select &All"), "Ctrl+A");
-    mnuEditNextControl = action(this, "mnuEditNextControl", QStringLiteral("Select &Next Control"));
-    mnuEditNextControl->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab));
-    mnuEditPreviousControl = action(this, "mnuEditPreviousControl", QStringLiteral("Select P&revious Control"));
-    mnuEditPreviousControl->setShortcuts(
+    editCut = editAction("mnuEditCut", QStringLiteral("Cu&t"), "Ctrl+X");
+    editCopy = editAction("mnuEditCopy", QStringLiteral("&Copy"), "Ctrl+C");
+    editPaste = editAction("mnuEditPaste", QStringLiteral("&Paste"), "Ctrl+V");
+    editDuplicate = editAction("mnuEditDuplicate", QStringLiteral("&Duplicate"), "Ctrl+D");
+    editSelectAll = editAction("mnuEditSelectAll", QStringLiteral("Select &All"), "Ctrl+A");
+    editNextControl = action(this, "mnuEditNextControl", QStringLiteral("Select &Next Control"));
+    editNextControl->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab));
+    editPreviousControl = action(this, "mnuEditPreviousControl", QStringLiteral("Select P&revious Control"));
+    editPreviousControl->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
-    mnuFormatSnap = action(this, "mnuFormatSnap", QStringLiteral("&Snap to Grid"));
-    mnuFormatSnap->setCheckable(true);
-    mnuFormatLock = action(this, "mnuFormatLock", QStringLiteral("&Lock Controls"));
-    mnuFormatLock->setCheckable(true);
-    mnuFormatOptions = action(this, "mnuFormatOptions", QStringLiteral("Options"));
-    mnuFormatPreview = action(this, "mnuFormatPreview", QStringLiteral("&Preview Window"));
-    mnuFormatPreview->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
-    mnuViewCode = action(this, "mnuViewCode", QStringLiteral("&Code"));
-    mnuViewCode->setShortcut(QKeySequence(Qt::Key_F7));
-    mnuViewCode->setCheckable(true);
-    mnuViewGoToCode = action(this, "mnuViewGoToCode", QStringLiteral("&Go to Code"));
-    mnuViewGoToCode->setShortcut(QKeySequence(Qt::Key_F4));
-    mnuViewProperties = action(this, "mnuViewProperties", QStringLiteral("P&roperties"));
-    mnuViewProperties->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Return));
-    mnuFormatMenuEditor = action(this, "mnuFormatMenuEditor", QStringLiteral("&Menu Editor..."));
-    mnuFormatPopupEditor = action(this, "mnuFormatPopupEditor", QStringLiteral("Pop&up Menu Editor..."));
-    mnuHelpContents = action(this, "mnuHelpContents", QStringLiteral("&Contents"));
-    mnuHelpAbout = action(this, "mnuHelpAbout", QStringLiteral("&About "));
-    disarmTool = action(this, "disarmTool", QStringLiteral("Disarm Tool"));
-    disarmTool->setShortcut(QKeySequence(Qt::Key_Escape));
-    window->addAction(disarmTool);
+}
 
-    QMenuBar* bar = window->menuBar();
+void MainActions::createViewAndFormatActions() {
+    formatSnap = action(this, "mnuFormatSnap", QStringLiteral("&Snap to Grid"));
+    formatSnap->setCheckable(true);
+    formatLock = action(this, "mnuFormatLock", QStringLiteral("&Lock Controls"));
+    formatLock->setCheckable(true);
+    formatOptions = action(this, "mnuFormatOptions", QStringLiteral("Options"));
+    formatPreview = action(this, "mnuFormatPreview", QStringLiteral("&Preview Window"));
+    formatPreview->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
+    viewCode = action(this, "mnuViewCode", QStringLiteral("&Code"));
+    viewCode->setShortcut(QKeySequence(Qt::Key_F7));
+    viewCode->setCheckable(true);
+    viewGoToCode = action(this, "mnuViewGoToCode", QStringLiteral("&Go to Code"));
+    viewGoToCode->setShortcut(QKeySequence(Qt::Key_F4));
+    viewProperties = action(this, "mnuViewProperties", QStringLiteral("P&roperties"));
+    viewProperties->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Return));
+    formatMenuEditor = action(this, "mnuFormatMenuEditor", QStringLiteral("&Menu Editor..."));
+    formatPopupEditor = action(this, "mnuFormatPopupEditor", QStringLiteral("Pop&up Menu Editor..."));
+}
+
+void MainActions::buildMenuBar(QMenuBar* bar) {
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    file->addActions({mnuFileNew, mnuFileOpen, mnuFileImport, mnuFileSave, mnuFileSaveAs});
+    file->addActions({fileNew, fileOpen, fileImport, fileSave, fileSaveAs});
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileBar0"));
-    file->addAction(mnuFileDelete);
+    file->addAction(fileDelete);
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileBar1"));
     fileMenuEnd = file->addSeparator();
     fileMenuEnd->setObjectName(QStringLiteral("mnuFileBar3"));
-    file->addAction(mnuFileExit);
+    file->addAction(fileExit);
     fileMenu = file;
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
-    edit->addActions({mnuEditUndo, mnuEditRedo});
+    edit->addActions({editUndo, editRedo});
     edit->addSeparator();
-    edit->addActions({mnuEditCut, mnuEditCopy, mnuEditPaste, mnuEditDuplicate});
+    edit->addActions({editCut, editCopy, editPaste, editDuplicate});
     edit->addSeparator();
-    edit->addActions({mnuEditSelectAll, mnuEditNextControl, mnuEditPreviousControl});
+    edit->addActions({editSelectAll, editNextControl, editPreviousControl});
     QMenu* view = bar->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("mnuView"));
-    view->addActions({mnuViewCode, mnuViewGoToCode, mnuViewProperties});
+    view->addActions({viewCode, viewGoToCode, viewProperties});
     QMenu* format = bar->addMenu(QStringLiteral("&Format"));
     formatMenu = format;
     format->setObjectName(QStringLiteral("mnumnuFormat"));
-    format->addActions({mnuFormatSnap, mnuFormatLock, mnuFormatPreview, mnuFormatMenuEditor, mnuFormatPopupEditor});
+    format->addActions({formatSnap, formatLock, formatPreview, formatMenuEditor, formatPopupEditor});
     format->addSeparator()->setObjectName(QStringLiteral("mnuFileBar2"));
-    format->addAction(mnuFormatOptions);
+    format->addAction(formatOptions);
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    help->addActions({mnuHelpContents, mnuHelpAbout});
+    help->addActions({helpContents, helpAbout});
+}
 
+void MainActions::buildToolBar(QMainWindow* window) {
     // Run, Stop and the code commands live only here.
     toolBar = addFixedToolBar(window, QStringLiteral("Toolbar"), QStringLiteral("tbToolBar"));
 
@@ -130,11 +149,11 @@ MainActions::MainActions(QMainWindow* window, QUndoStack& history) : QObject(win
         connect(tool, &QAction::triggered, command, &QAction::trigger);
         toolBar->addAction(tool);
     };
-    button(mnuFileNew, "New", QStringLiteral("New"));
-    button(mnuFileOpen, "Open", QStringLiteral("Open"));
-    button(mnuFileSave, "Save", QStringLiteral("Save"));
+    button(fileNew, "New", QStringLiteral("New"));
+    button(fileOpen, "Open", QStringLiteral("Open"));
+    button(fileSave, "Save", QStringLiteral("Save"));
     toolBar->addSeparator();
-    button(mnuFileDelete, "Delete", QStringLiteral("Delete Selected Control"));
+    button(fileDelete, "Delete", QStringLiteral("Delete Selected Control"));
     toolBar->addSeparator();
     runInLibertyBasic = toolbarAction(this, "LB", "LB", QStringLiteral("Load Code in LB"));
     openInNotePad = toolbarAction(this, "NotePad", "NotePad", QStringLiteral("Load Code in NotePad"));
@@ -145,8 +164,8 @@ MainActions::MainActions(QMainWindow* window, QUndoStack& history) : QObject(win
     stopForm = toolbarAction(this, "Stop", "Stop", QStringLiteral("Stop"));
     toolBar->addActions({runForm, stopForm});
     toolBar->addSeparator();
-    button(mnuHelpContents, "Help", QStringLiteral("Help"));
-    button(mnuHelpAbout, "About", QStringLiteral("About"));
+    button(helpContents, "Help", QStringLiteral("Help"));
+    button(helpAbout, "About", QStringLiteral("About"));
     toolBar->addSeparator();
     // The toolbar's own buttons follow the history: enabled while there is
     // a step to undo or redo, with the step in the tool tip.
@@ -160,6 +179,6 @@ MainActions::MainActions(QMainWindow* window, QUndoStack& history) : QObject(win
         connect(tool, &QAction::triggered, command, &QAction::trigger);
         toolBar->addAction(tool);
     };
-    historyButton(mnuEditUndo, "Undo");
-    historyButton(mnuEditRedo, "Redo");
+    historyButton(editUndo, "Undo");
+    historyButton(editRedo, "Redo");
 }

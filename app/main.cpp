@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "FirstPaintReport.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 #include "platform/DesktopLauncher.h"
 #include "platform/QtDialogs.h"
 
@@ -17,13 +17,13 @@ int main(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("ZRN"));
-    QApplication::setApplicationName(QStringLiteral("LB Brolan"));
+    QApplication::setApplicationName(QLatin1String(zrn::build::productName));
     QApplication::setApplicationVersion(QLatin1String(zrn::build::version));
 
     QtDialogs dialogs;
     DesktopLauncher launcher;
     const Platform platform{dialogs, launcher, ProgramFolders::forProgram(QApplication::applicationDirPath())};
-    frmMain window(platform);
+    MainWindow window(platform);
     // The whole argument text is one design-file path, blanks and all.
     window.startUp(QApplication::arguments().mid(1).join(QLatin1Char(' ')));
     FirstPaintReport::watchIfAsked(window);

@@ -1,5 +1,6 @@
 # The version (project(... VERSION ...)) and the install layout reach both
-# programs through one generated header, <BuildInfo.h>.
+# programs and the generated programs' banner through one generated header,
+# <BuildInfo.h>.
 include(GNUInstallDirs)
 file(RELATIVE_PATH ZRN_DATA_FROM_PROGRAM
      /${CMAKE_INSTALL_BINDIR} /${CMAKE_INSTALL_DATADIR}/zrn)

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <BuildInfo.h>
+
 #include <string_view>
 
 namespace zrn {
 
 // The second line of the banner the generator writes at the top of every
 // program, up to its date: "'**** Generated using LB Brolan v1.0 - DATE ****".
-inline constexpr std::string_view kBannerDatePrefix = "'**** Generated using LB Brolan v1.0 - ";
+inline constexpr std::string_view kBannerDatePrefix = build::bannerDatePrefix;
 
 // Whether a program (the file's bytes) carries the designer's banner: its
 // date line among the comments and blank lines that open the program, before

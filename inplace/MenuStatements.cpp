@@ -1,12 +1,14 @@
 #include "MenuStatements.h"
 
+#include <utility>
+
 #include "codegen/BasicString.h"
 #include "programimport/StatementTokens.h"
 
 namespace zrn {
 
-MenuStatements::MenuStatements(const WindowPlaces& places, std::string_view lowerProgram)
-    : places_(places), lowerProgram_(lowerProgram) {}
+MenuStatements::MenuStatements(const WindowPlaces& places, std::string_view lowerProgram, Renaming renamedBranch)
+    : places_(places), lowerProgram_(lowerProgram), renamedBranch_(std::move(renamedBranch)) {}
 
 std::string MenuStatements::menuBar(const Design& design, std::string_view separator) {
     std::string statements;
@@ -36,7 +38,7 @@ void MenuStatements::appendItem(std::string& statement, const std::string& item,
 
 std::string MenuStatements::branchFor(const std::string& item) {
     for (const MenuItemPlace& known : places_.menuItems)
-        if (known.text == item && !known.branch.empty()) return known.branch;
+        if (known.text == item && !known.branch.empty()) return renamedBranch_(known.branch);
     std::string label = labels_.next(item);
     while (lowerProgram_.find(lowerAscii(label)) != std::string_view::npos) label = labels_.next(item);
     stubs_.push_back(label + places_.lineEnding + "'Place your code here" + places_.lineEnding + "Wait");

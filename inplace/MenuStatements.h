@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,10 +14,13 @@ namespace zrn {
 // Writes a window's menu statements and its popupmenu statement for a
 // program edited in place: an item keeps the branch the program gave an
 // item of the same text; any other gets a label of the designer's that the
-// program does not use, and a stub section for it.
+// program does not use, and a stub section for it. A kept branch goes
+// through renamedBranch (a renamed control's labels are renamed); the texts
+// stay as the design holds them.
 class MenuStatements {
 public:
-    MenuStatements(const WindowPlaces& places, std::string_view lowerProgram);
+    using Renaming = std::function<std::string(const std::string&)>;
+    MenuStatements(const WindowPlaces& places, std::string_view lowerProgram, Renaming renamedBranch);
 
     // "menu #w, "&File", "&Open", [open], |, "E&xit", [quit]", one for each
     // menu of the design, joined by separator.
@@ -32,6 +36,7 @@ private:
 
     const WindowPlaces& places_;
     std::string_view lowerProgram_;
+    Renaming renamedBranch_;
     ItemLabels labels_;
     std::vector<std::string> stubs_;
 };

@@ -19,7 +19,7 @@ namespace {
 
 const char* const kGeometryNames[] = {"x", "y", "width", "height"};
 
-int pixels(float twips) { return TwipsToPixels(twips).value_or(0); }
+int pixels(float twips) { return twipsToPixels(twips).value_or(0); }
 
 bool isLineBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
@@ -215,7 +215,7 @@ const std::string& WindowEditor::lowerProgram() {
 // others go), or written just before the open statement when there were
 // none; the popupmenu statement is rewritten where it stands.
 void WindowEditor::editMenus() {
-    MenuStatements menus(places_, lowerProgram());
+    MenuStatements menus(places_, lowerProgram(), [this](const std::string& branch) { return renamed(branch); });
     if (atOpen_.menuTable != now_.menuTable) {
         if (!places_.menusExact) {
             fail("the menus hold what the designer cannot write back (see the import report): change them in the "
@@ -223,7 +223,7 @@ void WindowEditor::editMenus() {
         } else if (!places_.menus.empty()) {
             const TextRange first = places_.menus.front();
             const std::string separator = places_.lineEnding + indentationOf(first.begin);
-            if (now_.hasMenuBar()) edits_.push_back({first, renamed(menus.menuBar(now_, separator))});
+            if (now_.hasMenuBar()) edits_.push_back({first, menus.menuBar(now_, separator)});
             else edits_.push_back({removedRange(program_, first), ""});
             for (size_t m = 1; m < places_.menus.size(); ++m)
                 edits_.push_back({removedRange(program_, places_.menus[m]), ""});
@@ -231,7 +231,7 @@ void WindowEditor::editMenus() {
             const size_t lineStart = places_.openLineStart;
             const std::string indentation = indentationOf(lineStart);
             edits_.push_back({{lineStart, lineStart},
-                              indentation + renamed(menus.menuBar(now_, places_.lineEnding + indentation)) +
+                              indentation + menus.menuBar(now_, places_.lineEnding + indentation) +
                                   places_.lineEnding});
         }
     }
@@ -241,7 +241,7 @@ void WindowEditor::editMenus() {
             fail("the popup menu holds what the designer cannot write back (see the import report): change it in "
                  "the program's text");
         else if (!now_.hasPopupMenu()) removePopupMenu();
-        else edits_.push_back({*places_.popupmenu, renamed(menus.popupMenu(now_))});
+        else edits_.push_back({*places_.popupmenu, menus.popupMenu(now_)});
     }
     stubs_.insert(stubs_.end(), menus.stubs().begin(), menus.stubs().end());
 }
@@ -338,6 +338,11 @@ void WindowEditor::editName(const ControlPlace& place, const PlacedControl& atOp
         fail("the handle " + place.handle + " has no name after a \".\" to change");
         return;
     }
+    if (sharesItsHandle(place)) {
+        fail(place.handle + " cannot be renamed: another control of the window has the same handle, and the "
+                            "program's commands to either might reach the other");
+        return;
+    }
     const std::string name = now.name.empty() ? runningName(now_, nowPosition) : now.name;
     const TextRange extension{place.handleRange.end - place.extension.size(), place.handleRange.end};
     edits_.push_back({extension, name});
@@ -377,8 +382,8 @@ void WindowEditor::renameReferences() {
                        : reference.begin < edit.range.end && edit.range.begin < reference.end;
         });
     };
-    // A caption that says "[ok]" names no label.
-    std::vector<TextRange> texts;
+    // A caption or a menu item that says "[ok]" names no label.
+    std::vector<TextRange> texts = places_.menuTexts;
     if (places_.caption) texts.push_back(*places_.caption);
     for (const ControlPlace& place : places_.controls)
         if (place.text) texts.push_back(place.text->range);
@@ -411,8 +416,20 @@ void WindowEditor::editText(const ControlPlace& place, const std::string& atOpen
 }
 
 void WindowEditor::deleteControl(const ControlPlace& place) {
+    if (sharesItsHandle(place)) {
+        fail(place.handle + " cannot be deleted: another control of the window has the same handle, and the "
+                            "program's commands to either might reach the other");
+        return;
+    }
     edits_.push_back({removedRange(program_, place.statement), ""});
     notes_.push_back(place.handle + " is deleted: its handler code stays in the program");
+}
+
+bool WindowEditor::sharesItsHandle(const ControlPlace& place) const {
+    const std::string handle = lowerAscii(place.handle);
+    return std::count_if(places_.controls.begin(), places_.controls.end(), [&handle](const ControlPlace& other) {
+               return lowerAscii(other.handle) == handle;
+           }) > 1;
 }
 
 void WindowEditor::addControls() {

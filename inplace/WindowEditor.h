@@ -42,6 +42,9 @@ private:
     std::string renamed(const std::string& statement) const;
     void editText(const ControlPlace& place, const std::string& atOpen, const std::string& now);
     void deleteControl(const ControlPlace& place);
+    // Another control of the window is defined with the same handle: the
+    // program's commands to it may reach either.
+    bool sharesItsHandle(const ControlPlace& place) const;
     void editMenus();
     void addPopupMenu(MenuStatements& menus);
     void removePopupMenu();

@@ -40,6 +40,8 @@ constexpr int kPopupMenu = 13;
 }  // namespace
 
 Toolbox::Toolbox(DesignDocument& document, QWidget* parent) : QFrame(parent), document_(document) {
+    // The object names ("Frame1", ...) are the first version's form and widget
+    // names, which the tests and the stored settings find these widgets by.
     setObjectName(QStringLiteral("Frame1"));
     setFrameStyle(QFrame::Box | QFrame::Sunken);
     setFixedSize(twipsRect(0, 0, kStripBoxWidthTwips, 2745).size());

@@ -144,8 +144,8 @@ void ControlReader::applySize(size_t statement, bool sizeGiven, Geometry& geomet
                                 : static_cast<float>(info.naturalWidthTwips);
     control.height = height.known ? static_cast<float>(height.value * kTwipsPerPixel)
                                   : static_cast<float>(info.naturalHeightTwips);
-    if (!width.known) width.value = *TwipsToPixels(control.width);
-    if (!height.known) height.value = *TwipsToPixels(control.height);
+    if (!width.known) width.value = *twipsToPixels(control.width);
+    if (!height.known) height.value = *twipsToPixels(control.height);
 }
 
 void ControlReader::applyPosition(size_t statement, const Geometry& geometry, const std::string& corner,

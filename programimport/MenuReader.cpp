@@ -103,6 +103,9 @@ std::vector<std::string> MenuReader::entries(size_t statement, const std::vector
 // the menu statement cannot hold a double quote, so both are taken out.
 std::optional<std::string> MenuReader::entryText(size_t statement, std::string_view source, TokenSpan argument) {
     const ScannedStatement& where = scan_.statement(statement);
+    if (!argument.empty())
+        texts_.push_back({scan_.programOffset(statement, argument.front().begin),
+                          scan_.programOffset(statement, argument.back().end)});
     const bool quoted = std::any_of(argument.begin(), argument.end(),
                                     [](const StatementToken& token) { return token.kind == Kind::String; });
     std::string text;

@@ -29,6 +29,9 @@ public:
     // Nothing was reported while reading: the menus read are what the
     // program says.
     bool exact() const { return report_.size() == notesBefore_ && !oddBranch_; }
+    // Where the titles and item texts stand in the program: text, not code
+    // that names a control.
+    const std::vector<TextRange>& texts() const { return texts_; }
     // The popupmenu statement the popup menu was read from.
     std::optional<size_t> popupStatement() const { return popupStatement_; }
 
@@ -46,6 +49,7 @@ private:
     // read as something else.
     bool oddBranch_ = false;
     std::vector<MenuItemPlace> items_;
+    std::vector<TextRange> texts_;
     std::optional<size_t> popupStatement_;
     int menus_ = 0;
     bool menuBarEnded_ = false;

@@ -190,15 +190,30 @@ void ProgramScan::scan(const ProgramStatement& statement, TokenSpan tokens, Numb
             watchBranch(added->second);
     } else if (word == "print" && tokens.size() > 1 && tokens[1].kind == Kind::Handle) {
         command(tokens[1].text);
+    } else if (word == "if") {
+        noteConditionalControl(tokens);
     } else if (tokens.size() > 1 && tokens[1].kind == Kind::Handle) {
         const bool controlHandle = tokens[1].text.find('.') != std::string_view::npos;
         if (kindFromStatement(word) || word == "menu" || (controlHandle && !isCommandWord(word))) {
-            for (auto& window : windowsOf(lowerAscii(tokens[1].text)))
-                pendingFor_[std::move(window)].push_back(pending_.size());
-            const size_t kept = keep();
-            pending_.push_back({kept});
-            if (!numbers.empty()) numbers_[kept] = std::move(numbers);
+            addPending(tokens[1].text, false);
+            if (!numbers.empty()) numbers_[*currentKept_] = std::move(numbers);
         }
+    }
+}
+
+void ProgramScan::addPending(std::string_view handle, bool conditional) {
+    for (auto& window : windowsOf(lowerAscii(handle))) pendingFor_[std::move(window)].push_back(pending_.size());
+    pending_.push_back({keep(), false, conditional});
+}
+
+// "if ready then button #w.go, ...": a control the window has only sometimes.
+void ProgramScan::noteConditionalControl(TokenSpan tokens) {
+    for (size_t t = 1; t + 2 < tokens.size(); ++t) {
+        if (!isWord(tokens[t], "then") && !isWord(tokens[t], "else")) continue;
+        const StatementToken& handle = tokens[t + 2];
+        if (tokens[t + 1].kind == Kind::Word && kindFromStatement(lowerAscii(tokens[t + 1].text)) &&
+            handle.kind == Kind::Handle && handle.text.find('.') != std::string_view::npos)
+            addPending(handle.text, true);
     }
 }
 
@@ -240,7 +255,8 @@ void ProgramScan::open(TokenSpan tokens) {
             for (const size_t entry : waiting->second) {
                 if (pending_[entry].taken) continue;
                 pending_[entry].taken = true;
-                window.setup.push_back(pending_[entry].statement);
+                (pending_[entry].conditional ? window.conditionalSetup : window.setup)
+                    .push_back(pending_[entry].statement);
             }
             pendingFor_.erase(waiting);
         }

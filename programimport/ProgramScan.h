@@ -10,42 +10,11 @@
 #include <vector>
 
 #include "NumberExpression.h"
+#include "ScannedWindow.h"
 #include "ProgramStatements.h"
 #include "StatementTokens.h"
 
 namespace zrn {
-
-// The colour variables of a window, in the design file's order.
-inline constexpr std::array<std::string_view, 6> kColorVariables{
-    "foregroundcolor$", "backgroundcolor$", "texteditorcolor$",
-    "textboxcolor$",    "comboboxcolor$",   "listboxcolor$",
-};
-
-// The assignments in force where a window opens, as numbers of the
-// statements the scan kept.
-struct WindowSettings {
-    std::optional<size_t> width;
-    std::optional<size_t> height;
-    std::array<std::optional<size_t>, kColorVariables.size()> colors;
-};
-
-// What the program did about one window it opens, as numbers of the
-// statements the scan kept.
-struct ScannedWindow {
-    size_t open = 0;
-    std::string handle;     // as written
-    std::string_view type;  // lower case, spelled as the design spells it
-    size_t captionEnd = 1;  // the caption is tokens 1 up to this one of the open
-    // Its control, menu and other set-up statements, in program order.
-    std::vector<size_t> setup;
-    // Where its settings are in the scan (see ProgramScan::settingsOf);
-    // windows opened one after another without new assignments share them.
-    size_t settings = 0;
-    // Where the commands sent after the open, up to the next wait, start and
-    // end in the scan's log of commands (see ProgramScan::commandsOf).
-    size_t commandsFrom = 0;
-    size_t commandsTo = 0;
-};
 
 // A statement the scan kept: a window's set-up, open, size or colour, a
 // command sent to it, or a popup menu a branch shows. A joined text lies in
@@ -94,6 +63,7 @@ private:
     struct Pending {
         size_t statement;
         bool taken = false;  // by the open of a window it belongs to
+        bool conditional = false;  // made after THEN: only when the IF holds
     };
     struct Command {
         size_t statement;
@@ -115,6 +85,9 @@ private:
     size_t keep();
     void noteAssignment(TokenSpan tokens, NumberBindings& numbers);
     void open(TokenSpan tokens);
+    // A set-up statement waiting for the open of a window its handle names.
+    void addPending(std::string_view handle, bool conditional);
+    void noteConditionalControl(TokenSpan tokens);
     void command(std::string_view handle);
     void stopCollecting();
     void watchBranch(std::optional<size_t>& popup);

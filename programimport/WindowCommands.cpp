@@ -161,6 +161,7 @@ void WindowCommands::readPopup() {
     popupStatement_ = menus.popupStatement();
     popupItems_ = menus.items();
     popupExact_ = menus.exact();
+    popupTexts_ = menus.texts();
 }
 
 }  // namespace zrn

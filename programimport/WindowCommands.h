@@ -25,6 +25,7 @@ public:
     std::optional<size_t> popupStatement() const { return popupStatement_; }
     const std::vector<MenuItemPlace>& popupItems() const { return popupItems_; }
     bool popupExact() const { return popupExact_; }
+    const std::vector<TextRange>& popupTexts() const { return popupTexts_; }
     // The string of the font command in force for the window, when it is
     // one string alone ("font Arial 10"); fontExact() is false when another
     // command sets the font.
@@ -59,6 +60,7 @@ private:
     std::optional<size_t> popupStatement_;
     std::vector<MenuItemPlace> popupItems_;
     bool popupExact_ = true;
+    std::vector<TextRange> popupTexts_;
     std::optional<TextRange> fontString_;
     bool fontExact_ = true;
     bool printsCommands_ = false;

@@ -19,7 +19,7 @@ namespace zrn {
 
 namespace {
 
-const int kMenuBarPixels = *TwipsToPixels(kMenuStripTwips);
+const int kMenuBarPixels = *twipsToPixels(kMenuStripTwips);
 
 // The value side of "name = value" (or "let name = value").
 TokenSpan assignedValue(TokenSpan tokens) {
@@ -42,6 +42,9 @@ Design WindowImport::read(const Design& start, WindowPlaces* places) {
     readCaption();
     readColors();
 
+    for (const size_t statement : window_.conditionalSetup)
+        report_.add(scan_.statement(statement),
+                    "left out: a control made after THEN or ELSE exists only when the IF says so");
     MenuReader menus(scan_, report_, raw_);
     for (const size_t statement : window_.setup)
         if (isWord(scan_.tokens(statement)[0], "menu")) menus.readMenu(statement);
@@ -58,6 +61,8 @@ Design WindowImport::read(const Design& start, WindowPlaces* places) {
     if (places) {
         places->menuItems = menus.items();
         places->menusExact = menusExact;
+        places->menuTexts = menus.texts();
+        places->menuTexts.insert(places->menuTexts.end(), commands.popupTexts().begin(), commands.popupTexts().end());
         places->popupExact = commands.popupExact();
         places->font = commands.fontString();
         places->fontExact = commands.fontExact();
@@ -95,7 +100,7 @@ Design WindowImport::read(const Design& start, WindowPlaces* places) {
     readDesignText(designText, design);
     if (design.width != rawWidth)
         report_.add(scan_.statement(window_.open),
-                    "the window is widened to " + integerText(*TwipsToPixels(design.width)) +
+                    "the window is widened to " + integerText(*twipsToPixels(design.width)) +
                         " pixels so that its menu titles fit");
     return design;
 }

@@ -76,6 +76,7 @@ struct WindowPlaces {
     std::vector<TextRange> menus;  // the window's menu statements
     std::optional<TextRange> popupmenu;  // the popup menu's statement
     std::vector<MenuItemPlace> menuItems;  // the items of both, as read
+    std::vector<TextRange> menuTexts;      // the titles and item texts of both, as written
     // The menu bar and the popup menu were read without a note: rewritten,
     // they lose nothing of the program's.
     bool menusExact = true;

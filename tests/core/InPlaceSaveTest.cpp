@@ -111,6 +111,26 @@ std::vector<InPlaceCase> cases() {
              "button #w.run, \"Go\", [run.click], UL, 10, 20, 80, 25\r\n" + kTail +
              "[run.click] wait\r\n\r\n[Exitclick]\r\n'Place your code here\r\nWait\r\n",
          {"#w.go is renamed run, with its branch labels and the code that names it"}},
+        {"MenuTextsThatNameTheRenamedControlStay",
+         kHead + "menu #w, \"&File\", \"&Go #w.go\", [go.click], &Stop [go.click], [stop]\r\n" +
+             "button #w.go, \"Go\", [go.click], UL, 10, 20, 80, 25\r\n" + kTail +
+             "[go.click] wait\r\n[stop] wait\r\n",
+         [](Design& d) { control(d, K::Button, 1).name = "run"; },
+         kHead + "menu #w, \"&File\", \"&Go #w.go\", [run.click], &Stop [go.click], [stop]\r\n" +
+             "button #w.run, \"Go\", [run.click], UL, 10, 20, 80, 25\r\n" + kTail +
+             "[run.click] wait\r\n[stop] wait\r\n",
+         {"#w.go is renamed run, with its branch labels and the code that names it"}},
+        {"MenuTextsStayInTheMenuRewritten",
+         kHead + "menu #w, \"&File\", \"&Go [go.click]\", [go.click]\r\n" +
+             "button #w.go, \"Go\", [go.click], UL, 10, 20, 80, 25\r\n" + kTail + "[go.click] wait\r\n",
+         [](Design& d) {
+             control(d, K::Button, 1).name = "run";
+             d.menu(0, 2) = "E&xit";
+         },
+         kHead + "menu #w, \"&File\", \"&Go [go.click]\", [run.click], \"E&xit\", [Exitclick]\r\n" +
+             "button #w.run, \"Go\", [run.click], UL, 10, 20, 80, 25\r\n" + kTail +
+             "[run.click] wait\r\n\r\n[Exitclick]\r\n'Place your code here\r\nWait\r\n",
+         {"#w.go is renamed run, with its branch labels and the code that names it"}},
         {"CaptionLiteralReplaced",
          kHead + "statictext #w.t, \"Name:\", 10, 10, 60, 20 ' the label\r\n" + kTail,
          [](Design& d) { control(d, K::StaticText, 1).text = "Say \"hi\""; },
@@ -330,6 +350,16 @@ TEST(InPlaceSave, ChangesItCannotWriteAreRefused) {
                       [](Design& d) { d.fontName = "Arial 9"; }),
               "the window's font is set by a command the designer cannot rewrite (see the import report): change it "
               "in the program's text");
+    // Two statements define one handle: the program's commands to it may
+    // reach either control.
+    const std::string twice = kHead + "graphicbox #w.g, 10, 10, 90, 40\r\ngraphicbox #w.g, 100, 10, 90, 40\r\n" + kTail +
+                              "[paint] #w.g \"fill yellow\" : wait\r\n";
+    EXPECT_EQ(refusal(twice, [](Design& d) { d.controls.pop_back(); }),
+              "#w.g cannot be deleted: another control of the window has the same handle, and the program's "
+              "commands to either might reach the other");
+    EXPECT_EQ(refusal(twice, [](Design& d) { d.controls[0].name = "h"; }),
+              "#w.g cannot be renamed: another control of the window has the same handle, and the program's "
+              "commands to either might reach the other");
     // An item the import left out would be lost by rewriting the menu.
     EXPECT_EQ(refusal(kHead + "menu #w, \"&File\", \"Open \" + name$, [item], \"E&xit\", [quit]\r\n" + kTail,
                       [](Design& d) { d.menu(0, 1) = "Quit"; }),

@@ -31,6 +31,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "listbox/2/150/300/1500/1500/more", "Leads/window/MS Sans Serif/"},
                    {"Line 4: listbox #main.more, names$(, [pick], x(1), 20, 100, 100 -> its position is worked out "
                     "only when the program runs: placed at 10, 20"}},
+        ImportCase{"ControlMadeOnlyWhenAnIfHolds",
+                   "WindowWidth = 300 : WindowHeight = 200\n"
+                   "if admin then statictext #w.s, \"Admin\", 10, 50, 100, 20\n"
+                   "if big then x = 1 else button #w.small, \"Small\", [s], UL, 10, 80\n"
+                   "button #w.ok, \"OK\", [ok], UL, 10, 10, 80, 25\n"
+                   "open \"Maybe\" for window as #w\n",
+                   {kDefaultColors, "4500/3000", "button/1/150/150/1200/375/OK/ok", "Maybe/window/MS Sans Serif/w"},
+                   {"Line 2: if admin then statictext #w.s, \"Admin\", 10, 50, 100, 20 -> left out: a control made "
+                    "after THEN or ELSE exists only when the IF says so",
+                    "Line 3: if big then x = 1 else button #w.small, \"Small\", [s], UL, 10, 80 -> left out: a "
+                    "control made after THEN or ELSE exists only when the IF says so"}},
         ImportCase{"NoCommaAfterTheHandle",
                    "WindowWidth = 400 : WindowHeight = 300\n"
                    "button #main.play \" Play \", [play], UL, 220, 60\n"

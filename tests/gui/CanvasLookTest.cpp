@@ -6,8 +6,8 @@
 #include "GuiTestMain.h"
 #include "TestData.h"
 #include "canvas/ControlWidgets.h"
+#include "canvas/DesignCanvas.h"
 #include "canvas/LightTextBox.h"
-#include "canvas/frmDesigner.h"
 #include "gui/ColorMapping.h"
 #include "model/Colors.h"
 

@@ -71,7 +71,7 @@ RecoveryCopy copyOfForm(const QString& folder, const std::string& caption = "Rec
     design.controls.push_back({zrn::ControlKind::Button, 1, 600, 600, 1200, 400, "Kept"});
     return {form + QStringLiteral(".zrn"), QDir(folder).filePath(form + QStringLiteral(".bas")),
             QDir(folder).filePath(form + QStringLiteral(".zrn")), QDateTime::currentDateTime(),
-            QString::fromStdString(zrn::GenerateCode(design, "D").DesignText), std::nullopt};
+            QString::fromStdString(zrn::generateCode(design, "D").designText), std::nullopt};
 }
 
 RecoveryCopy copyOfFormIn(const QTemporaryDir& folder) { return copyOfForm(folder.path()); }
@@ -120,7 +120,7 @@ public:
         settings.write("\r\n 0 \r\n");
         settings.close();
         dialogs.choices.append(choices);
-        window = std::make_unique<frmMain>(Platform{dialogs, launcher, ProgramFolders::beside(program.path())},
+        window = std::make_unique<MainWindow>(Platform{dialogs, launcher, ProgramFolders::beside(program.path())},
                                            timing);
         window->startUp(commandLine);
         window->show();
@@ -152,7 +152,7 @@ public:
     QTemporaryDir program;
     ScriptedDialogs dialogs;
     RecordingLauncher launcher;
-    std::unique_ptr<frmMain> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 }  // namespace
@@ -211,13 +211,13 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(ZRN_TEST_DATA "/fuller.zrn"), other));
 
         auto instance = std::make_unique<Instance>(QStringList{choice}, commandLine ? other : QString());
-        frmMain& window = *instance->window;
+        MainWindow& window = *instance->window;
         QCOMPARE(instance->offers().size(), 1);
         const QString status = window.statusBar()->currentMessage();
         if (recovered) {
             // Modified until it is saved.
             QCOMPARE(window.windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - form.zrn*"));
-            QCOMPARE(window.files().SavePath, left.savePath);
+            QCOMPARE(window.files().programPath(), left.savePath);
             QCOMPARE(instance->design().caption, "Recovered");
             QCOMPARE(instance->design().controls.size(), size_t(1));
             QCOMPARE(status, commandLine ? QStringLiteral("The design was recovered, so \"%1\" was not opened.").arg(other)
@@ -261,7 +261,7 @@ private slots:
         leaveCopy(newer);
 
         auto instance = std::make_unique<Instance>(QStringList{QStringLiteral("Recover"), secondChoice});
-        frmMain& window = *instance->window;
+        MainWindow& window = *instance->window;
         QCOMPARE(instance->offers().size(), 1);
         QCOMPARE(instance->design().caption, "Newer");
         QCOMPARE(window.statusBar()->currentMessage(),
@@ -279,7 +279,7 @@ private slots:
         QCOMPARE(instance->dialogs.unplanned, QStringList());
         if (secondChoice == QLatin1String("Recover")) {
             QCOMPARE(instance->design().caption, "Older");
-            QCOMPARE(window.files().SavePath, older.savePath);
+            QCOMPARE(window.files().programPath(), older.savePath);
             QCOMPARE(window.windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - older.zrn*"));
             QCOMPARE(window.statusBar()->currentMessage(),
                      QStringLiteral("The design was recovered: save it to keep it."));
@@ -329,7 +329,7 @@ private slots:
         QVERIFY(copies().isEmpty());
         // Nothing recovered: Save asks where to go rather than writing over
         // the files the copy names.
-        QCOMPARE(instance.window->files().SavePath, QString());
+        QCOMPARE(instance.window->files().programPath(), QString());
     }
 
     void previousVersionsCopyIsOfferedWhenWhole() {
@@ -341,7 +341,7 @@ private slots:
         QCOMPARE(instance.offers().size(), 1);
         QCOMPARE(instance.design().caption, "Recovered");
         QCOMPARE(instance.design().controls.size(), size_t(1));
-        QCOMPARE(instance.window->files().SavePath, copy.savePath);
+        QCOMPARE(instance.window->files().programPath(), copy.savePath);
     }
 
     // A pipe where a copy should be, with the lock of an instance that
@@ -495,7 +495,7 @@ private slots:
         if (changedOnDisk) placeFile(program, elsewhere);
 
         Instance recovered({QStringLiteral("Recover")});
-        frmMain& window = *recovered.window;
+        MainWindow& window = *recovered.window;
         QVERIFY(window.files().editsInPlace());
         QCOMPARE(window.windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - paint.bas #w*"));
         QCOMPARE(recovered.design().caption, "Recovered");

@@ -14,11 +14,11 @@
 #include "app/FileAssociation.h"
 #include "canvas/DesignerSubWindow.h"
 #include "canvas/MenuPreviewStrip.h"
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 
 namespace {
 
-QString fieldText(frmMain& window, const char* name) {
+QString fieldText(MainWindow& window, const char* name) {
     return window.findChild<QLineEdit*>(QLatin1String(name))->text();
 }
 
@@ -55,9 +55,9 @@ private slots:
         removeRegistration();
         SystemDataFolder nothingInstalled;
         GuiFixture fixture({}, true);
-        frmMain& window = fixture.main();
-        QCOMPARE(window.settings.AskToSave, 1);
-        QVERIFY(window.settings.LibertyPath.isEmpty());
+        MainWindow& window = fixture.main();
+        QCOMPARE(window.settings.askToSave, 1);
+        QVERIFY(window.settings.libertyPath.isEmpty());
         QCOMPARE(window.windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - Untitled"));
         // The roomy first window (see FirstWindowTest), here as large as the
         // small screen lets it be, and all on it.
@@ -96,7 +96,7 @@ private slots:
 
     void startUpShowsTheEmptyDesign() {
         GuiFixture fixture;
-        frmMain& window = fixture.main();
+        MainWindow& window = fixture.main();
         QCOMPARE(fieldText(window, "cntrlName"), QStringLiteral("main"));
         QCOMPARE(fieldText(window, "widthP"), QStringLiteral("490"));
         QCOMPARE(fieldText(window, "heightP"), QStringLiteral("283"));
@@ -124,7 +124,7 @@ private slots:
         removeRegistration();
         QTemporaryDir unused;
         GuiFixture fixture;
-        QCOMPARE(fixture.main().settings.AskToSave, 0);
+        QCOMPARE(fixture.main().settings.askToSave, 0);
         QVERIFY(!QFile::exists(FileAssociation::desktopEntryPath(QStringLiteral("Brolan"))));
     }
 
@@ -134,7 +134,7 @@ private slots:
         QFile::copy(QStringLiteral(ZRN_TEST_DATA "/fuller.zrn"), design);
         GuiFixture fixture(design);
         QCOMPARE(fixture.main().windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - my form.zrn"));
-        QCOMPARE(fixture.main().files().SavePath, folder.filePath(QStringLiteral("my form.bas")));
+        QCOMPARE(fixture.main().files().programPath(), folder.filePath(QStringLiteral("my form.bas")));
         QCOMPARE(fixture.document().design().controls.size(), size_t(2));
         QVERIFY(fixture.canvas().menuStrip().isVisible());
         QCOMPARE(fixture.canvas().frame()->height(), 306);
@@ -161,7 +161,7 @@ private slots:
         store.setValue(QStringLiteral("Settings/MainWidth"), QStringLiteral("9000"));
         store.setValue(QStringLiteral("Settings/MainHeight"), QStringLiteral("7500"));
         store.sync();
-        fixture->window = std::make_unique<frmMain>(
+        fixture->window = std::make_unique<MainWindow>(
             Platform{fixture->dialogs, fixture->launcher, ProgramFolders::beside(fixture->programFolder.path())});
         fixture->window->startUp({});
         QCOMPARE(fixture->window->pos().x(), 100);
@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(store.value(QStringLiteral("Settings/MainWidth")).toString(), QStringLiteral("10500"));
         QCOMPARE(store.value(QStringLiteral("Settings/MainHeight")).toString(), QStringLiteral("7800"));
 
-        fixture->window = std::make_unique<frmMain>(
+        fixture->window = std::make_unique<MainWindow>(
             Platform{fixture->dialogs, fixture->launcher, ProgramFolders::beside(fixture->programFolder.path())});
         fixture->window->startUp({});
         fixture->window->show();
@@ -223,7 +223,7 @@ private slots:
         QFETCH(int, questions);
         QTemporaryDir folder;
         GuiFixture fixture;
-        fixture.main().settings.AskToSave = askToSave;
+        fixture.main().settings.askToSave = askToSave;
         for (int answer : answers) fixture.dialogs.answers.enqueue(static_cast<QMessageBox::StandardButton>(answer));
         if (giveSaveName) fixture.dialogs.saveNames.enqueue(folder.filePath(QStringLiteral("form")));
         else fixture.dialogs.saveNames.enqueue(QString());
@@ -249,7 +249,7 @@ private slots:
 
     void failedSaveSaysWhyAndKeepsTheProgramOpen() {
         GuiFixture fixture;
-        fixture.main().settings.AskToSave = 1;
+        fixture.main().settings.askToSave = 1;
         drawControl(fixture, 5, {10, 10}, {90, 40});
         fixture.dialogs.answers.enqueue(QMessageBox::Yes);
         fixture.dialogs.saveNames.enqueue(QStringLiteral("/nonexistent-folder/form.bas"));

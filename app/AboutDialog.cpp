@@ -1,4 +1,4 @@
-#include "frmAbout.h"
+#include "AboutDialog.h"
 
 #include <BuildInfo.h>
 #include <QIcon>
@@ -24,9 +24,11 @@ QString foldersText(const ProgramFolders& folders) {
 
 }  // namespace
 
-frmAbout::frmAbout(const ProgramFolders& folders, QWidget* owner)
+AboutDialog::AboutDialog(const ProgramFolders& folders, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint) {
+    // The object names ("frmAbout", ...) are the first version's form and widget
+    // names, which the tests and the stored settings find these widgets by.
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About..."));
     auto* picture = new QLabel(this);
