@@ -7,7 +7,7 @@
 #include <QToolBar>
 
 #include "FixedToolBar.h"
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 #include "document/DesignDocument.h"
 #include "document/SelectionEdits.h"
 #include "gui/SvgIconEngine.h"
@@ -41,7 +41,7 @@ constexpr AlignCommand kCommands[AlignActions::kCount] = {
 
 }  // namespace
 
-AlignActions::AlignActions(QMainWindow* window, QMenu* formatMenu, DesignDocument& document, frmDesigner& canvas)
+AlignActions::AlignActions(QMainWindow* window, QMenu* formatMenu, DesignDocument& document, DesignCanvas& canvas)
     : QObject(window), document_(document), canvas_(canvas) {
     menu_ = new QMenu(QStringLiteral("&Align"), formatMenu);
     menu_->setObjectName(QStringLiteral("mnuFormatAlign"));

@@ -9,7 +9,7 @@ class DesignDocument;
 class QAction;
 class QMainWindow;
 class QMenu;
-class frmDesigner;
+class DesignCanvas;
 
 // The Format menu's "Align" submenu and its toolbar: aligning, sizing,
 // spacing and centring the selected controls, each one undoable step. Each
@@ -20,7 +20,7 @@ class AlignActions : public QObject {
 public:
     static constexpr int kCount = 13;
 
-    AlignActions(QMainWindow* window, QMenu* formatMenu, DesignDocument& document, frmDesigner& canvas);
+    AlignActions(QMainWindow* window, QMenu* formatMenu, DesignDocument& document, DesignCanvas& canvas);
 
     QAction* action(zrn::Arrangement arrangement) const {
         return actions_[static_cast<size_t>(arrangement)];
@@ -31,7 +31,7 @@ private:
     void showEnabled();
 
     DesignDocument& document_;
-    frmDesigner& canvas_;
+    DesignCanvas& canvas_;
     QMenu* menu_;
     std::array<QAction*, kCount> actions_{};
 };

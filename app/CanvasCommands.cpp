@@ -6,7 +6,7 @@
 
 #include "CanvasContextMenu.h"
 #include "MainActions.h"
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 #include "codeview/CodeDock.h"
 #include "document/DesignDocument.h"
 #include "menus/MenuEditorDialog.h"
@@ -17,37 +17,37 @@ CanvasCommands::CanvasCommands(const MainActions& a, const AlignActions& align, 
                                Views views, RunModeGuard refuseInRunMode, MenuEditorOpener openMenuEditor,
                                QWidget* window)
     : QObject(window), actions_(a), views_(views), contextMenu_(new CanvasContextMenu(a, align, order, window)) {
-    frmDesigner* canvas = &views_.canvas;
-    connect(canvas, &frmDesigner::contextMenuWanted, contextMenu_, &CanvasContextMenu::popup);
-    connect(canvas, &frmDesigner::codeWanted, this, &CanvasCommands::goToCode);
-    connect(a.mnuViewGoToCode, &QAction::triggered, this, [this] {
+    DesignCanvas* canvas = &views_.canvas;
+    connect(canvas, &DesignCanvas::contextMenuWanted, contextMenu_, &CanvasContextMenu::popup);
+    connect(canvas, &DesignCanvas::codeWanted, this, &CanvasCommands::goToCode);
+    connect(a.viewGoToCode, &QAction::triggered, this, [this] {
         const auto id = views_.document.selection();
         if (id && views_.canvas.isShownSelection(*id)) goToCode(*id);
     });
     connect(&views_.document, &DesignDocument::selectionChanged, this, &CanvasCommands::showGoToCode);
     showGoToCode();
-    connect(a.mnuViewProperties, &QAction::triggered, &views_.panel, &PropertyPanel::focusFirstField);
-    connect(a.mnuFormatMenuEditor, &QAction::triggered, this, [refuseInRunMode, openMenuEditor] {
+    connect(a.viewProperties, &QAction::triggered, &views_.panel, &PropertyPanel::focusFirstField);
+    connect(a.formatMenuEditor, &QAction::triggered, this, [refuseInRunMode, openMenuEditor] {
         if (!refuseInRunMode()) openMenuEditor(MenuEditorFlavour::menuBar());
     });
-    connect(a.mnuFormatPopupEditor, &QAction::triggered, this, [refuseInRunMode, openMenuEditor] {
+    connect(a.formatPopupEditor, &QAction::triggered, this, [refuseInRunMode, openMenuEditor] {
         if (!refuseInRunMode()) openMenuEditor(MenuEditorFlavour::popupMenu());
     });
     connect(&views_.toolbox, &Toolbox::creatingToolChosenByKey, canvas,
             [canvas] { canvas->setFocus(Qt::TabFocusReason); });
-    connect(a.mnuEditNextControl, &QAction::triggered, this, [this] { selectNeighbour(1); });
-    connect(a.mnuEditPreviousControl, &QAction::triggered, this, [this] { selectNeighbour(-1); });
+    connect(a.editNextControl, &QAction::triggered, this, [this] { selectNeighbour(1); });
+    connect(a.editPreviousControl, &QAction::triggered, this, [this] { selectNeighbour(-1); });
 }
 
 void CanvasCommands::showGoToCode() {
     const auto id = views_.document.selection();
-    actions_.mnuViewGoToCode->setEnabled(id && views_.canvas.isShownSelection(*id));
+    actions_.viewGoToCode->setEnabled(id && views_.canvas.isShownSelection(*id));
 }
 
 void CanvasCommands::goToCode(zrn::ControlId id) {
     if (!views_.document.control(id)) return;
     views_.document.select(id);
-    actions_.mnuViewCode->setChecked(true);
+    actions_.viewCode->setChecked(true);
     views_.code.showCodeOf(id);
 }
 

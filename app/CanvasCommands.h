@@ -13,7 +13,7 @@ class MainActions;
 class OrderActions;
 class PropertyPanel;
 class Toolbox;
-class frmDesigner;
+class DesignCanvas;
 struct MenuEditorFlavour;
 
 // The commands about the canvas that the menu bar, the canvas's context
@@ -24,7 +24,7 @@ class CanvasCommands : public QObject {
 public:
     struct Views {
         DesignDocument& document;
-        frmDesigner& canvas;
+        DesignCanvas& canvas;
         PropertyPanel& panel;
         Toolbox& toolbox;
         CodeDock& code;

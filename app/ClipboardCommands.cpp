@@ -5,14 +5,14 @@
 #include <QMimeData>
 #include <algorithm>
 
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 #include "designfile/ControlClipboard.h"
 #include "document/DesignDocument.h"
 #include "document/SelectionEdits.h"
 #include "gui/PixelRangeRefusal.h"
 #include "gui/SavableTextValidator.h"
 
-ClipboardCommands::ClipboardCommands(DesignDocument& document, frmDesigner& canvas,
+ClipboardCommands::ClipboardCommands(DesignDocument& document, DesignCanvas& canvas,
                                      std::function<bool()> refuseInRunMode, QObject* parent)
     : QObject(parent), document_(document), canvas_(canvas), refuseInRunMode_(std::move(refuseInRunMode)) {}
 

@@ -8,7 +8,7 @@
 #include "designfile/ControlClipboard.h"
 
 class DesignDocument;
-class frmDesigner;
+class DesignCanvas;
 
 // Cut, Copy, Paste, Duplicate and Select All of the canvas's controls. The
 // clipboard holds the selected controls' design-file lines as plain text
@@ -20,7 +20,7 @@ public:
     static inline const QString kStatementsFormat = QStringLiteral("text/x-liberty-basic");
 
     // refuseInRunMode: shows the run-mode message and says true in run mode.
-    ClipboardCommands(DesignDocument& document, frmDesigner& canvas, std::function<bool()> refuseInRunMode,
+    ClipboardCommands(DesignDocument& document, DesignCanvas& canvas, std::function<bool()> refuseInRunMode,
                       QObject* parent);
 
     void cut();
@@ -40,6 +40,6 @@ private:
     static QString leftOutReason(const zrn::LeftOutLine& line);
 
     DesignDocument& document_;
-    frmDesigner& canvas_;
+    DesignCanvas& canvas_;
     std::function<bool()> refuseInRunMode_;
 };

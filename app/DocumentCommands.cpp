@@ -12,7 +12,7 @@
 #include "RecoveryKeeper.h"
 #include "RecoveryOffer.h"
 #include "canvas/CaptionEditor.h"
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 #include "codegen/GeneralDate.h"
 #include "codegen/GenerateCode.h"
 #include "codegen/ProgramWarnings.h"
@@ -41,7 +41,7 @@ zrn::Design freshDesign(const zrn::Design& before) {
 
 }  // namespace
 
-DocumentCommands::DocumentCommands(QWidget& window, DesignDocument& document, frmDesigner& canvas,
+DocumentCommands::DocumentCommands(QWidget& window, DesignDocument& document, DesignCanvas& canvas,
                                    const Platform& platform, ProgramSettings& settings,
                                    RecoveryTiming recoveryTiming)
     : QObject(&window),
@@ -53,13 +53,13 @@ DocumentCommands::DocumentCommands(QWidget& window, DesignDocument& document, fr
     recovery_ = new RecoveryKeeper(
         RecoveryStore::defaultFolder(), document_.design(),
         [this] {
-            const auto output = zrn::GenerateCode(document_.design(), zrn::currentGeneralDateText());
+            const auto output = zrn::generateCode(document_.design(), zrn::currentGeneralDateText());
             RecoveryCopy copy{m_sFileName, SavePath, designPath, QDateTime::currentDateTime(),
-                              QString::fromStdString(output.DesignText), std::nullopt};
+                              QString::fromStdString(output.designText), std::nullopt};
             if (inPlace_)
                 copy.inPlace = RecoveryCopy::InPlace{
                     qint64(inPlace_->window()), QByteArray::fromStdString(inPlace_->bytes()),
-                    QString::fromStdString(zrn::GenerateCode(inPlace_->design(), "").DesignText)};
+                    QString::fromStdString(zrn::generateCode(inPlace_->design(), "").designText)};
             return copy;
         },
         recoveryTiming, this);
@@ -197,17 +197,17 @@ void DocumentCommands::readDesign(const QString& path) {
     }
 }
 
-void DocumentCommands::GenerateCode() {
+void DocumentCommands::generateCode() {
     // A caption being typed on the canvas is part of what is saved.
     canvas_.captionEditor().commit();
-    canvas_.ShowHandles(false);
-    const auto output = zrn::GenerateCode(document_.design(), zrn::currentGeneralDateText(),
+    canvas_.showHandles(false);
+    const auto output = zrn::generateCode(document_.design(), zrn::currentGeneralDateText(),
                                           settings_.colourLines());
-    GeneratedCode = QString::fromStdString(output.GeneratedCode);
-    DesignText = QString::fromStdString(output.DesignText);
+    program = QString::fromStdString(output.program);
+    designText = QString::fromStdString(output.designText);
 }
 
-bool DocumentCommands::SaveDesign() {
+bool DocumentCommands::trySave() {
     if (inPlace_) return saveInPlace();
     if (!filesMayBeOverwritten()) return false;
     // Asks for the file the first time, and whenever it is a program written by hand.
@@ -221,11 +221,11 @@ bool DocumentCommands::SaveDesign() {
     return program && writeFiles(SavePath, designPath, *program);
 }
 
-bool DocumentCommands::SaveDesignAs() {
+bool DocumentCommands::trySaveAs() {
     const auto codeFile = HandWrittenPrograms::codeFileToSave(&window_, platform_.dialogs, QString());
     if (!codeFile) return false;
     const QString newDesignPath = QString::fromStdString(zrn::designPathFor(codeFile->path.toStdString()));
-    switch (onDisk_.beforeSave(&window_, platform_.dialogs, codeFile->path, newDesignPath, settings_.KeepEditedCode)) {
+    switch (onDisk_.beforeSave(&window_, platform_.dialogs, codeFile->path, newDesignPath, settings_.keepEditedCode)) {
     case OnDiskCheck::Answer::Save:
         break;
     case OnDiskCheck::Answer::Reload:
@@ -235,7 +235,7 @@ bool DocumentCommands::SaveDesignAs() {
         return false;
     }
     std::optional<KeptCode::Program> program;
-    if (settings_.KeepEditedCode && !SavePath.isEmpty() && codeFile->path != SavePath)
+    if (settings_.keepEditedCode && !SavePath.isEmpty() && codeFile->path != SavePath)
         program = programCarriedOver();
     else
         program = programFor(*codeFile, newDesignPath);
@@ -249,8 +249,8 @@ bool DocumentCommands::SaveDesignAs() {
 
 std::optional<KeptCode::Program> DocumentCommands::programFor(const HandWrittenPrograms::CodeFile& codeFile,
                                                                const QString& designFile) {
-    KeptCode::Program program = KeptCode::generatedOnly(zrn::fileBytesFor(GeneratedCode.toStdString()));
-    if (!settings_.KeepEditedCode) return program;
+    KeptCode::Program program = KeptCode::generatedOnly(zrn::fileBytesFor(program.toStdString()));
+    if (!settings_.keepEditedCode) return program;
     return KeptCode::programToSave(&window_, platform_.dialogs, codeFile.path, designFile, program.bytes, freshDesign(document_.design()), codeFile.replaceConfirmed,
                                    document_.nameChangesFor(designFile));
 }
@@ -258,7 +258,7 @@ std::optional<KeptCode::Program> DocumentCommands::programFor(const HandWrittenP
 KeptCode::Program DocumentCommands::programCarriedOver() {
     // The program under the old name stays as it is; the new one starts
     // from it, with the code the user edited there kept.
-    const std::string generated = zrn::fileBytesFor(GeneratedCode.toStdString());
+    const std::string generated = zrn::fileBytesFor(program.toStdString());
     auto plan = zrn::programToWrite(SavePath.toStdString(), designPath.toStdString(), generated,
                                     freshDesign(document_.design()), document_.nameChangesFor(designPath));
     using Outcome = zrn::ProgramToWrite::Outcome;
@@ -271,7 +271,7 @@ KeptCode::Program DocumentCommands::programCarriedOver() {
 
 bool DocumentCommands::writeFiles(const QString& codePath, const QString& designFile, const KeptCode::Program& program) {
     const auto saved = zrn::saveDesignFiles(codePath.toStdString(), program.bytes, designFile.toStdString(),
-                                            DesignText.toStdString());
+                                            designText.toStdString());
     if (!saved.ok) {
         platform_.dialogs.message(&window_, kAppTitle,
                                   QStringLiteral("Could not save \"%1\": %2")
@@ -309,7 +309,7 @@ QString DocumentCommands::restoredSectionsText(const std::vector<std::string>& l
 }
 
 bool DocumentCommands::filesMayBeOverwritten() {
-    switch (onDisk_.beforeSave(&window_, platform_.dialogs, SavePath, designPath, settings_.KeepEditedCode)) {
+    switch (onDisk_.beforeSave(&window_, platform_.dialogs, SavePath, designPath, settings_.keepEditedCode)) {
     case OnDiskCheck::Answer::Save:
         return true;
     case OnDiskCheck::Answer::Reload: {
@@ -333,13 +333,13 @@ bool DocumentCommands::refuseInRunMode() {
 
 bool DocumentCommands::offerToSave() {
     // Nothing to lose: no question.
-    if (settings_.AskToSave != 1 || !document_.isModified()) return true;
+    if (settings_.askToSave != 1 || !document_.isModified()) return true;
     const auto answer = platform_.dialogs.ask(&window_, kAppTitle, kSaveQuestion, Dialogs::Icon::Exclamation,
                                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::No) return true;
     if (answer != QMessageBox::Yes) return false;
-    GenerateCode();
-    return SaveDesign();
+    generateCode();
+    return trySave();
 }
 
 void DocumentCommands::newDesign() {
@@ -454,14 +454,14 @@ void DocumentCommands::replaceByFile(const QString& path) {
 
 void DocumentCommands::saveDesign() {
     if (refuseInRunMode()) return;
-    GenerateCode();
-    if (SaveDesign()) offerWaitingCopy();
+    generateCode();
+    if (trySave()) offerWaitingCopy();
 }
 
 void DocumentCommands::saveDesignAs() {
     if (refuseInRunMode()) return;
-    GenerateCode();
-    if (SaveDesignAs()) offerWaitingCopy();
+    generateCode();
+    if (trySaveAs()) offerWaitingCopy();
 }
 
 void DocumentCommands::finish() { recovery_->finish(); }

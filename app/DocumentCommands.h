@@ -17,7 +17,7 @@
 
 class DesignDocument;
 class RecoveryKeeper;
-class frmDesigner;
+class DesignCanvas;
 class QWidget;
 
 // The document commands of the File menu (New, Open, Import Program, Save),
@@ -29,7 +29,7 @@ class DocumentCommands : public QObject {
 public:
     static inline const QString kAppTitle = QStringLiteral(" ZRN");
 
-    DocumentCommands(QWidget& window, DesignDocument& document, frmDesigner& canvas, const Platform& platform,
+    DocumentCommands(QWidget& window, DesignDocument& document, DesignCanvas& canvas, const Platform& platform,
                      ProgramSettings& settings, RecoveryTiming recoveryTiming);
     ~DocumentCommands() override;
 
@@ -66,18 +66,18 @@ public:
     // why and leaves the design Untitled.
     void readDesign(const QString& path);
 
-    // Rebuilds GeneratedCode and DesignText from the design.
-    void GenerateCode();
+    // Rebuilds program and designText from the design.
+    void generateCode();
     // Writes the code file and the design file beside it, asking for the
-    // file the first time. With KeepEditedCode on, the code a user edited in
+    // file the first time. With keepEditedCode on, the code a user edited in
     // an existing code file is kept (and conflicts reported). When another
     // changed the files since this window opened or saved them, asks first
     // (overwrite, reload or cancel). False when cancelled, reloaded or
     // failed (failures say why).
-    bool SaveDesign();
+    bool trySave();
     // The same under a new name, always asked for. A program the user
     // edited under the old name is where the new program starts from.
-    bool SaveDesignAs();
+    bool trySaveAs();
     // Offers to save a modified design before it is replaced; false stops
     // the command.
     bool offerToSave();
@@ -90,8 +90,8 @@ public:
     QString m_sFileName;
     QString SavePath;
     QString designPath;
-    QString GeneratedCode;
-    QString DesignText;
+    QString program;
+    QString designText;
 
 signals:
     // The file name the caption shows changed.
@@ -120,7 +120,7 @@ private:
     // The status bar's word on sections a merge added back; empty for none.
     static QString restoredSectionsText(const std::vector<std::string>& labels);
     // What the program file at codeFile (its design file beside) is to hold: the generated program,
-    // or with KeepEditedCode the code edited there kept. None: nothing may
+    // or with keepEditedCode the code edited there kept. None: nothing may
     // be written (the user was told).
     std::optional<KeptCode::Program> programFor(const HandWrittenPrograms::CodeFile& codeFile,
                                                 const QString& designFile);
@@ -131,7 +131,7 @@ private:
 
     QWidget& window_;
     DesignDocument& document_;
-    frmDesigner& canvas_;
+    DesignCanvas& canvas_;
     Platform platform_;
     ProgramSettings& settings_;
     RecoveryKeeper* recovery_;

@@ -7,10 +7,10 @@
 #include <QSaveFile>
 
 #include "HelpWindow.h"
-#include "frmAbout.h"
-#include "frmMain.h"
+#include "AboutDialog.h"
+#include "MainWindow.h"
 #include "DocumentCommands.h"
-#include "frmOptions.h"
+#include "OptionsDialog.h"
 #include "designfile/SaveDesignFiles.h"
 #include "gui/Dialogs.h"
 #include "platform/Launcher.h"
@@ -21,8 +21,8 @@ bool ExternalTools::prepareCode() {
                                          Dialogs::Icon::Exclamation);
         return false;
     }
-    main_.files().GenerateCode();
-    return !main_.files().GeneratedCode.isEmpty();
+    main_.files().generateCode();
+    return !main_.files().program.isEmpty();
 }
 
 QString ExternalTools::writeScratchFile(const QString& name) {
@@ -30,7 +30,7 @@ QString ExternalTools::writeScratchFile(const QString& name) {
     const QString path = QDir(folder).filePath(name);
     QDir().mkpath(folder);
     QSaveFile file(path);
-    const std::string bytes = zrn::fileBytesFor(main_.files().GeneratedCode.toStdString());
+    const std::string bytes = zrn::fileBytesFor(main_.files().program.toStdString());
     if (file.open(QIODevice::WriteOnly) &&
         file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
         file.commit())
@@ -50,7 +50,7 @@ void ExternalTools::reportLaunchFailure(const QString& program, const QString& r
 
 void ExternalTools::runInLibertyBasic() {
     if (!prepareCode()) return;
-    const QString liberty = main_.settings.LibertyPath;
+    const QString liberty = main_.settings.libertyPath;
     if (liberty.isEmpty()) {
         main_.platform().dialogs.message(&main_, QStringLiteral("ZRN"),
                                          QStringLiteral("Set path to Liberty Basic in menu Format > Options."),
@@ -73,7 +73,7 @@ void ExternalTools::copyToClipboard() {
     if (!prepareCode()) return;
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(main_.files().GeneratedCode);
+    clipboard->setText(main_.files().program);
 }
 
 void ExternalTools::showHelpContents() {
@@ -96,13 +96,13 @@ void ExternalTools::showHelpContents() {
 }
 
 void ExternalTools::showAbout() {
-    frmAbout about(main_.platform().folders, &main_);
+    AboutDialog about(main_.platform().folders, &main_);
     about.exec();
 }
 
 void ExternalTools::showOptions() {
     if (!options_) {
-        options_ = new frmOptions(main_.settings, main_.platform().folders.files, main_.platform().dialogs, &main_);
+        options_ = new OptionsDialog(main_.settings, main_.platform().folders.files, main_.platform().dialogs, &main_);
         options_->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(options_, &QDialog::finished, &main_, [main = &main_] { main->followSettings(); });
     }

@@ -4,16 +4,16 @@
 #include <QString>
 
 #include "HelpWindow.h"
-#include "frmOptions.h"
+#include "OptionsDialog.h"
 
-class frmMain;
+class MainWindow;
 
 // The commands that hand the program to the outside world (Liberty BASIC, a
 // text editor, the clipboard) and the Help menu's windows and the options
 // dialog.
 class ExternalTools {
 public:
-    explicit ExternalTools(frmMain& main) : main_(main) {}
+    explicit ExternalTools(MainWindow& main) : main_(main) {}
 
     void runInLibertyBasic();
     void openInTextEditor();
@@ -22,7 +22,7 @@ public:
     void showAbout();
     void showOptions();
 
-    frmOptions* options() const { return options_; }
+    OptionsDialog* options() const { return options_; }
     HelpWindow* help() const { return help_; }
 
 private:
@@ -33,7 +33,7 @@ private:
     QString writeScratchFile(const QString& name);
     void reportLaunchFailure(const QString& program, const QString& reason);
 
-    frmMain& main_;
-    QPointer<frmOptions> options_;
+    MainWindow& main_;
+    QPointer<OptionsDialog> options_;
     QPointer<HelpWindow> help_;
 };

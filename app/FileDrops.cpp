@@ -7,10 +7,10 @@
 #include <QWidget>
 
 #include "DocumentCommands.h"
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 #include "panel/BitmapChooser.h"
 
-FileDrops::FileDrops(QWidget& window, DocumentCommands& files, frmDesigner& canvas, DesignDocument& document,
+FileDrops::FileDrops(QWidget& window, DocumentCommands& files, DesignCanvas& canvas, DesignDocument& document,
                      Dialogs& dialogs)
     : QObject(&window),
       window_(window),

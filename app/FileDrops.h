@@ -13,7 +13,7 @@ class Dialogs;
 class DocumentCommands;
 class QDropEvent;
 class QMimeData;
-class frmDesigner;
+class DesignCanvas;
 class QWidget;
 
 // Files dropped on the main window: a design file opens (with the offer to
@@ -23,7 +23,7 @@ class QWidget;
 class FileDrops : public QObject {
     Q_OBJECT
 public:
-    FileDrops(QWidget& window, DocumentCommands& files, frmDesigner& canvas, DesignDocument& document,
+    FileDrops(QWidget& window, DocumentCommands& files, DesignCanvas& canvas, DesignDocument& document,
               Dialogs& dialogs);
     ~FileDrops() override;
 
@@ -41,6 +41,6 @@ private:
 
     QWidget& window_;
     DocumentCommands& files_;
-    frmDesigner& canvas_;
+    DesignCanvas& canvas_;
     std::unique_ptr<BitmapChooser> bitmaps_;
 };

@@ -17,44 +17,44 @@ class MainActions : public QObject {
 public:
     MainActions(QMainWindow* window, QUndoStack& history);
 
-    QAction* mnuFileNew;
-    QAction* mnuFileOpen;
+    QAction* fileNew;
+    QAction* fileOpen;
     // Reads a window of a Liberty BASIC program as a new design (Ctrl+I).
-    QAction* mnuFileImport;
-    QAction* mnuFileSave;
+    QAction* fileImport;
+    QAction* fileSave;
     // The design and its program under a new name (Ctrl+Shift+S).
-    QAction* mnuFileSaveAs;
-    QAction* mnuFileDelete;
-    QAction* mnuFileExit;
+    QAction* fileSaveAs;
+    QAction* fileDelete;
+    QAction* fileExit;
     // "&Undo <step>" and "&Redo <step>", named after the step they undo.
-    QAction* mnuEditUndo;
-    QAction* mnuEditRedo;
+    QAction* editUndo;
+    QAction* editRedo;
     // The selected controls on the clipboard, and Select All.
-    QAction* mnuEditCut;
-    QAction* mnuEditCopy;
-    QAction* mnuEditPaste;
-    QAction* mnuEditDuplicate;
-    QAction* mnuEditSelectAll;
+    QAction* editCut;
+    QAction* editCopy;
+    QAction* editPaste;
+    QAction* editDuplicate;
+    QAction* editSelectAll;
     // The next and the previous control in the control order (Ctrl+Tab,
     // Ctrl+Shift+Tab).
-    QAction* mnuEditNextControl;
-    QAction* mnuEditPreviousControl;
-    QAction* mnuFormatSnap;
-    QAction* mnuFormatLock;
-    QAction* mnuFormatOptions;
+    QAction* editNextControl;
+    QAction* editPreviousControl;
+    QAction* formatSnap;
+    QAction* formatLock;
+    QAction* formatOptions;
     // Shows the designed window as the generated program would (Ctrl+R).
-    QAction* mnuFormatPreview;
+    QAction* formatPreview;
     // Shows and hides the code view (F7); checked while it is shown.
-    QAction* mnuViewCode;
+    QAction* viewCode;
     // The code view at the selected control's statement and first handler.
-    QAction* mnuViewGoToCode;
+    QAction* viewGoToCode;
     // The keyboard to the property panel's first field.
-    QAction* mnuViewProperties;
+    QAction* viewProperties;
     // The menu-bar and popup-menu editors, as the toolbox's last two tools.
-    QAction* mnuFormatMenuEditor;
-    QAction* mnuFormatPopupEditor;
-    QAction* mnuHelpContents;
-    QAction* mnuHelpAbout;
+    QAction* formatMenuEditor;
+    QAction* formatPopupEditor;
+    QAction* helpContents;
+    QAction* helpAbout;
 
     // Toolbar-only commands.
     QAction* runInLibertyBasic;

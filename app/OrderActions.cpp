@@ -5,12 +5,12 @@
 #include <QMenu>
 
 #include "canvas/TabOrderOverlay.h"
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 #include "document/DesignDocument.h"
 #include "document/SelectionEdits.h"
 #include "model/ControlOrder.h"
 
-OrderActions::OrderActions(QMainWindow* window, QMenu* formatMenu, DesignDocument& document, frmDesigner& canvas)
+OrderActions::OrderActions(QMainWindow* window, QMenu* formatMenu, DesignDocument& document, DesignCanvas& canvas)
     : QObject(window), document_(document), canvas_(canvas) {
     auto* menu = menu_ = new QMenu(QStringLiteral("&Order"), formatMenu);
     menu->setObjectName(QStringLiteral("mnuFormatOrder"));

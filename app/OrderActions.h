@@ -6,7 +6,7 @@ class DesignDocument;
 class QAction;
 class QMainWindow;
 class QMenu;
-class frmDesigner;
+class DesignCanvas;
 
 // The Format menu's "Order" submenu: Bring to Front and Send to Back for
 // the selected controls, each one undoable step, and the canvas's Tab Order
@@ -15,7 +15,7 @@ class frmDesigner;
 class OrderActions : public QObject {
     Q_OBJECT
 public:
-    OrderActions(QMainWindow* window, QMenu* formatMenu, DesignDocument& document, frmDesigner& canvas);
+    OrderActions(QMainWindow* window, QMenu* formatMenu, DesignDocument& document, DesignCanvas& canvas);
 
     QMenu* menu() const { return menu_; }
     QAction* bringToFront() const { return bringToFront_; }
@@ -27,7 +27,7 @@ private:
     void reorderSelected(bool toFront);
 
     DesignDocument& document_;
-    frmDesigner& canvas_;
+    DesignCanvas& canvas_;
     QMenu* menu_;
     QAction* bringToFront_;
     QAction* sendToBack_;

@@ -28,30 +28,30 @@ bool ProgramSettings::storedApplyColours() { return QSettings().value(kApplyColo
 
 ProgramSettings ProgramSettings::read(const QString& folder) {
     ProgramSettings settings;
-    settings.KeepEditedCode = storedKeepEditedCode();
-    settings.ApplyColours = storedApplyColours();
+    settings.keepEditedCode = storedKeepEditedCode();
+    settings.applyColours = storedApplyColours();
     QFile file(filePath(folder));
     if (!file.exists()) return settings;
-    settings.AskToSave = 0;
+    settings.askToSave = 0;
     if (!file.open(QIODevice::ReadOnly)) return settings;
     const QString text = QString::fromStdString(zrn::cp1252ToUtf8(file.readAll().toStdString()));
     QStringList lines = text.split(QLatin1Char('\n'));
     for (QString& line : lines)
         if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-    settings.LibertyPath = lines.value(0);
+    settings.libertyPath = lines.value(0);
     bool whole = false;
     const int ask = lines.value(1).trimmed().toInt(&whole);
-    if (whole && ask >= 0 && ask <= 255) settings.AskToSave = ask;
+    if (whole && ask >= 0 && ask <= 255) settings.askToSave = ask;
     return settings;
 }
 
 QString ProgramSettings::write(const QString& folder) const {
-    QSettings().setValue(kKeepEditedCodeKey, KeepEditedCode);
-    QSettings().setValue(kApplyColoursKey, ApplyColours);
+    QSettings().setValue(kKeepEditedCodeKey, keepEditedCode);
+    QSettings().setValue(kApplyColoursKey, applyColours);
     QDir().mkpath(folder);
     QSaveFile file(filePath(folder));
-    const std::string text = zrn::utf8ToCp1252(LibertyPath.toStdString()) + "\r\n " +
-                             std::to_string(AskToSave) + " \r\n";
+    const std::string text = zrn::utf8ToCp1252(libertyPath.toStdString()) + "\r\n " +
+                             std::to_string(askToSave) + " \r\n";
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
         !file.commit())

@@ -11,19 +11,19 @@
 // program applies the window's colours, kept in the per-user settings store
 // since the two lines of "program.dat" are fixed.
 struct ProgramSettings {
-    QString LibertyPath;
-    int AskToSave = 1;
-    bool KeepEditedCode = true;
-    bool ApplyColours = false;
+    QString libertyPath;
+    int askToSave = 1;
+    bool keepEditedCode = true;
+    bool applyColours = false;
 
     static QString filePath(const QString& folder);
     static bool exists(const QString& folder);
     // No file: an empty path and asking on. A second line that is not a whole
-    // number from 0 to 255 leaves asking off. KeepEditedCode and ApplyColours
+    // number from 0 to 255 leaves asking off. keepEditedCode and applyColours
     // come from the settings store.
     static ProgramSettings read(const QString& folder);
     // Writes the file afresh, making the folder first if need be, and
-    // KeepEditedCode and ApplyColours into the settings store; answers the
+    // keepEditedCode and applyColours into the settings store; answers the
     // system's reason when the file cannot be written.
     QString write(const QString& folder) const;
 
@@ -33,6 +33,6 @@ struct ProgramSettings {
     static bool storedApplyColours();
 
     zrn::ColourLines colourLines() const {
-        return ApplyColours ? zrn::ColourLines::Statements : zrn::ColourLines::Comments;
+        return applyColours ? zrn::ColourLines::Statements : zrn::ColourLines::Comments;
     }
 };

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "FirstPaintReport.h"
-#include "frmMain.h"
+#include "MainWindow.h"
 #include "platform/DesktopLauncher.h"
 #include "platform/QtDialogs.h"
 
@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
     QtDialogs dialogs;
     DesktopLauncher launcher;
     const Platform platform{dialogs, launcher, ProgramFolders::forProgram(QApplication::applicationDirPath())};
-    frmMain window(platform);
+    MainWindow window(platform);
     // The whole argument text is one design-file path, blanks and all.
     window.startUp(QApplication::arguments().mid(1).join(QLatin1Char(' ')));
     FirstPaintReport::watchIfAsked(window);

@@ -23,7 +23,7 @@
 #include "GuiFixture.h"
 #include "GuiBenchmark.h"
 #include "TestData.h"
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 #include "model/DesignEdits.h"
 
 namespace {

@@ -31,7 +31,7 @@ GuiFixture* fixture = nullptr;
 CodeDock& dock() { return fixture->main().codeDock(); }
 
 void showDock(bool shown) {
-    if (dock().isVisible() != shown) fixture->main().actions().mnuViewCode->trigger();
+    if (dock().isVisible() != shown) fixture->main().actions().viewCode->trigger();
     settle();
 }
 

@@ -23,8 +23,8 @@ zrn::Design largestNamedDesign() {
 void generateDesign(benchmark::State& state, const zrn::Design& design) {
     size_t bytes = 0;
     for (auto _ : state) {
-        auto output = zrn::GenerateCode(design, "12/15/2026 02:00:00");
-        bytes = output.GeneratedCode.size() + output.DesignText.size();
+        auto output = zrn::generateCode(design, "12/15/2026 02:00:00");
+        bytes = output.program.size() + output.designText.size();
         benchmark::DoNotOptimize(output);
     }
     state.counters["output_bytes"] = static_cast<double>(bytes);
@@ -36,7 +36,7 @@ void GenerateLargestNamedDesign(benchmark::State& state) { generateDesign(state,
 BENCHMARK(GenerateLargestNamedDesign)->Unit(benchmark::kMillisecond);
 
 void readDesign(benchmark::State& state, const zrn::Design& written) {
-    const std::string file = zrn::fileBytesFor(zrn::GenerateCode(written, "D").DesignText);
+    const std::string file = zrn::fileBytesFor(zrn::generateCode(written, "D").designText);
     for (auto _ : state) {
         zrn::Design design;
         zrn::readDesignText(zrn::cp1252ToUtf8(file), design);

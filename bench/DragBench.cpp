@@ -8,7 +8,7 @@
 
 #include "GuiFixture.h"
 #include "OffscreenHome.h"
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 #include "panel/Toolbox.h"
 
 class DragBench : public QObject {

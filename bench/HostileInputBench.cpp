@@ -43,7 +43,7 @@ std::string randomBytes() {
 
 // The largest design's file over and over, its lines ending in CR alone.
 std::string crOnlyDesigns() {
-    std::string design = zrn::fileBytesFor(zrn::GenerateCode(zrn::test::largestDesign(), "D").DesignText);
+    std::string design = zrn::fileBytesFor(zrn::generateCode(zrn::test::largestDesign(), "D").designText);
     std::string crOnly;
     for (const char c : design)
         if (c != '\n') crOnly += c;
@@ -59,7 +59,7 @@ void readAndGenerate(benchmark::State& state, const std::string& file) {
     for (auto _ : state) {
         zrn::Design design;
         zrn::readDesignFileBytes(file, design);
-        auto output = zrn::GenerateCode(design, "D");
+        auto output = zrn::generateCode(design, "D");
         benchmark::DoNotOptimize(output);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));

@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path folder = argv[1];
     const zrn::Design design = zrn::test::largestDesign();
-    const std::string designFile = zrn::fileBytesFor(zrn::GenerateCode(design, "largest").DesignText);
+    const std::string designFile = zrn::fileBytesFor(zrn::generateCode(design, "largest").designText);
     if (!write(folder / "largest.zrn", designFile) || !write(folder / "largest.ui", uiForm(design))) {
         std::cerr << "largest_design_files: cannot write into " << folder << "\n";
         return 1;

@@ -21,7 +21,7 @@ namespace {
 constexpr int kEditedSections = 200;
 
 std::string programOf(const zrn::Design& design, std::string_view date) {
-    return zrn::fileBytesFor(zrn::GenerateCode(design, date).GeneratedCode);
+    return zrn::fileBytesFor(zrn::generateCode(design, date).program);
 }
 
 // The first count stubs get two lines of the user's code each.
@@ -70,7 +70,7 @@ void SaveOverLargestProgram(benchmark::State& state) {
     fs::create_directories(folder);
     const zrn::Design before = zrn::test::largestDesign();
     std::ofstream(folder / "form.zrn", std::ios::binary)
-        << zrn::fileBytesFor(zrn::GenerateCode(before, "").DesignText);
+        << zrn::fileBytesFor(zrn::generateCode(before, "").designText);
     std::ofstream(folder / "form.bas", std::ios::binary)
         << withEditedHandlers(programOf(before, "12/1/2026 9:00:00"), kEditedSections);
     const std::string generated = programOf(changedDesign(), "12/15/2026 10:30:00");

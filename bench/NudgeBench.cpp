@@ -13,7 +13,7 @@
 
 #include "GuiFixture.h"
 #include "GuiBenchmark.h"
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 #include "model/Arrange.h"
 
 namespace {
@@ -61,7 +61,7 @@ void NudgeOneAmongFiveHundred(benchmark::State& state) {
     document.undoStack().setUndoLimit(200);
     const zrn::ControlId id{zrn::ControlKind::Button, 10};
     document.select(id);
-    frmDesigner& canvas = fixture->canvas();
+    DesignCanvas& canvas = fixture->canvas();
     canvas.setFocus();
     QApplication::processEvents();
     const float startLeft = document.control(id)->left;

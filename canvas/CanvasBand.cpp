@@ -8,12 +8,12 @@
 #include "MenuPreviewStrip.h"
 #include "document/DesignDocument.h"
 #include "document/SelectionEdits.h"
-#include "frmDesigner.h"
+#include "DesignCanvas.h"
 #include "model/DesignEdits.h"
 #include "model/NextFreePlace.h"
 #include "model/Units.h"
 
-CanvasBand::CanvasBand(frmDesigner& canvas, DesignDocument& document) : canvas_(canvas), document_(document) {}
+CanvasBand::CanvasBand(DesignCanvas& canvas, DesignDocument& document) : canvas_(canvas), document_(document) {}
 
 QPointF CanvasBand::twipsAt(const QPoint& pixels) const {
     return QPointF(pixels.x() * zrn::kTwipsPerPixel, pixels.y() * zrn::kTwipsPerPixel);

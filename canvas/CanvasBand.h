@@ -5,7 +5,7 @@
 #include <QRect>
 
 class DesignDocument;
-class frmDesigner;
+class DesignCanvas;
 
 // The rubber band dragged on the canvas background: with a creating tool
 // armed it spans the new control; with the pointer tool it selects every
@@ -13,7 +13,7 @@ class frmDesigner;
 // window itself.
 class CanvasBand {
 public:
-    CanvasBand(frmDesigner& canvas, DesignDocument& document);
+    CanvasBand(DesignCanvas& canvas, DesignDocument& document);
 
     void press(QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void move(QPoint at, Qt::MouseButtons buttons);
@@ -32,7 +32,7 @@ private:
     void selectTouched();
     QPointF twipsAt(const QPoint& pixels) const;
 
-    frmDesigner& canvas_;
+    DesignCanvas& canvas_;
     DesignDocument& document_;
     // In twips: where the press was and the corner as last drawn.
     QPointF anchor_;

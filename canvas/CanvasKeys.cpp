@@ -4,10 +4,10 @@
 
 #include "document/DesignDocument.h"
 #include "document/SelectionEdits.h"
-#include "frmDesigner.h"
+#include "DesignCanvas.h"
 #include "model/Arrange.h"
 
-CanvasKeys::CanvasKeys(frmDesigner& canvas, DesignDocument& document) : canvas_(canvas), document_(document) {}
+CanvasKeys::CanvasKeys(DesignCanvas& canvas, DesignDocument& document) : canvas_(canvas), document_(document) {}
 
 bool CanvasKeys::keyPress(QKeyEvent* event) {
     if (document_.runMode()) return false;

@@ -2,7 +2,7 @@
 
 class DesignDocument;
 class QKeyEvent;
-class frmDesigner;
+class DesignCanvas;
 
 // The keys of the canvas in design mode, whether the canvas or one of its
 // controls has the keyboard focus: the arrow keys move the selection by a
@@ -12,7 +12,7 @@ class frmDesigner;
 // place (as F2 does).
 class CanvasKeys {
 public:
-    CanvasKeys(frmDesigner& canvas, DesignDocument& document);
+    CanvasKeys(DesignCanvas& canvas, DesignDocument& document);
 
     // True when the key was the canvas's; every other key is the focused
     // control's own.
@@ -22,6 +22,6 @@ private:
     bool arrowKey(QKeyEvent* event);
     bool editSelectedCaption();
 
-    frmDesigner& canvas_;
+    DesignCanvas& canvas_;
     DesignDocument& document_;
 };

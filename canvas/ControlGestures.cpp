@@ -13,7 +13,7 @@
 #include "CanvasKeys.h"
 #include "SelectionHandles.h"
 #include "document/SelectionEdits.h"
-#include "frmDesigner.h"
+#include "DesignCanvas.h"
 #include "model/DesignEdits.h"
 #include "model/Snap.h"
 #include "model/Units.h"
@@ -33,7 +33,7 @@ constexpr int kMoveStartPixels = 2;
 
 }  // namespace
 
-ControlGestures::ControlGestures(frmDesigner& canvas, DesignDocument& document, QObject* parent)
+ControlGestures::ControlGestures(DesignCanvas& canvas, DesignDocument& document, QObject* parent)
     : QObject(parent), canvas_(canvas), document_(document) {}
 
 void ControlGestures::watch(QWidget* widget) {
@@ -145,7 +145,7 @@ bool ControlGestures::mouseMove(zrn::ControlId id, QWidget* widget, QMouseEvent*
     moved.top += static_cast<float>(delta.y() * zrn::kTwipsPerPixel);
     // A groupbox snaps at every step and so follows the pointer in jumps;
     // the primary control snaps, the others keep their offsets from it.
-    if (id.kind == K::GroupBox && document_.snapToGrid()) zrn::SnapTo(moved);
+    if (id.kind == K::GroupBox && document_.snapToGrid()) zrn::snapTo(moved);
     const float stepX = moved.left - press_->starts[static_cast<size_t>(lead)].left;
     const float stepY = moved.top - press_->starts[static_cast<size_t>(lead)].top;
     press_->delta = delta;
@@ -160,7 +160,7 @@ bool ControlGestures::mouseMove(zrn::ControlId id, QWidget* widget, QMouseEvent*
 
 void ControlGestures::startMove(Press& press) {
     press.moving = true;
-    canvas_.ShowHandles(false);
+    canvas_.showHandles(false);
     // A selected control takes the whole selection with it.
     if (canvas_.isShownSelection(press.id)) {
         press.ids = document_.selectedIds();

@@ -8,7 +8,7 @@
 #include "document/DesignDocument.h"
 #include "model/HandleGeometry.h"
 
-class frmDesigner;
+class DesignCanvas;
 class QKeyEvent;
 class QMouseEvent;
 class QWidget;
@@ -19,7 +19,7 @@ class QWidget;
 class ControlGestures : public QObject {
     Q_OBJECT
 public:
-    ControlGestures(frmDesigner& canvas, DesignDocument& document, QObject* parent);
+    ControlGestures(DesignCanvas& canvas, DesignDocument& document, QObject* parent);
 
     // Watches a control's widget and every widget inside it.
     void watch(QWidget* widget);
@@ -72,7 +72,7 @@ private:
     void startMove(Press& press);
     void endMove(const Press& press);
 
-    frmDesigner& canvas_;
+    DesignCanvas& canvas_;
     DesignDocument& document_;
     std::optional<Press> press_;
     std::optional<Resize> resize_;

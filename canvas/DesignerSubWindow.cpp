@@ -7,12 +7,12 @@
 
 #include "MenuPreviewStrip.h"
 #include "document/DesignDocument.h"
-#include "frmDesigner.h"
+#include "DesignCanvas.h"
 #include "gui/TwipsLayout.h"
 #include "model/DesignEdits.h"
 #include "model/Units.h"
 
-DesignerSubWindow::DesignerSubWindow(frmDesigner* canvas, DesignDocument& document)
+DesignerSubWindow::DesignerSubWindow(DesignCanvas* canvas, DesignDocument& document)
     : canvas_(canvas),
       document_(document),
       lastWidth_(document.design().width),

@@ -4,7 +4,7 @@
 
 class DesignDocument;
 class MenuPreviewStrip;
-class frmDesigner;
+class DesignCanvas;
 
 // The canvas window's frame inside the main window's document area. Its
 // outer size is the designed window's size; a resize gesture is one
@@ -14,7 +14,7 @@ class frmDesigner;
 class DesignerSubWindow : public QMdiSubWindow {
     Q_OBJECT
 public:
-    DesignerSubWindow(frmDesigner* canvas, DesignDocument& document);
+    DesignerSubWindow(DesignCanvas* canvas, DesignDocument& document);
 
     // Makes the frame the model's size (the model stays exact in twips).
     void showModelSize();
@@ -33,7 +33,7 @@ private:
     // A resize by the user becomes one step of the design when it ends.
     void commitSize();
 
-    frmDesigner* canvas_;
+    DesignCanvas* canvas_;
     DesignDocument& document_;
     bool applyingModel_ = false;
     // The last size the frame accepted, and the size it shows now (which a

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "document/DesignDocument.h"
-#include "frmDesigner.h"
+#include "DesignCanvas.h"
 #include "model/ControlOrder.h"
 
 namespace {
@@ -15,7 +15,7 @@ const QColor kWaitingBadge(192, 0, 0);
 
 }  // namespace
 
-TabOrderOverlay::TabOrderOverlay(frmDesigner& canvas, DesignDocument& document)
+TabOrderOverlay::TabOrderOverlay(DesignCanvas& canvas, DesignDocument& document)
     : QWidget(&canvas), canvas_(canvas), document_(document) {
     setObjectName(QStringLiteral("tabOrderOverlay"));
     setAttribute(Qt::WA_NoSystemBackground);

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 class DesignDocument;
-class frmDesigner;
+class DesignCanvas;
 
 // The canvas's Tab Order mode, as in Qt Designer: a transparent layer over
 // the controls that shows each control's place in the order (its number,
@@ -13,7 +13,7 @@ class frmDesigner;
 class TabOrderOverlay : public QWidget {
     Q_OBJECT
 public:
-    TabOrderOverlay(frmDesigner& canvas, DesignDocument& document);
+    TabOrderOverlay(DesignCanvas& canvas, DesignDocument& document);
 
     void start();
     void stop();
@@ -33,7 +33,7 @@ private:
     // Lies over the whole canvas, above its controls, and paints afresh.
     void coverCanvas();
 
-    frmDesigner& canvas_;
+    DesignCanvas& canvas_;
     DesignDocument& document_;
     size_t nextPlace_ = 0;  // the place the next clicked control takes
 };

@@ -178,7 +178,7 @@ std::optional<int> parseArguments(const std::vector<std::string>& args, Options&
 
 int saveFiles(const Options& options, const zrn::GeneratedOutput& output) {
     const std::string designPath = zrn::designPathFor(options.outPath);
-    auto program = zrn::programToWrite(options.outPath, designPath, zrn::fileBytesFor(output.GeneratedCode),
+    auto program = zrn::programToWrite(options.outPath, designPath, zrn::fileBytesFor(output.program),
                                        zrn::Design{});
     using Outcome = zrn::ProgramToWrite::Outcome;
     if (program.outcome == Outcome::HandWritten) {
@@ -197,9 +197,9 @@ int saveFiles(const Options& options, const zrn::GeneratedOutput& output) {
                          " (--force replaces it)\n";
             return kExitFailure;
         }
-        program.program = zrn::fileBytesFor(output.GeneratedCode);
+        program.program = zrn::fileBytesFor(output.program);
     }
-    const auto saved = zrn::saveDesignFiles(options.outPath, program.program, designPath, output.DesignText);
+    const auto saved = zrn::saveDesignFiles(options.outPath, program.program, designPath, output.designText);
     if (!saved.ok) {
         std::cerr << "zrn-gen: could not save \"" << saved.failedPath << "\": " << saved.error << "\n";
         return kExitFailure;
@@ -234,12 +234,12 @@ int main(int argc, char** argv) {
     }
     for (const auto& note : read.notes) std::cerr << "zrn-gen: " << options.input << ": " << note << "\n";
 
-    const auto output = zrn::GenerateCode(design, zrn::currentGeneralDateText());
+    const auto output = zrn::generateCode(design, zrn::currentGeneralDateText());
     switch (options.output) {
     case Options::Output::Program:
     case Options::Output::Design: {
-        const auto& text = options.output == Options::Output::Program ? output.GeneratedCode
-                                                                      : output.DesignText;
+        const auto& text = options.output == Options::Output::Program ? output.program
+                                                                      : output.designText;
         if (!zrn::cli::writeStandardOutput(zrn::fileBytesFor(text))) {
             std::cerr << "zrn-gen: cannot write to standard output\n";
             return kExitFailure;

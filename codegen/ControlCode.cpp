@@ -120,7 +120,7 @@ void emitControl(const Design& design, const PlacedControl& control, GenerationP
 
     const std::string middle = statementMiddle(design, control, name, number, pass);
     const std::string geometry =
-        geometryText(pixelsOf(control, pass.MenuStripOffset), control.kind != K::BmpButton);
+        geometryText(pixelsOf(control, pass.menuStripOffset), control.kind != K::BmpButton);
     append(pass.controlSetup, info.statement, "  #", design.handle, ".", name, ", ", middle, geometry, "\r\n");
 }
 

@@ -92,23 +92,23 @@ std::string windowSection(const Design& design, const GenerationPass& pass) {
 
 }  // namespace
 
-GeneratedOutput GenerateCode(const Design& design, std::string_view dateTime, ColourLines colourLines) {
+GeneratedOutput generateCode(const Design& design, std::string_view dateTime, ColourLines colourLines) {
     // Every way into a design (typing, pasting, reading, importing) keeps
     // control characters out; one here would break the lines of both files.
     assert(!designHasControlCharacter(design));
     // The design text first: a huge caption is then held by fewer texts at
     // once than while the program's pieces are being put together.
     GeneratedOutput output;
-    output.DesignText = designFileText(design);
+    output.designText = designFileText(design);
     GenerationPass pass;
-    pass.MenuStripOffset = design.hasMenuBar() ? kMenuStripPixels : 0;
+    pass.menuStripOffset = design.hasMenuBar() ? kMenuStripPixels : 0;
     emitMenuBar(design, pass);
     emitPopupMenu(design, pass);
     for (const auto& control : design.controls) emitControl(design, control, pass);
 
-    std::string& code = output.GeneratedCode;
+    std::string& code = output.program;
     size_t stubBytes = 0;
-    for (const auto& stub : pass.HandlerStubs) stubBytes += stub.size() + 4;
+    for (const auto& stub : pass.handlerStubs) stubBytes += stub.size() + 4;
     code.reserve(pass.controlSetup.size() + pass.graphicboxLines.size() +
                  pass.listboxSelectLines.size() + pass.comboboxSelectLines.size() + stubBytes +
                  120 * (pass.listboxArrays.size() + pass.comboboxArrays.size()) + 2048);
@@ -128,7 +128,7 @@ GeneratedOutput GenerateCode(const Design& design, std::string_view dateTime, Co
     code += windowSetupSection(design);
     append(code, pass.controlSetup, kCrLf);
     code += windowSection(design, pass);
-    for (const auto& stub : pass.HandlerStubs) append(code, stub, "\r\n\r\n");
+    for (const auto& stub : pass.handlerStubs) append(code, stub, "\r\n\r\n");
 
     return output;
 }

@@ -8,8 +8,8 @@
 namespace zrn {
 
 struct GeneratedOutput {
-    std::string GeneratedCode;  // the Liberty BASIC program, UTF-8
-    std::string DesignText;     // the design-file text, UTF-8, no final line break
+    std::string program;  // the Liberty BASIC program, UTF-8
+    std::string designText;     // the design-file text, UTF-8, no final line break
 };
 
 // How the program gives the window's six colours: as comments, for the user
@@ -18,7 +18,7 @@ enum class ColourLines { Comments, Statements };
 
 // Builds the program and the design-file text in one pass over the design,
 // which it never changes. The banner carries dateTime as given.
-GeneratedOutput GenerateCode(const Design& design, std::string_view dateTime,
+GeneratedOutput generateCode(const Design& design, std::string_view dateTime,
                              ColourLines colourLines = ColourLines::Comments);
 
 }  // namespace zrn

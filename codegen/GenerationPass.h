@@ -18,12 +18,12 @@ struct GenerationPass {
     std::string comboboxSelectLines;
     std::vector<std::string> listboxArrays;
     std::vector<std::string> comboboxArrays;
-    std::vector<std::string> HandlerStubs;
+    std::vector<std::string> handlerStubs;
     std::array<int, kControlKindCount> counts{};
     ItemLabels itemLabels;
-    int MenuStripOffset = 0;
+    int menuStripOffset = 0;
 
-    void addHandler(std::string section) { HandlerStubs.push_back(std::move(section)); }
+    void addHandler(std::string section) { handlerStubs.push_back(std::move(section)); }
 };
 
 inline constexpr const char* kCrLf = "\r\n";

@@ -36,7 +36,7 @@ std::string programText(const zrn::Design& design, const QDateTime& when, zrn::C
     moment.tm_min = time.minute();
     moment.tm_sec = time.second();
     moment.tm_isdst = -1;
-    return zrn::GenerateCode(design, zrn::generalDateText(moment), colourLines).GeneratedCode;
+    return zrn::generateCode(design, zrn::generalDateText(moment), colourLines).program;
 }
 
 }  // namespace

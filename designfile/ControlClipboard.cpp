@@ -118,7 +118,7 @@ std::string controlStatementsText(const Design& design, const std::vector<Contro
     // The whole design runs through the generator, so that each control has
     // the name and number the program gives it.
     GenerationPass pass;
-    pass.MenuStripOffset = design.hasMenuBar() ? kMenuStripPixels : 0;
+    pass.menuStripOffset = design.hasMenuBar() ? kMenuStripPixels : 0;
     pass.controlSetup.clear();
     std::string text;
     for (const auto& control : design.controls) {

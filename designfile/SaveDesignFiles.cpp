@@ -31,7 +31,7 @@ std::string fileBytesFor(const std::string& text) { return utf8ToCp1252(text) + 
 
 SaveFilesResult saveDesignFiles(const std::string& codePath, const std::string& designPath,
                                 const GeneratedOutput& output) {
-    return saveDesignFiles(codePath, fileBytesFor(output.GeneratedCode), designPath, output.DesignText);
+    return saveDesignFiles(codePath, fileBytesFor(output.program), designPath, output.designText);
 }
 
 SaveFilesResult saveDesignFiles(const std::string& codePath, const std::string& programBytes,

@@ -65,22 +65,22 @@ bool twipsStayExact(const zrn::Design& design) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const zrn::Design design =
         readBytes(std::string_view(reinterpret_cast<const char*>(data), size), false);
-    const zrn::GeneratedOutput first = zrn::GenerateCode(design, "DATE");
+    const zrn::GeneratedOutput first = zrn::generateCode(design, "DATE");
 
     // What Save writes, read back the way Open reads it.
-    const std::string saved = zrn::fileBytesFor(first.DesignText);
-    const zrn::GeneratedOutput second = zrn::GenerateCode(readBytes(saved, true), "DATE");
+    const std::string saved = zrn::fileBytesFor(first.designText);
+    const zrn::GeneratedOutput second = zrn::generateCode(readBytes(saved, true), "DATE");
     if (twipsStayExact(design)) {
-        if (zrn::fileBytesFor(second.DesignText) != saved)
-            fail("the design file changed on its second save", first.DesignText,
-                 second.DesignText);
-        if (second.GeneratedCode != first.GeneratedCode)
-            fail("the program changed after saving and reopening", first.GeneratedCode,
-                 second.GeneratedCode);
+        if (zrn::fileBytesFor(second.designText) != saved)
+            fail("the design file changed on its second save", first.designText,
+                 second.designText);
+        if (second.program != first.program)
+            fail("the program changed after saving and reopening", first.program,
+                 second.program);
     }
 
     const std::string program =
-        zrn::GenerateCode(zrn::fuzz::withinGeneratorLimits(design), "DATE").GeneratedCode;
+        zrn::generateCode(zrn::fuzz::withinGeneratorLimits(design), "DATE").program;
     const auto problems = zrn::test::checkLibertyBasic(program);
     if (!problems.empty()) {
         for (const auto& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());

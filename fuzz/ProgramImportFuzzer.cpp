@@ -48,14 +48,14 @@ int mostLines(std::string_view text) {
 // size or a style, so "Code 128" reads back as "Code". The reader's own tests
 // cover fonts.
 void checkFixedPoint(zrn::Design design) {
-    if (!zrn::TwipsToPixels(design.width) || !zrn::TwipsToPixels(design.height)) return;
+    if (!zrn::twipsToPixels(design.width) || !zrn::twipsToPixels(design.height)) return;
     design.fontName = "Arial";
-    const std::string program = zrn::GenerateCode(design, "DATE").GeneratedCode;
+    const std::string program = zrn::generateCode(design, "DATE").program;
     const zrn::ProgramImport again = zrn::importProgram(program, 0, zrn::Design{});
     if (!again.imported) fail("the generator's program does not import", program);
     if (!again.notes.empty())
         fail("the generator's program imports with notes", zrn::importNoteText(again.notes[0]) + "\n" + program);
-    const std::string second = zrn::GenerateCode(again.design, "DATE").GeneratedCode;
+    const std::string second = zrn::generateCode(again.design, "DATE").program;
     if (second != program)
         fail("the generator's program imports as another design",
              program + "\n--- generated again ---\n" + second);
@@ -66,7 +66,7 @@ void checkFixedPoint(zrn::Design design) {
     if (!looseAgain.imported) fail("the loosened program does not import", loose);
     if (!looseAgain.notes.empty())
         fail("the loosened program imports with notes", zrn::importNoteText(looseAgain.notes[0]) + "\n" + loose);
-    const std::string fromLoose = zrn::GenerateCode(looseAgain.design, "DATE").GeneratedCode;
+    const std::string fromLoose = zrn::generateCode(looseAgain.design, "DATE").program;
     if (fromLoose != program)
         fail("the loosened program imports as another design", loose + "\n--- generated again ---\n" + fromLoose);
 }
@@ -80,7 +80,7 @@ void checkImport(const std::string& text, size_t windowIndex) {
             fail("a note outside the program", zrn::importNoteText(note));
 
     const zrn::Design design = zrn::fuzz::withinGeneratorLimits(result.design);
-    const std::string program = zrn::GenerateCode(design, "DATE").GeneratedCode;
+    const std::string program = zrn::generateCode(design, "DATE").program;
     const auto problems = zrn::test::checkLibertyBasic(program);
     if (!problems.empty()) {
         for (const auto& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());

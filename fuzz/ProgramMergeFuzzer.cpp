@@ -36,7 +36,7 @@ namespace {
 using zrn::kBannerDatePrefix;
 
 std::string programOf(const zrn::Design& design, std::string_view date) {
-    return zrn::fileBytesFor(zrn::GenerateCode(design, date).GeneratedCode);
+    return zrn::fileBytesFor(zrn::generateCode(design, date).program);
 }
 
 [[noreturn]] void fail(const char* what) {

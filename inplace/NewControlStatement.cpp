@@ -58,7 +58,7 @@ NewControlStatement newControlStatement(const Design& design, const PlacedContro
     PlacedControl named = control;
     named.name = made.extension;
     GenerationPass pass;
-    pass.MenuStripOffset = design.hasMenuBar() ? kMenuStripPixels : 0;
+    pass.menuStripOffset = design.hasMenuBar() ? kMenuStripPixels : 0;
     const std::string setupHead = pass.controlSetup;
     emitControl(written, named, pass);
     std::string line = pass.controlSetup.substr(setupHead.size());
@@ -68,7 +68,7 @@ NewControlStatement newControlStatement(const Design& design, const PlacedContro
     made.line = places.indentation + line + places.lineEnding;
 
     const std::string lowerLine = lowerAscii(line);
-    for (std::string stub : pass.HandlerStubs) {
+    for (std::string stub : pass.handlerStubs) {
         const std::string label = lowerAscii(stub.substr(0, stub.find(']') + 1));
         if (lowerLine.find(label) == std::string::npos) continue;  // hooked by lines not written here
         replaceAll(stub, "\r\n", places.lineEnding);

@@ -19,7 +19,7 @@ namespace {
 
 const char* const kGeometryNames[] = {"x", "y", "width", "height"};
 
-int pixels(float twips) { return TwipsToPixels(twips).value_or(0); }
+int pixels(float twips) { return twipsToPixels(twips).value_or(0); }
 
 bool isLineBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 

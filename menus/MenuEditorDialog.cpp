@@ -64,7 +64,7 @@ MenuEditorDialog::MenuEditorDialog(MenuEditorFlavour flavour, DesignDocument& do
     setWindowTitle(flavour_.caption);
     setModal(true);
     build();
-    for (const auto& line : flavour_.load(document_.design())) List1_->addItem(QString::fromStdString(line));
+    for (const auto& line : flavour_.load(document_.design())) list_->addItem(QString::fromStdString(line));
 }
 
 void MenuEditorDialog::build() {
@@ -76,107 +76,107 @@ void MenuEditorDialog::build() {
     auto* label = new QLabel(QStringLiteral("Caption :"), top);
     label->setObjectName(QStringLiteral("Label1"));
     label->setGeometry(twipsRect(120, 270, 900, 255));
-    Text1_ = new QLineEdit(top);
-    Text1_->setObjectName(QStringLiteral("Text1"));
-    Text1_->setGeometry(twipsRect(1080, 240, 3615, 285));
-    Text1_->setValidator(new SavableTextValidator(
+    captionBox_ = new QLineEdit(top);
+    captionBox_->setObjectName(QStringLiteral("Text1"));
+    captionBox_->setGeometry(twipsRect(1080, 240, 3615, 285));
+    captionBox_->setValidator(new SavableTextValidator(
         zrn::TextPlace::MenuEntry, [this](const QString& message) { document_.reportRefusal(message); },
-        Text1_));
+        captionBox_));
 
-    command1_.assign(6, nullptr);
-    command1_[InsertItem] = button(top, QStringLiteral("Command1_0"), QStringLiteral("Insert Menu Item"),
+    lineButtons_.assign(6, nullptr);
+    lineButtons_[InsertItem] = button(top, QStringLiteral("Command1_0"), QStringLiteral("Insert Menu Item"),
                                    twipsRect(flavour_.insertButtonLeft, 720, 2280, 375));
     if (flavour_.hasSubItems)
-        command1_[InsertSubItem] = button(top, QStringLiteral("Command1_1"), QStringLiteral("Insert Menu Sub Item"),
+        lineButtons_[InsertSubItem] = button(top, QStringLiteral("Command1_1"), QStringLiteral("Insert Menu Sub Item"),
                                           twipsRect(2535, 720, 2280, 375));
-    command1_[MoveUp] = button(top, QStringLiteral("Command1_2"), QString(), twipsRect(240, 1200, 855, 375),
+    lineButtons_[MoveUp] = button(top, QStringLiteral("Command1_2"), QString(), twipsRect(240, 1200, 855, 375),
                                QStringLiteral("Move Up"));
-    command1_[MoveUp]->setIcon(QIcon(QStringLiteral(":/icons/arrow-up.svg")));
-    command1_[MoveDown] = button(top, QStringLiteral("Command1_3"), QString(), twipsRect(1215, 1200, 855, 375),
+    lineButtons_[MoveUp]->setIcon(QIcon(QStringLiteral(":/icons/arrow-up.svg")));
+    lineButtons_[MoveDown] = button(top, QStringLiteral("Command1_3"), QString(), twipsRect(1215, 1200, 855, 375),
                                  QStringLiteral("Move Down"));
-    command1_[MoveDown]->setIcon(QIcon(QStringLiteral(":/icons/arrow-down.svg")));
-    command1_[Separator] = button(top, QStringLiteral("Command1_4"), QStringLiteral("Separator"),
+    lineButtons_[MoveDown]->setIcon(QIcon(QStringLiteral(":/icons/arrow-down.svg")));
+    lineButtons_[Separator] = button(top, QStringLiteral("Command1_4"), QStringLiteral("Separator"),
                                   twipsRect(2190, 1200, 1335, 375), QStringLiteral("Add Separator"));
-    command1_[Delete] = button(top, QStringLiteral("Command1_5"), QStringLiteral("Delete"),
+    lineButtons_[Delete] = button(top, QStringLiteral("Command1_5"), QStringLiteral("Delete"),
                                twipsRect(3645, 1200, 1050, 375), flavour_.deleteTip);
 
-    List1_ = new QListWidget(this);
-    List1_->setObjectName(QStringLiteral("List1"));
-    List1_->setGeometry(twipsRect(120, 1920, 4935, 1815));
-    List1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("List1"));
+    list_->setGeometry(twipsRect(120, 1920, 4935, 1815));
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
 
     auto* bottom = new QFrame(this);
     bottom->setObjectName(QStringLiteral("Frame2"));
     bottom->setFrameStyle(QFrame::Box | QFrame::Sunken);
     bottom->setGeometry(twipsRect(120, 3840, 4935, 855));
-    command2_ = {button(bottom, QStringLiteral("Command2_0"), QStringLiteral("Delete Entire Menu"),
+    menuButtons_ = {button(bottom, QStringLiteral("Command2_0"), QStringLiteral("Delete Entire Menu"),
                         twipsRect(120, 240, 2280, 495)),
                  button(bottom, QStringLiteral("Command2_1"), QStringLiteral("Save/Exit"),
                         twipsRect(2535, 240, 2280, 495))};
 
-    connect(command1_[InsertItem], &QPushButton::clicked, this, [this] { insertItem(false); });
-    if (command1_[InsertSubItem])
-        connect(command1_[InsertSubItem], &QPushButton::clicked, this, [this] { insertItem(true); });
-    connect(command1_[MoveUp], &QPushButton::clicked, this, &MenuEditorDialog::moveUp);
-    connect(command1_[MoveDown], &QPushButton::clicked, this, &MenuEditorDialog::moveDown);
-    connect(command1_[Separator], &QPushButton::clicked, this, &MenuEditorDialog::addSeparator);
-    connect(command1_[Delete], &QPushButton::clicked, this, &MenuEditorDialog::deleteLine);
-    connect(command2_[0], &QPushButton::clicked, this, &MenuEditorDialog::deleteEntireMenu);
-    connect(command2_[1], &QPushButton::clicked, this, &MenuEditorDialog::saveAndExit);
+    connect(lineButtons_[InsertItem], &QPushButton::clicked, this, [this] { insertItem(false); });
+    if (lineButtons_[InsertSubItem])
+        connect(lineButtons_[InsertSubItem], &QPushButton::clicked, this, [this] { insertItem(true); });
+    connect(lineButtons_[MoveUp], &QPushButton::clicked, this, &MenuEditorDialog::moveUp);
+    connect(lineButtons_[MoveDown], &QPushButton::clicked, this, &MenuEditorDialog::moveDown);
+    connect(lineButtons_[Separator], &QPushButton::clicked, this, &MenuEditorDialog::addSeparator);
+    connect(lineButtons_[Delete], &QPushButton::clicked, this, &MenuEditorDialog::deleteLine);
+    connect(menuButtons_[0], &QPushButton::clicked, this, &MenuEditorDialog::deleteEntireMenu);
+    connect(menuButtons_[1], &QPushButton::clicked, this, &MenuEditorDialog::saveAndExit);
 }
 
-QPushButton* MenuEditorDialog::command1(int index) const { return command1_.at(static_cast<size_t>(index)); }
-QPushButton* MenuEditorDialog::command2(int index) const { return command2_.at(static_cast<size_t>(index)); }
+QPushButton* MenuEditorDialog::lineButton(int index) const { return lineButtons_.at(static_cast<size_t>(index)); }
+QPushButton* MenuEditorDialog::menuButton(int index) const { return menuButtons_.at(static_cast<size_t>(index)); }
 
 QStringList MenuEditorDialog::lines() const {
     QStringList all;
-    for (int i = 0; i < List1_->count(); ++i) all.append(List1_->item(i)->text());
+    for (int i = 0; i < list_->count(); ++i) all.append(list_->item(i)->text());
     return all;
 }
 
 void MenuEditorDialog::insertItem(bool subItem) {
-    const QString caption = Text1_->text();
+    const QString caption = captionBox_->text();
     if (caption.isEmpty()) return;
     const QString line = subItem ? QString::fromStdString(zrn::kItemPrefix) + caption : caption;
-    const int selected = List1_->currentRow();
-    if (selected >= 0 && List1_->currentItem()->isSelected()) {
-        List1_->insertItem(selected + 1, line);
-        List1_->clearSelection();
-        List1_->setCurrentRow(-1);
+    const int selected = list_->currentRow();
+    if (selected >= 0 && list_->currentItem()->isSelected()) {
+        list_->insertItem(selected + 1, line);
+        list_->clearSelection();
+        list_->setCurrentRow(-1);
     } else {
-        List1_->addItem(line);
+        list_->addItem(line);
     }
-    Text1_->clear();
+    captionBox_->clear();
 }
 
 void MenuEditorDialog::swapWithSelected(int offset) {
-    const int selected = List1_->currentRow();
-    if (selected < 0 || !List1_->currentItem()->isSelected()) return;
+    const int selected = list_->currentRow();
+    if (selected < 0 || !list_->currentItem()->isSelected()) return;
     const int other = selected + offset;
-    if (List1_->currentItem()->text().isEmpty() || other < 0 || other >= List1_->count()) return;
-    const QString text = List1_->item(selected)->text();
-    List1_->item(selected)->setText(List1_->item(other)->text());
-    List1_->item(other)->setText(text);
-    List1_->setCurrentRow(other);
+    if (list_->currentItem()->text().isEmpty() || other < 0 || other >= list_->count()) return;
+    const QString text = list_->item(selected)->text();
+    list_->item(selected)->setText(list_->item(other)->text());
+    list_->item(other)->setText(text);
+    list_->setCurrentRow(other);
 }
 
 void MenuEditorDialog::moveUp() { swapWithSelected(-1); }
 void MenuEditorDialog::moveDown() { swapWithSelected(1); }
 
-void MenuEditorDialog::addSeparator() { List1_->addItem(flavour_.separatorLine); }
+void MenuEditorDialog::addSeparator() { list_->addItem(flavour_.separatorLine); }
 
 void MenuEditorDialog::deleteLine() {
-    const int selected = List1_->currentRow();
-    if (selected < 0 || !List1_->currentItem()->isSelected()) return;
-    delete List1_->takeItem(selected);
-    List1_->setCurrentRow(-1);
+    const int selected = list_->currentRow();
+    if (selected < 0 || !list_->currentItem()->isSelected()) return;
+    delete list_->takeItem(selected);
+    list_->setCurrentRow(-1);
 }
 
 void MenuEditorDialog::deleteEntireMenu() {
     const auto answer = dialogs_.ask(this, QStringLiteral(" Delete Entire Menu?"), QStringLiteral("Are you sure?"),
                                      Dialogs::Icon::Exclamation, QMessageBox::Yes | QMessageBox::No);
-    if (answer != QMessageBox::Yes || List1_->count() == 0 || List1_->item(0)->text().isEmpty()) return;
-    List1_->clear();
+    if (answer != QMessageBox::Yes || list_->count() == 0 || list_->item(0)->text().isEmpty()) return;
+    list_->clear();
     store(QStringLiteral("Delete ") + flavour_.editName, {});
 }
 
@@ -184,7 +184,7 @@ void MenuEditorDialog::saveAndExit() {
     std::vector<std::string> stored;
     for (const QString& line : lines()) stored.push_back(line.toStdString());
     store(QStringLiteral("Edit ") + flavour_.editName, std::move(stored));
-    List1_->clear();
+    list_->clear();
     accept();
 }
 

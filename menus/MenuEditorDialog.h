@@ -41,10 +41,10 @@ public:
                      QWidget* owner);
 
     QStringList lines() const;
-    QListWidget* list() const { return List1_; }
-    QLineEdit* captionBox() const { return Text1_; }
-    QPushButton* command1(int index) const;
-    QPushButton* command2(int index) const;
+    QListWidget* list() const { return list_; }
+    QLineEdit* captionBox() const { return captionBox_; }
+    QPushButton* lineButton(int index) const;
+    QPushButton* menuButton(int index) const;
 
     void insertItem(bool subItem);
     void moveUp();
@@ -62,8 +62,8 @@ private:
     MenuEditorFlavour flavour_;
     DesignDocument& document_;
     Dialogs& dialogs_;
-    QLineEdit* Text1_;
-    QListWidget* List1_;
-    std::vector<QPushButton*> command1_;
-    std::vector<QPushButton*> command2_;
+    QLineEdit* captionBox_;
+    QListWidget* list_;
+    std::vector<QPushButton*> lineButtons_;
+    std::vector<QPushButton*> menuButtons_;
 };

@@ -69,7 +69,7 @@ ProgramToWrite programToWrite(const std::string& codePath, const std::string& de
                                     ? withKeptNamesUnusedIn(changes, existing.bytes)
                                     : NameChanges{};
     // The date is the new program's in the merge, whatever the base carries.
-    const std::string base = withNamesChanged(fileBytesFor(GenerateCode(former, "").GeneratedCode), renames);
+    const std::string base = withNamesChanged(fileBytesFor(generateCode(former, "").program), renames);
     ProgramMergeResult merged = mergeProgram(base, withNamesChanged(existing.bytes, renames), newProgram);
     if (!merged.ok) {
         plan.reason = "the code in it could not be merged: " + merged.error;

@@ -144,7 +144,7 @@ bool moveControls(Design& design, const std::vector<ControlId>& selection, Contr
     PlacedControl moved = *lead;
     moved.left += dx;
     moved.top += dy;
-    if (snap) SnapTo(moved);
+    if (snap) snapTo(moved);
     const float stepX = moved.left - lead->left;
     const float stepY = moved.top - lead->top;
     for (PlacedControl* control : controls) {
@@ -200,7 +200,7 @@ std::optional<GeometryField> fieldOutOfRange(const PlacedControl& control) {
                                        std::pair(GeometryField::Width, control.width),
                                        std::pair(GeometryField::Height, control.height)}) {
         const PixelRange range = controlFieldRange(field);
-        const auto pixels = TwipsToPixels(twips);
+        const auto pixels = twipsToPixels(twips);
         if (!pixels || *pixels < range.lowest || *pixels > range.most) return field;
     }
     return std::nullopt;

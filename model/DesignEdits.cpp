@@ -60,7 +60,7 @@ std::optional<ControlId> createControl(Design& design, ControlKind kind, const C
     const std::int32_t* shared = design.sharedBackColor(kind);
     control.backColor = shared ? *shared : kButtonFace;
     control.foreColor = info.keepsOwnTextColor ? kBlack : design.foregroundColor;
-    if (snap) SnapTo(control);
+    if (snap) snapTo(control);
     design.controls.push_back(std::move(control));
     return ControlId{kind, *index};
 }
@@ -83,7 +83,7 @@ bool moveControl(Design& design, ControlId id, TwipsPoint startTopLeft, float dx
     if (!control) return false;
     control->left = startTopLeft.x + dx;
     control->top = startTopLeft.y + dy;
-    if (snap) SnapTo(*control);
+    if (snap) snapTo(*control);
     return true;
 }
 

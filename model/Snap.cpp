@@ -13,7 +13,7 @@ float snapCoordinate(float position) {
                            : position + static_cast<float>(kSnapStepTwips - remainder);
 }
 
-void SnapTo(PlacedControl& control) {
+void snapTo(PlacedControl& control) {
     control.left = snapCoordinate(control.left);
     control.top = snapCoordinate(control.top);
 }

@@ -13,6 +13,6 @@ float snapCoordinate(float position);
 
 struct PlacedControl;
 // Snaps a control's left and top; its size stays.
-void SnapTo(PlacedControl& control);
+void snapTo(PlacedControl& control);
 
 }  // namespace zrn

@@ -7,7 +7,7 @@ namespace zrn {
 
 int clampedPixels(double twips) {
     if (std::isnan(twips)) return 0;
-    return *TwipsToPixels(std::clamp(twips, -32768.0, 32767.0));
+    return *twipsToPixels(std::clamp(twips, -32768.0, 32767.0));
 }
 
 double roundHalfEven(double value) {
@@ -27,7 +27,7 @@ std::optional<std::int16_t> roundToInt16(double twips) {
     return static_cast<std::int16_t>(rounded);
 }
 
-std::optional<int> TwipsToPixels(double twips) {
+std::optional<int> twipsToPixels(double twips) {
     const auto whole = roundToInt16(twips);
     if (!whole) return std::nullopt;
     const int value = *whole;

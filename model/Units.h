@@ -15,9 +15,9 @@ std::optional<std::int16_t> roundToInt16(double twips);
 // rounding down, so that a shift by whole pixels (the menu bar's) shifts
 // every value by the same pixels, on either side of zero. None when the value
 // does not fit in 16 bits.
-std::optional<int> TwipsToPixels(double twips);
+std::optional<int> twipsToPixels(double twips);
 
-// Pixels for any twips value: TwipsToPixels, with values beyond 16 bits held
+// Pixels for any twips value: twipsToPixels, with values beyond 16 bits held
 // at the nearest end, so that every control still gets a place (and a
 // statement in the program); 0 for what is no number.
 int clampedPixels(double twips);

@@ -77,15 +77,15 @@ PropertyPanel::PropertyPanel(DesignDocument& document, Dialogs& dialogs, QWidget
     inner_ = new QWidget(viewport_);
     inner_->setObjectName(QStringLiteral("Picture1_1"));
     inner_->setGeometry(twipsRect(0, 0, kViewportWidthTwips, kFieldsHeightTwips));
-    VScroll1_ = new QScrollBar(Qt::Vertical, viewport_);
-    VScroll1_->setObjectName(QStringLiteral("VScroll1"));
-    VScroll1_->setSingleStep(100);
-    VScroll1_->setPageStep(500);
-    connect(VScroll1_, &QScrollBar::valueChanged, inner_,
+    scrollBar_ = new QScrollBar(Qt::Vertical, viewport_);
+    scrollBar_->setObjectName(QStringLiteral("VScroll1"));
+    scrollBar_->setSingleStep(100);
+    scrollBar_->setPageStep(500);
+    connect(scrollBar_, &QScrollBar::valueChanged, inner_,
             [this](int value) { inner_->move(0, -value / zrn::kTwipsPerPixel); });
     fitFields();
     buildFields(inner_);
-    VScroll1_->raise();
+    scrollBar_->raise();
     // The keyboard brings a field it reaches into sight.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { scrollToField(now); });
     connect(&document_, &DesignDocument::changed, this, &PropertyPanel::refresh);
@@ -107,28 +107,28 @@ void PropertyPanel::fitFields() {
     const int top = kViewportTopTwips / zrn::kTwipsPerPixel;
     const int shown = std::max(0, height() - top - kViewportBottomMarginTwips / zrn::kTwipsPerPixel);
     viewport_->setGeometry(80 / zrn::kTwipsPerPixel, top, kViewportWidthTwips / zrn::kTwipsPerPixel, shown);
-    VScroll1_->setGeometry(kScrollBarLeftTwips / zrn::kTwipsPerPixel, 0, 200 / zrn::kTwipsPerPixel, shown);
+    scrollBar_->setGeometry(kScrollBarLeftTwips / zrn::kTwipsPerPixel, 0, 200 / zrn::kTwipsPerPixel, shown);
     const int hidden = std::max(0, kFieldsHeightTwips - shown * zrn::kTwipsPerPixel);
-    VScroll1_->setRange(0, hidden);
-    VScroll1_->setVisible(hidden > 0);
+    scrollBar_->setRange(0, hidden);
+    scrollBar_->setVisible(hidden > 0);
 }
 
 void PropertyPanel::scrollToField(QWidget* field) {
-    if (!field || !inner_->isAncestorOf(field) || !VScroll1_->isVisible()) return;
+    if (!field || !inner_->isAncestorOf(field) || !scrollBar_->isVisible()) return;
     const QRect at(field->mapTo(inner_, QPoint(0, 0)), field->size());
-    const int value = VScroll1_->value() / zrn::kTwipsPerPixel;
+    const int value = scrollBar_->value() / zrn::kTwipsPerPixel;
     const int shown = viewport_->height();
     // Labels sit above their fields: they come into sight too.
     const int top = std::max(0, at.top() - 20);
     if (top < value)
-        VScroll1_->setValue(top * zrn::kTwipsPerPixel);
+        scrollBar_->setValue(top * zrn::kTwipsPerPixel);
     else if (at.bottom() > value + shown)
-        VScroll1_->setValue((at.bottom() - shown + 4) * zrn::kTwipsPerPixel);
+        scrollBar_->setValue((at.bottom() - shown + 4) * zrn::kTwipsPerPixel);
 }
 
 void PropertyPanel::focusFirstField() {
     window()->activateWindow();
-    cntrlName_->setFocus(Qt::ShortcutFocusReason);
+    nameField_->setFocus(Qt::ShortcutFocusReason);
 }
 
 void PropertyPanel::buildFields(QWidget* inner) {
@@ -148,77 +148,77 @@ void PropertyPanel::buildFields(QWidget* inner) {
         captionAbove(box, label, captionHeight);
         return box;
     };
-    cntrlName_ = field("cntrlName", "Control Name", twipsRect(20, 240, kFieldWidthTwips, 285), false);
-    captionP_ = field("captionP", "Text", twipsRect(20, 780, kFieldWidthTwips, 285), false);
-    leftP_ = field("leftP", "Left", twipsRect(20, 1320, 680, 285), true);
-    topP_ = field("topP", "Top", twipsRect(20, 1880, 680, 285), true);
-    heightP_ = field("heightP", "Height", twipsRect(20, 2400, 680, 285), true);
-    widthP_ = field("widthP", "Width", twipsRect(20, 2960, 680, 285), true);
-    winTypeP_ = list("winTypeP", "Window Type", twipsRect(0, 3525, kFieldWidthTwips + 20, 360));
-    fgP_ = list("fgP", "ForeGround Color", twipsRect(0, 4170, kFieldWidthTwips + 20, 315));
-    bgP_ = list("bgP", "BackGround Color", twipsRect(0, 4760, kFieldWidthTwips + 20, 315));
-    fontP_ = new QPushButton(QStringLiteral("Font"), inner);
-    fontP_->setObjectName(QStringLiteral("fontP"));
-    fontP_->setGeometry(twipsRect(120, 5130, 1500, 375));
-    BmpP_ = new QPushButton(QStringLiteral("BMP Btn Pic"), inner);
-    BmpP_->setObjectName(QStringLiteral("BmpP"));
-    BmpP_->setGeometry(twipsRect(120, 5640, 1500, 375));
-    geometry_ = new GeometryFields(document_, {leftP_, topP_, widthP_, heightP_}, this);
+    nameField_ = field("cntrlName", "Control Name", twipsRect(20, 240, kFieldWidthTwips, 285), false);
+    captionField_ = field("captionP", "Text", twipsRect(20, 780, kFieldWidthTwips, 285), false);
+    leftField_ = field("leftP", "Left", twipsRect(20, 1320, 680, 285), true);
+    topField_ = field("topP", "Top", twipsRect(20, 1880, 680, 285), true);
+    heightField_ = field("heightP", "Height", twipsRect(20, 2400, 680, 285), true);
+    widthField_ = field("widthP", "Width", twipsRect(20, 2960, 680, 285), true);
+    windowTypeField_ = list("winTypeP", "Window Type", twipsRect(0, 3525, kFieldWidthTwips + 20, 360));
+    foregroundField_ = list("fgP", "ForeGround Color", twipsRect(0, 4170, kFieldWidthTwips + 20, 315));
+    backgroundField_ = list("bgP", "BackGround Color", twipsRect(0, 4760, kFieldWidthTwips + 20, 315));
+    fontButton_ = new QPushButton(QStringLiteral("Font"), inner);
+    fontButton_->setObjectName(QStringLiteral("fontP"));
+    fontButton_->setGeometry(twipsRect(120, 5130, 1500, 375));
+    pictureButton_ = new QPushButton(QStringLiteral("BMP Btn Pic"), inner);
+    pictureButton_->setObjectName(QStringLiteral("BmpP"));
+    pictureButton_->setGeometry(twipsRect(120, 5640, 1500, 375));
+    geometry_ = new GeometryFields(document_, {leftField_, topField_, widthField_, heightField_}, this);
     const std::pair<QWidget*, const char*> tips[] = {
-        {cntrlName_, "The selected control's name in the program, or the window's handle; empty: the running name"},
-        {captionP_, "The caption of the window or of the selected controls"},
-        {leftP_, "Left edge in pixels"},
-        {topP_, "Top edge in pixels"},
-        {heightP_, "Height in pixels"},
-        {widthP_, "Width in pixels"},
-        {winTypeP_, "The kind of window the program opens"},
-        {fgP_, "The colour of the texts"},
-        {bgP_, "The colour of the background"},
-        {fontP_, "The font of the window's texts"},
-        {BmpP_, "The picture of the selected BMP button"},
+        {nameField_, "The selected control's name in the program, or the window's handle; empty: the running name"},
+        {captionField_, "The caption of the window or of the selected controls"},
+        {leftField_, "Left edge in pixels"},
+        {topField_, "Top edge in pixels"},
+        {heightField_, "Height in pixels"},
+        {widthField_, "Width in pixels"},
+        {windowTypeField_, "The kind of window the program opens"},
+        {foregroundField_, "The colour of the texts"},
+        {backgroundField_, "The colour of the background"},
+        {fontButton_, "The font of the window's texts"},
+        {pictureButton_, "The picture of the selected BMP button"},
     };
     for (const auto& [widget, tip] : tips) widget->setToolTip(QString::fromLatin1(tip));
-    fontP_->setAccessibleName(QStringLiteral("Font"));
-    BmpP_->setAccessibleName(QStringLiteral("BMP Btn Pic"));
+    fontButton_->setAccessibleName(QStringLiteral("Font"));
+    pictureButton_->setAccessibleName(QStringLiteral("BMP Btn Pic"));
 
-    QPalette white = fgP_->palette();
+    QPalette white = foregroundField_->palette();
     white.setColor(QPalette::Base, Qt::white);
-    fgP_->setPalette(white);
+    foregroundField_->setPalette(white);
 
-    captionP_->setValidator(new SavableTextValidator(
+    captionField_->setValidator(new SavableTextValidator(
         zrn::TextPlace::Caption, [this](const QString& message) { document_.reportRefusal(message); },
-        captionP_));
-    connect(captionP_, &QLineEdit::textEdited, this, &PropertyPanel::captionEdited);
-    connect(cntrlName_, &QLineEdit::editingFinished, this, &PropertyPanel::nameEdited);
-    connect(fgP_, &QComboBox::textActivated, this, &PropertyPanel::foregroundChosen);
-    connect(bgP_, &QComboBox::textActivated, this, &PropertyPanel::backgroundChosen);
-    connect(winTypeP_, &QComboBox::textActivated, this, &PropertyPanel::windowTypeChosen);
-    connect(fontP_, &QPushButton::clicked, this, &PropertyPanel::chooseFont);
-    connect(BmpP_, &QPushButton::clicked, this, [this] { bitmaps_->choose(this); });
+        captionField_));
+    connect(captionField_, &QLineEdit::textEdited, this, &PropertyPanel::captionEdited);
+    connect(nameField_, &QLineEdit::editingFinished, this, &PropertyPanel::nameEdited);
+    connect(foregroundField_, &QComboBox::textActivated, this, &PropertyPanel::foregroundChosen);
+    connect(backgroundField_, &QComboBox::textActivated, this, &PropertyPanel::backgroundChosen);
+    connect(windowTypeField_, &QComboBox::textActivated, this, &PropertyPanel::windowTypeChosen);
+    connect(fontButton_, &QPushButton::clicked, this, &PropertyPanel::chooseFont);
+    connect(pictureButton_, &QPushButton::clicked, this, [this] { bitmaps_->choose(this); });
 }
 
 void PropertyPanel::fillLists() {
-    QFont listFont = winTypeP_->font();
+    QFont listFont = windowTypeField_->font();
     listFont.setPointSize(9);
-    winTypeP_->setFont(listFont);
+    windowTypeField_->setFont(listFont);
     for (const auto type : zrn::kWindowTypes)
-        winTypeP_->addItem(QString::fromLatin1(type.data(), static_cast<int>(type.size())));
-    for (QComboBox* colours : {fgP_, bgP_})
+        windowTypeField_->addItem(QString::fromLatin1(type.data(), static_cast<int>(type.size())));
+    for (QComboBox* colours : {foregroundField_, backgroundField_})
         for (const auto& entry : zrn::namedColors())
             colours->addItem(QString::fromLatin1(entry.name.data(), static_cast<int>(entry.name.size())));
-    winTypeP_->setCurrentIndex(-1);
-    fgP_->setCurrentIndex(-1);
-    bgP_->setCurrentIndex(-1);
+    windowTypeField_->setCurrentIndex(-1);
+    foregroundField_->setCurrentIndex(-1);
+    backgroundField_->setCurrentIndex(-1);
 }
 
 void PropertyPanel::refresh() {
-    for (QComboBox* list : {winTypeP_, fgP_, bgP_}) {
+    for (QComboBox* list : {windowTypeField_, foregroundField_, backgroundField_}) {
         list->setCurrentIndex(-1);
         list->setEnabled(true);
     }
-    fontP_->setEnabled(true);
-    captionP_->setEnabled(true);
-    BmpP_->setEnabled(false);
+    fontButton_->setEnabled(true);
+    captionField_->setEnabled(true);
+    pictureButton_->setEnabled(false);
     std::vector<const zrn::PlacedControl*> controls;
     for (const auto id : SelectionEdits::shownSelection(document_))
         if (const zrn::PlacedControl* control = document_.control(id)) controls.push_back(control);
@@ -230,22 +230,22 @@ void PropertyPanel::refresh() {
 
 void PropertyPanel::showWindowProperties() {
     const zrn::Design& design = document_.design();
-    showText(cntrlName_, QString::fromStdString(design.handle));
-    cntrlName_->setReadOnly(false);
-    winTypeP_->setCurrentText(QString::fromStdString(design.winType));
+    showText(nameField_, QString::fromStdString(design.handle));
+    nameField_->setReadOnly(false);
+    windowTypeField_->setCurrentText(QString::fromStdString(design.winType));
     geometry_->showWindow();
-    showText(captionP_, QString::fromStdString(design.caption));
-    bgP_->setCurrentText(colorName(design.backColor));
-    fgP_->setCurrentText(colorName(design.foregroundColor));
+    showText(captionField_, QString::fromStdString(design.caption));
+    backgroundField_->setCurrentText(colorName(design.backColor));
+    foregroundField_->setCurrentText(colorName(design.foregroundColor));
     // The face alone: the button keeps its size whatever the window's font.
-    fontP_->setFont(QFont(QString::fromStdString(zrn::WindowFont::read(design.fontName).face)));
+    fontButton_->setFont(QFont(QString::fromStdString(zrn::WindowFont::read(design.fontName).face)));
 }
 
 void PropertyPanel::showControlProperties(const std::vector<const zrn::PlacedControl*>& controls) {
-    winTypeP_->setEnabled(false);
-    fgP_->setEnabled(false);
-    fontP_->setFont(QFont(QStringLiteral("MS Sans Serif")));
-    fontP_->setEnabled(false);
+    windowTypeField_->setEnabled(false);
+    foregroundField_->setEnabled(false);
+    fontButton_->setFont(QFont(QStringLiteral("MS Sans Serif")));
+    fontButton_->setEnabled(false);
     // What all the controls share, or nothing.
     const auto all = [&controls](auto test) { return std::all_of(controls.begin(), controls.end(), test); };
     const zrn::PlacedControl& first = *controls.front();
@@ -253,24 +253,24 @@ void PropertyPanel::showControlProperties(const std::vector<const zrn::PlacedCon
     const bool oneKind = all([&first](const auto* c) { return c->kind == first.kind; });
     const zrn::Design& design = document_.design();
     if (controls.size() == 1)
-        showText(cntrlName_, QString::fromStdString(zrn::generatedName(
+        showText(nameField_, QString::fromStdString(zrn::generatedName(
                                  design, zrn::positionOf(design, first.kind, first.index))));
     else
-        showText(cntrlName_, oneKind ? QString::fromLatin1(info.arrayName.data(), static_cast<qsizetype>(info.arrayName.size()))
+        showText(nameField_, oneKind ? QString::fromLatin1(info.arrayName.data(), static_cast<qsizetype>(info.arrayName.size()))
                                      : QStringLiteral("%1 Controls").arg(controls.size()));
-    cntrlName_->setReadOnly(controls.size() != 1);
+    nameField_->setReadOnly(controls.size() != 1);
     std::vector<zrn::ControlId> ids;
     for (const auto* control : controls) ids.push_back({control->kind, control->index});
     geometry_->showControls(ids);
     const bool captions = all([](const auto* c) { return zrn::kindInfo(c->kind).hasCaption; });
     const bool sameText = all([&first](const auto* c) { return c->text == first.text; });
-    captionP_->setEnabled(captions);
-    showText(captionP_, captions && sameText ? QString::fromStdString(first.text) : QString());
+    captionField_->setEnabled(captions);
+    showText(captionField_, captions && sameText ? QString::fromStdString(first.text) : QString());
     const bool backgrounds = all([](const auto* c) { return c->kind != K::BmpButton && !zrn::kindInfo(c->kind).hasCaption; });
     const bool sameBackground = all([&first](const auto* c) { return c->backColor == first.backColor; });
-    bgP_->setEnabled(backgrounds);
-    if (backgrounds && sameBackground) bgP_->setCurrentText(colorName(first.backColor));
-    BmpP_->setEnabled(controls.size() == 1 && first.kind == K::BmpButton);
+    backgroundField_->setEnabled(backgrounds);
+    if (backgrounds && sameBackground) backgroundField_->setCurrentText(colorName(first.backColor));
+    pictureButton_->setEnabled(controls.size() == 1 && first.kind == K::BmpButton);
 }
 
 void PropertyPanel::showCanvasSize(float widthTwips, float heightTwips) {
@@ -280,7 +280,7 @@ void PropertyPanel::showCanvasSize(float widthTwips, float heightTwips) {
 void PropertyPanel::captionEdited(const QString& text) {
     // Each key goes into the design at once: nothing is left for the
     // field's own undo, and Ctrl+Z undoes the design's step.
-    captionP_->setModified(false);
+    captionField_->setModified(false);
     const std::vector<zrn::ControlId> ids = SelectionEdits::shownSelection(document_);
     if (ids.empty()) {
         document_.edit(QStringLiteral("Edit Text of Window"),
@@ -298,8 +298,8 @@ void PropertyPanel::captionEdited(const QString& text) {
 }
 
 void PropertyPanel::nameEdited() {
-    if (cntrlName_->isReadOnly()) return;
-    const std::string typed = cntrlName_->text().trimmed().toStdString();
+    if (nameField_->isReadOnly()) return;
+    const std::string typed = nameField_->text().trimmed().toStdString();
     const zrn::Design& design = document_.design();
     const std::vector<zrn::ControlId> ids = SelectionEdits::shownSelection(document_);
     if (ids.empty()) {

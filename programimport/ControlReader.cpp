@@ -119,8 +119,8 @@ void ControlReader::read(size_t statement) {
                                          : static_cast<float>(info.naturalWidthTwips);
     const float heightTwips = height.known ? static_cast<float>(height.value * kTwipsPerPixel)
                                            : static_cast<float>(info.naturalHeightTwips);
-    if (!width.known) width.value = *TwipsToPixels(widthTwips);
-    if (!height.known) height.value = *TwipsToPixels(heightTwips);
+    if (!width.known) width.value = *twipsToPixels(widthTwips);
+    if (!height.known) height.value = *twipsToPixels(heightTwips);
 
     // What the program leaves to run time goes to a cascade of places that
     // keeps each such control visible; a coordinate that is known stays.

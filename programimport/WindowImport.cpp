@@ -19,7 +19,7 @@ namespace zrn {
 
 namespace {
 
-const int kMenuBarPixels = *TwipsToPixels(kMenuStripTwips);
+const int kMenuBarPixels = *twipsToPixels(kMenuStripTwips);
 
 // The value side of "name = value" (or "let name = value").
 TokenSpan assignedValue(TokenSpan tokens) {
@@ -95,7 +95,7 @@ Design WindowImport::read(const Design& start, WindowPlaces* places) {
     readDesignText(designText, design);
     if (design.width != rawWidth)
         report_.add(scan_.statement(window_.open),
-                    "the window is widened to " + integerText(*TwipsToPixels(design.width)) +
+                    "the window is widened to " + integerText(*twipsToPixels(design.width)) +
                         " pixels so that its menu titles fit");
     return design;
 }

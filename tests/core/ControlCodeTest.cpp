@@ -15,7 +15,7 @@ bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-std::string codeFor(const Design& design) { return test::generateChecked(design).GeneratedCode; }
+std::string codeFor(const Design& design) { return test::generateChecked(design).program; }
 
 Design withControls(std::vector<PlacedControl> controls) {
     Design design;
@@ -66,9 +66,9 @@ TEST(ControlCode, OneStatementPerKind) {
     for (const auto& c : cases) {
         const auto output =
             test::generateChecked(withControls({control(c.kind, 1, 150, 300, 1500, 450, c.text)}));
-        EXPECT_TRUE(contains(output.GeneratedCode, std::string("\r\n") + c.statement + "\r\n"))
+        EXPECT_TRUE(contains(output.program, std::string("\r\n") + c.statement + "\r\n"))
             << c.statement;
-        EXPECT_TRUE(contains(output.DesignText, std::string("\r\n") + c.designLine + "\r\n"))
+        EXPECT_TRUE(contains(output.designText, std::string("\r\n") + c.designLine + "\r\n"))
             << c.designLine;
     }
 }
@@ -126,18 +126,18 @@ TEST(ControlCode, BitmapsFollowTheArrayIndex) {
     design.bmpButtonPictures[2] = "/pics/two.bmp";
     design.bmpButtonPictures[3] = "/pics/three.bmp";
     const auto output = test::generateChecked(design);
-    EXPECT_TRUE(contains(output.GeneratedCode, "#main.bmpbutton1, \"/pics/two.bmp\""));
-    EXPECT_TRUE(contains(output.GeneratedCode, "#main.bmpbutton2, \"/pics/three.bmp\""));
-    EXPECT_TRUE(contains(output.DesignText, "bmpbutton/1/0/0/1150/400//pics/two.bmp/\r\n"));
-    EXPECT_TRUE(contains(output.DesignText, "bmpbutton/2/0/0/1150/400//pics/three.bmp/\r\n"));
+    EXPECT_TRUE(contains(output.program, "#main.bmpbutton1, \"/pics/two.bmp\""));
+    EXPECT_TRUE(contains(output.program, "#main.bmpbutton2, \"/pics/three.bmp\""));
+    EXPECT_TRUE(contains(output.designText, "bmpbutton/1/0/0/1150/400//pics/two.bmp/\r\n"));
+    EXPECT_TRUE(contains(output.designText, "bmpbutton/2/0/0/1150/400//pics/three.bmp/\r\n"));
 }
 
 TEST(ControlCode, BmpbuttonBeyondTheBitmapTableHasAnEmptyPath) {
     const auto output = test::generateChecked(
         withControls({control(ControlKind::BmpButton, 50, 150, 300, 1150, 400)}));
-    EXPECT_TRUE(contains(output.GeneratedCode,
+    EXPECT_TRUE(contains(output.program,
                          "bmpbutton  #main.bmpbutton1, \"\", [bmpbutton1.click], UL, 10, 20\r\n"));
-    EXPECT_TRUE(contains(output.DesignText, "bmpbutton/1/150/300/1150/400//\r\n"));
+    EXPECT_TRUE(contains(output.designText, "bmpbutton/1/150/300/1150/400//\r\n"));
 }
 
 TEST(ControlCode, MenuStripMovesTopsUp) {
@@ -153,16 +153,16 @@ TEST(ControlCode, GraphicboxWithoutColourName) {
     auto box = control(ControlKind::GraphicBox, 1, 0, 0, 15, 15);
     box.backColor = 0x404040;
     const auto output = test::generateChecked(withControls({box}));
-    EXPECT_TRUE(contains(output.GeneratedCode, "#main.graphicbox1 \"down; fill ; flush\"\r\n"));
-    EXPECT_TRUE(contains(output.DesignText, "graphicbox/1/0/0/15/15/4210752/\r\n"));
+    EXPECT_TRUE(contains(output.program, "#main.graphicbox1 \"down; fill ; flush\"\r\n"));
+    EXPECT_TRUE(contains(output.designText, "graphicbox/1/0/0/15/15/4210752/\r\n"));
 }
 
 TEST(ControlCode, OutOfRangeGeometryIsHeldAtTheMost) {
     const auto output = test::generateChecked(
         withControls({control(ControlKind::Button, 1, 40000, 0, 150, 150, "Far")}));
-    EXPECT_TRUE(contains(output.GeneratedCode, "#main.button1, \"Far\", [button1.click], UL, 2184, 0, 10, 10\r\n"));
-    EXPECT_TRUE(contains(output.GeneratedCode, "[button1.click]\r\n'Place your code here\r\nWait"));
-    EXPECT_TRUE(contains(output.DesignText, "button/1/40000/0/150/150/Far/\r\n"));
+    EXPECT_TRUE(contains(output.program, "#main.button1, \"Far\", [button1.click], UL, 2184, 0, 10, 10\r\n"));
+    EXPECT_TRUE(contains(output.program, "[button1.click]\r\n'Place your code here\r\nWait"));
+    EXPECT_TRUE(contains(output.designText, "button/1/40000/0/150/150/Far/\r\n"));
 }
 
 // Every section and every array comes, however many there are, in the order

@@ -48,29 +48,29 @@ std::vector<std::string> linesOf(const std::string& text) {
 
 TEST(ControlNames, GeneratorAndDesignFileUseThemEverywhere) {
     const auto output = test::generateChecked(namedDesign());
-    EXPECT_EQ(fileBytesFor(output.GeneratedCode), test::fixture("named.bas"));
-    EXPECT_EQ(fileBytesFor(output.DesignText), test::fixture("named.zrn"));
+    EXPECT_EQ(fileBytesFor(output.program), test::fixture("named.bas"));
+    EXPECT_EQ(fileBytesFor(output.designText), test::fixture("named.zrn"));
     // Without names, byte for byte what the design always gave.
     const auto plain = test::generateChecked(test::fullerDesign());
-    EXPECT_EQ(fileBytesFor(plain.GeneratedCode), test::fixture("fuller.bas"));
-    EXPECT_EQ(fileBytesFor(plain.DesignText), test::fixture("fuller.zrn"));
+    EXPECT_EQ(fileBytesFor(plain.program), test::fixture("fuller.bas"));
+    EXPECT_EQ(fileBytesFor(plain.designText), test::fixture("fuller.zrn"));
 }
 
 TEST(ControlNames, DesignFileKeepsThemAndAReaderWithoutNamesReadsTheSameDesign) {
     const Design named = namedDesign();
-    const std::string text = GenerateCode(named, "").DesignText;
+    const std::string text = generateCode(named, "").designText;
     Design read;
     const auto result = readDesignText(text, read);
     ASSERT_TRUE(result.isDesign);
     EXPECT_TRUE(result.notes.empty());
     EXPECT_EQ(read.handle, "calc");
     EXPECT_EQ(generatedNames(read), generatedNames(named));
-    EXPECT_EQ(GenerateCode(read, "").DesignText, text);
+    EXPECT_EQ(generateCode(read, "").designText, text);
     // Each line is the unnamed design's line, or that line (which ends in
     // "/") and a name after it, where a reader that knows no names reads no
     // field: it reads the unnamed design.
     const auto namedLines = linesOf(text);
-    const auto plainLines = linesOf(GenerateCode(withoutNames(named), "").DesignText);
+    const auto plainLines = linesOf(generateCode(withoutNames(named), "").designText);
     ASSERT_EQ(namedLines.size(), plainLines.size());
     for (size_t i = 0; i < namedLines.size(); ++i) {
         SCOPED_TRACE(namedLines[i]);

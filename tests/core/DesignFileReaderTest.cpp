@@ -330,7 +330,7 @@ TEST(DesignFileReader, ValuesBeyondTheDesignAreClampedWithANote) {
     // The program says everything the canvas shows.
     Design huge;
     readDesignText("0/0/0/0/0/0/\r\n1e308/1e308\r\nbutton/1/1e308/0/1e308/375/OK/\r\nU/window/A/\r\n", huge);
-    const std::string program = GenerateCode(huge, "").GeneratedCode;
+    const std::string program = generateCode(huge, "").program;
     EXPECT_NE(program.find("WindowWidth = 2184 : WindowHeight = 2184\r\n"), std::string::npos) << program;
     EXPECT_NE(program.find("button  #main.button1, \"OK\", [button1.click], UL, 2184, 0, 2184, 25\r\n"),
               std::string::npos)

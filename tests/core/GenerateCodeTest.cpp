@@ -14,39 +14,39 @@ namespace {
 using test::crlfLines;
 using test::fixture;
 
-TEST(GenerateCode, StartUpDesign) {
+TEST(generateCode, StartUpDesign) {
     const auto output = test::generateChecked(Design{});
-    EXPECT_EQ(fileBytesFor(output.GeneratedCode), fixture("startup.bas"));
-    EXPECT_EQ(fileBytesFor(output.DesignText), fixture("startup.zrn"));
+    EXPECT_EQ(fileBytesFor(output.program), fixture("startup.bas"));
+    EXPECT_EQ(fileBytesFor(output.designText), fixture("startup.zrn"));
 }
 
-TEST(GenerateCode, FullerDesign) {
+TEST(generateCode, FullerDesign) {
     const auto output = test::generateChecked(test::fullerDesign());
-    EXPECT_EQ(fileBytesFor(output.GeneratedCode), fixture("fuller.bas"));
-    EXPECT_EQ(fileBytesFor(output.DesignText), fixture("fuller.zrn"));
+    EXPECT_EQ(fileBytesFor(output.program), fixture("fuller.bas"));
+    EXPECT_EQ(fileBytesFor(output.designText), fixture("fuller.zrn"));
 }
 
-TEST(GenerateCode, NeverChangesTheDesign) {
+TEST(generateCode, NeverChangesTheDesign) {
     const Design design = test::fullerDesign();
     Design copy = design;
     test::generateChecked(copy);
     EXPECT_EQ(copy, design);
 }
 
-TEST(GenerateCode, WindowTextsAreWrittenAsHeld) {
+TEST(generateCode, WindowTextsAreWrittenAsHeld) {
     Design design;
     design.caption = "Say [hi]: 'now'";
     design.backColor = 0x404040;
     design.winType = "dialog_modal";
     design.fontName = "Courier New";
-    const std::string code = test::generateChecked(design).GeneratedCode;
+    const std::string code = test::generateChecked(design).program;
     EXPECT_NE(code.find("\r\nOpen \"Say [hi]: 'now'\" for dialog_modal as #main\r\n"),
               std::string::npos);
     EXPECT_NE(code.find("\r\n'BackgroundColor$ = \"\"\r\n"), std::string::npos);
     EXPECT_NE(code.find("\r\n#main \"font Courier New\"\r\n"), std::string::npos);
 }
 
-TEST(GenerateCode, OnlyLibertyBasicWindowTypesReachTheProgram) {
+TEST(generateCode, OnlyLibertyBasicWindowTypesReachTheProgram) {
     const struct {
         const char* stored;
         const char* opened;
@@ -62,10 +62,10 @@ TEST(GenerateCode, OnlyLibertyBasicWindowTypesReachTheProgram) {
         Design design;
         design.winType = c.stored;
         const auto output = test::generateChecked(design);
-        EXPECT_NE(output.GeneratedCode.find(std::string("\r\nOpen \"Untitled\" for ") + c.opened + " as #main\r\n"),
+        EXPECT_NE(output.program.find(std::string("\r\nOpen \"Untitled\" for ") + c.opened + " as #main\r\n"),
                   std::string::npos)
             << c.stored;
-        EXPECT_NE(output.DesignText.find(std::string("/") + c.stored + "/"), std::string::npos);  // kept as held
+        EXPECT_NE(output.designText.find(std::string("/") + c.stored + "/"), std::string::npos);  // kept as held
     }
 }
 
@@ -91,7 +91,7 @@ TEST(BasicString, QuotesBecomeChr34) {
 
 // Every literal that holds a text from the design is written the same way,
 // while the design file keeps the text as held.
-TEST(GenerateCode, EveryDesignTextWithAQuoteIsAnExpression) {
+TEST(generateCode, EveryDesignTextWithAQuoteIsAnExpression) {
     const std::string quoted = "A\"B";
     const std::string expression = "\"A\" + chr$(34) + \"B\"";
     using K = ControlKind;
@@ -139,24 +139,24 @@ TEST(GenerateCode, EveryDesignTextWithAQuoteIsAnExpression) {
     };
     for (const auto& c : cases) {
         const auto output = test::generateChecked(c.design);
-        EXPECT_NE(output.GeneratedCode.find("\r\n" + c.line + "\r\n"), std::string::npos) << c.line;
-        EXPECT_NE(output.DesignText.find(c.designText), std::string::npos) << c.designText;
+        EXPECT_NE(output.program.find("\r\n" + c.line + "\r\n"), std::string::npos) << c.line;
+        EXPECT_NE(output.designText.find(c.designText), std::string::npos) << c.designText;
     }
 }
 
-TEST(GenerateCode, MenuBarHeightCountsTheStrip) {
+TEST(generateCode, MenuBarHeightCountsTheStrip) {
     Design design;
     design.menu(0, 0) = "File";
     design.height = 4595;
-    EXPECT_NE(test::generateChecked(design).GeneratedCode.find(
+    EXPECT_NE(test::generateChecked(design).program.find(
                   "\r\nWindowWidth = 490 : WindowHeight = 306\r\n"),
               std::string::npos);
 }
 
-TEST(GenerateCode, PopupMenuAloneTrapsTheRightButton) {
+TEST(generateCode, PopupMenuAloneTrapsTheRightButton) {
     Design design;
     design.popupMenuTable[0] = "Cut";
-    const std::string code = test::generateChecked(design).GeneratedCode;
+    const std::string code = test::generateChecked(design).program;
     EXPECT_NE(code.find(crlfLines({"#main \"trapclose [quit]\"",
                                    "#main \"when rightButtonUp [popupMenu]\"",
                                    "#main \"font MS Sans Serif\""})),
@@ -168,12 +168,12 @@ TEST(GenerateCode, PopupMenuAloneTrapsTheRightButton) {
 
 // Applied, the six colour lines are statements; a colour without a name
 // (read from a file) stays a comment. Nothing else changes.
-TEST(GenerateCode, AppliedColoursAreStatements) {
+TEST(generateCode, AppliedColoursAreStatements) {
     Design design;
     design.backColor = 0x00FFFF;
     design.textboxColor = 0x123456;
-    const std::string comments = GenerateCode(design, "D").GeneratedCode;
-    const std::string statements = GenerateCode(design, "D", ColourLines::Statements).GeneratedCode;
+    const std::string comments = generateCode(design, "D").program;
+    const std::string statements = generateCode(design, "D", ColourLines::Statements).program;
     EXPECT_NE(statements.find(crlfLines({"ForegroundColor$ = \"Black\"", "BackgroundColor$ = \"Yellow\"",
                                          "TexteditorColor$ = \"White\"", "'TextboxColor$ = \"\"",
                                          "ComboboxColor$ = \"White\"", "ListboxColor$ = \"White\"", "",
@@ -189,12 +189,12 @@ TEST(GenerateCode, AppliedColoursAreStatements) {
     for (const auto& problem : test::checkLibertyBasic(statements)) ADD_FAILURE() << problem;
 }
 
-TEST(GenerateCode, WindowTooLargeForSixteenBitsIsHeldAtTheMost) {
+TEST(generateCode, WindowTooLargeForSixteenBitsIsHeldAtTheMost) {
     Design design;
     design.width = 40000;
-    const std::string code = test::generateChecked(design).GeneratedCode;
+    const std::string code = test::generateChecked(design).program;
     EXPECT_NE(code.find(crlfLines({"NOMAINWIN", "WindowWidth = 2184 : WindowHeight = 283"})), std::string::npos);
-    EXPECT_NE(test::generateChecked(design).DesignText.find("\r\n40000/4245\r\n"),
+    EXPECT_NE(test::generateChecked(design).designText.find("\r\n40000/4245\r\n"),
               std::string::npos);
 }
 

@@ -119,7 +119,7 @@ TEST(GeneratedPrograms, HostileTextsStayInsideTheirLiterals) {
         const GeneratedOutput output = test::generateChecked(design);
         // The same texts as a design file from someone else brings them.
         Design reopened;
-        readDesignText(output.DesignText, reopened);
+        readDesignText(output.designText, reopened);
         test::generateChecked(reopened);
     }
 }

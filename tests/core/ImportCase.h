@@ -26,7 +26,7 @@ struct ImportCase {
 inline void PrintTo(const ImportCase& c, std::ostream* out) { *out << c.name; }
 
 inline std::vector<std::string> designLines(const Design& design) {
-    const std::string text = GenerateCode(design, "").DesignText;
+    const std::string text = generateCode(design, "").designText;
     std::vector<std::string> result;
     for (size_t start = 0; start <= text.size();) {
         size_t end = text.find("\r\n", start);

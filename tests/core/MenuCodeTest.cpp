@@ -25,15 +25,15 @@ TEST(MenuCode, MenuStatementAndHandlersComeFirst) {
     setMenu(design, 0, {"File", "New", "Open", kSeparatorItem, "Exit"});
     design.controls.push_back(test::control(ControlKind::Button, 1, 0, 0, 15, 15, "B"));
     const auto output = test::generateChecked(design);
-    EXPECT_TRUE(contains(output.GeneratedCode,
+    EXPECT_TRUE(contains(output.program,
                          "\r\n[ControlSetup]\r\nMenu #main, \"File\", \"New\", [Newclick], "
                          "\"Open\", [Openclick],  | , \"Exit\", [Exitclick]\r\nbutton  "));
-    EXPECT_TRUE(contains(output.GeneratedCode,
+    EXPECT_TRUE(contains(output.program,
                          crlfLines({"[Newclick]", "'Place your code here", "Wait", "",
                                     "[Openclick]", "'Place your code here", "Wait", "",
                                     "[Exitclick]", "'Place your code here", "Wait", "",
                                     "[button1.click]"})));
-    EXPECT_TRUE(contains(output.DesignText, "\r\nMenu/File/New/Open/|/Exit/\r\n"));
+    EXPECT_TRUE(contains(output.designText, "\r\nMenu/File/New/Open/|/Exit/\r\n"));
 }
 
 TEST(MenuCode, TitleWithoutRowsAndGapsInTheBar) {
@@ -41,17 +41,17 @@ TEST(MenuCode, TitleWithoutRowsAndGapsInTheBar) {
     setMenu(design, 0, {"Help"});
     setMenu(design, 2, {"Hidden", "Item"});  // menu 1 has no title: the bar ends there
     const auto output = test::generateChecked(design);
-    EXPECT_TRUE(contains(output.GeneratedCode, "[ControlSetup]\r\nMenu #main, \"Help\"\r\n\r\n"));
-    EXPECT_FALSE(contains(output.GeneratedCode, "Hidden"));
-    EXPECT_FALSE(contains(output.GeneratedCode, "[Itemclick]"));
-    EXPECT_TRUE(contains(output.DesignText, "\r\nMenu/Help/\r\nUntitled/"));
+    EXPECT_TRUE(contains(output.program, "[ControlSetup]\r\nMenu #main, \"Help\"\r\n\r\n"));
+    EXPECT_FALSE(contains(output.program, "Hidden"));
+    EXPECT_FALSE(contains(output.program, "[Itemclick]"));
+    EXPECT_TRUE(contains(output.designText, "\r\nMenu/Help/\r\nUntitled/"));
 }
 
 TEST(MenuCode, PopupMenuWithSeparator) {
     Design design;
     design.popupMenuTable = {"Cut", "Copy", kSeparatorItem, "Paste"};
     const auto output = test::generateChecked(design);
-    EXPECT_TRUE(contains(output.GeneratedCode,
+    EXPECT_TRUE(contains(output.program,
                          crlfLines({"[Cutclick]", "'Place your code here", "Wait", "",
                                     "[Copyclick]", "'Place your code here", "Wait", "",
                                     "[Pasteclick]", "'Place your code here", "Wait", "",
@@ -59,7 +59,7 @@ TEST(MenuCode, PopupMenuWithSeparator) {
                                     "popupMenu \"Cut\", [Cutclick], \"Copy\", [Copyclick],  | , "
                                     "\"Paste\", [Pasteclick]",
                                     "Wait", "", ""})));
-    EXPECT_TRUE(contains(output.DesignText, "\r\npopupMenu/Cut/Copy/|/Paste/\r\n"));
+    EXPECT_TRUE(contains(output.designText, "\r\npopupMenu/Cut/Copy/|/Paste/\r\n"));
 }
 
 TEST(MenuCode, FullPopupMenu) {
@@ -67,9 +67,9 @@ TEST(MenuCode, FullPopupMenu) {
     for (int i = 0; i < kPopupEntries; ++i)
         design.popupMenuTable[static_cast<size_t>(i)] = "P" + std::to_string(i);
     const auto output = test::generateChecked(design);
-    EXPECT_TRUE(contains(output.GeneratedCode, "\"P9\", [P9click]\r\nWait\r\n"));
-    EXPECT_TRUE(contains(output.GeneratedCode, "#main \"when rightButtonUp [popupMenu]\""));
-    EXPECT_TRUE(contains(output.DesignText, "\r\npopupMenu/P0/P1/P2/P3/P4/P5/P6/P7/P8/P9/\r\n"));
+    EXPECT_TRUE(contains(output.program, "\"P9\", [P9click]\r\nWait\r\n"));
+    EXPECT_TRUE(contains(output.program, "#main \"when rightButtonUp [popupMenu]\""));
+    EXPECT_TRUE(contains(output.designText, "\r\npopupMenu/P0/P1/P2/P3/P4/P5/P6/P7/P8/P9/\r\n"));
 }
 
 TEST(MenuCode, PopupSectionPrecedesControlSections) {
@@ -78,7 +78,7 @@ TEST(MenuCode, PopupSectionPrecedesControlSections) {
     design.menu(0, 0) = "Edit";
     design.menu(0, 1) = "Cut";
     design.controls.push_back(test::control(ControlKind::Button, 1, 0, 0, 15, 15, "B"));
-    const std::string code = test::generateChecked(design).GeneratedCode;
+    const std::string code = test::generateChecked(design).program;
     const auto menuItem = code.find("\r\n[Cutclick]\r\n");
     const auto popupItem = code.find("\r\n[Cut2click]\r\n");
     const auto popup = code.find("\r\n[popupMenu]\r\n");
@@ -116,10 +116,10 @@ TEST(MenuCode, ItemLabelsHoldOnlyLettersAndDigits) {
         popup.popupMenuTable[0] = c.item;
         const std::string item = std::string("\"") + c.item + "\", " + c.label;
         const std::string section = std::string("\r\n") + c.label + "\r\n'Place your code here\r\n";
-        const std::string menuCode = test::generateChecked(menu).GeneratedCode;
+        const std::string menuCode = test::generateChecked(menu).program;
         EXPECT_TRUE(contains(menuCode, "\r\nMenu #main, \"F\", " + item + "\r\n")) << c.item;
         EXPECT_TRUE(contains(menuCode, section)) << c.item;
-        const std::string popupCode = test::generateChecked(popup).GeneratedCode;
+        const std::string popupCode = test::generateChecked(popup).program;
         EXPECT_TRUE(contains(popupCode, "\r\npopupMenu " + item + "\r\n")) << c.item;
         EXPECT_TRUE(contains(popupCode, section)) << c.item;
     }
@@ -181,7 +181,7 @@ TEST(MenuCode, RepeatedItemLabelsGetNumbers) {
             for (size_t r = 0; r < c.menus[m].size(); ++r)
                 design.menu(static_cast<int>(m), static_cast<int>(r)) = c.menus[m][r];
         std::copy(c.popup.begin(), c.popup.end(), design.popupMenuTable.begin());
-        const std::string code = test::generateChecked(design).GeneratedCode;
+        const std::string code = test::generateChecked(design).program;
         EXPECT_EQ(namedItemLabels(code), c.labels);
         EXPECT_EQ(sectionItemLabels(code), c.labels);
     }

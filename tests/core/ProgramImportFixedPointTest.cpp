@@ -60,13 +60,13 @@ void expectImportsAs(const std::string& text, const std::string& program, const 
     const ProgramImport imported = importProgram(text, 0, Design{});
     ASSERT_TRUE(imported.imported) << name << ": " << imported.error;
     for (const auto& note : imported.notes) ADD_FAILURE() << name << ": " << importNoteText(note);
-    const std::string again = GenerateCode(imported.design, kDate).GeneratedCode;
+    const std::string again = generateCode(imported.design, kDate).program;
     EXPECT_TRUE(again == program) << name << ": " << firstDifference(program, again);
 }
 
 // The design's program, and three loose rewritings of it, import as itself.
 void expectFixedPoint(const Design& design, const std::string& name) {
-    const std::string program = GenerateCode(design, kDate).GeneratedCode;
+    const std::string program = generateCode(design, kDate).program;
     expectImportsAs(program, program, name);
     for (unsigned seed = 1; seed <= 3; ++seed) {
         const std::string loose = test::loosenProgram(program, seed);

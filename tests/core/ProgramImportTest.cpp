@@ -310,7 +310,7 @@ TEST(ProgramImport, WholeProgramsGiveTheirRecordedDesigns) {
             const ProgramImport result = importProgram(program, i, Design{});
             imported += "== " + windows[i].handle + " \"" + windows[i].caption + "\" line " +
                         std::to_string(windows[i].line) + "\r\n";
-            imported += GenerateCode(result.design, "").DesignText + "\r\n";
+            imported += generateCode(result.design, "").designText + "\r\n";
             for (const auto& note : result.notes) imported += importNoteText(note) + "\r\n";
         }
         EXPECT_EQ(utf8ToCp1252(imported), test::fixture(name + ".import"));

@@ -25,7 +25,7 @@ std::vector<std::string> linesOf(const std::string& program) {
 
 // The lines each control owns, by its generated name.
 std::map<std::string, std::vector<std::string>> ownedLines(const Design& design) {
-    const std::string program = GenerateCode(design, "D").GeneratedCode;
+    const std::string program = generateCode(design, "D").program;
     const auto lines = linesOf(program);
     const ProgramMap map = mapProgram(design, program);
     EXPECT_EQ(map.ownerOfLine.size(), lines.size());
@@ -87,7 +87,7 @@ TEST(ProgramMap, SimilarNamesAndTextsThatLookLikeCodeStayApart) {
 
 TEST(ProgramMap, MenusAndWindowLinesBelongToNoControl) {
     const Design design = test::fullerDesign();
-    const std::string program = GenerateCode(design, "D").GeneratedCode;
+    const std::string program = generateCode(design, "D").program;
     const auto lines = linesOf(program);
     const ProgramMap map = mapProgram(design, program);
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -106,7 +106,7 @@ TEST(ProgramMap, MenusAndWindowLinesBelongToNoControl) {
 TEST(ProgramMap, FarOffControlHasItsStatement) {
     Design design;
     design.controls = {control(K::Button, 1, 15, 15, 1e9f, 300)};
-    const std::string program = GenerateCode(design, "D").GeneratedCode;
+    const std::string program = generateCode(design, "D").program;
     const size_t statement = program.find("button  #main.button1, ");
     ASSERT_NE(statement, std::string::npos);
     EXPECT_EQ(mapProgram(design, program).statementLine.at(0),

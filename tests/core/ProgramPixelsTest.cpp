@@ -16,7 +16,7 @@ using K = ControlKind;
 using test::control;
 
 std::string controlSetup(const Design& design) {
-    const std::string code = GenerateCode(design, "DATE").GeneratedCode;
+    const std::string code = generateCode(design, "DATE").program;
     const size_t start = code.find("[ControlSetup]");
     return code.substr(start, code.find("Open ", start) - start);
 }
@@ -38,8 +38,8 @@ TEST(ProgramPixels, TwipsBecomePixelsByOneRuleOnBothSidesOfZero) {
     const std::pair<double, int> cases[] = {{0, 0},         {14, 0},      {14.5, 0},     {15, 1},
                                             {-1, -1},       {-15, -1},    {-16, -2},     {-345, -23},
                                             {32767, 2184},  {-32768, -2185}};
-    for (const auto& [twips, pixels] : cases) EXPECT_EQ(TwipsToPixels(twips), pixels) << twips;
-    EXPECT_EQ(TwipsToPixels(32767.6), std::nullopt);
+    for (const auto& [twips, pixels] : cases) EXPECT_EQ(twipsToPixels(twips), pixels) << twips;
+    EXPECT_EQ(twipsToPixels(32767.6), std::nullopt);
     EXPECT_EQ(clampedPixels(1e30), 2184);
     EXPECT_EQ(clampedPixels(-1e30), -2185);
     EXPECT_EQ(clampedPixels(std::nan("")), 0);
@@ -73,7 +73,7 @@ TEST(ProgramPixels, EveryControlHasItsStatementWhateverItsGeometry) {
             const std::string start = "\r\n" + statement + "  #main." + statement + std::to_string(number) + ", ";
             EXPECT_NE(setup.find(start), std::string::npos) << start << " in\n" << setup;
         }
-        EXPECT_NE(GenerateCode(design, "DATE").GeneratedCode.find("WindowWidth = "), std::string::npos);
+        EXPECT_NE(generateCode(design, "DATE").program.find("WindowWidth = "), std::string::npos);
     }
 }
 
@@ -111,10 +111,10 @@ TEST(ProgramPixels, TheMenuBarChangesTheWindowHeightByItsOwnPixels) {
     for (float height = 4200; height < 4260; height += 1) {
         Design design;
         design.height = height;
-        const auto without = TwipsToPixels(design.height);
+        const auto without = twipsToPixels(design.height);
         design.menu(0, 0) = "&File";
         showMenu(design);
-        EXPECT_EQ(TwipsToPixels(design.height), *without + kMenuStripPixels) << height;
+        EXPECT_EQ(twipsToPixels(design.height), *without + kMenuStripPixels) << height;
     }
 }
 

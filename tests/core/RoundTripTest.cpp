@@ -19,7 +19,7 @@ Design reopened(const std::string& fileBytes) {
 }
 
 std::string savedDesignFile(const Design& design) {
-    return fileBytesFor(GenerateCode(design, "D").DesignText);
+    return fileBytesFor(generateCode(design, "D").designText);
 }
 
 Design everyKindWithAwkwardTexts() {
@@ -59,7 +59,7 @@ TEST(RoundTrip, ReadingWhatWasWrittenWritesTheSameBytes) {
         const std::string first = savedDesignFile(design);
         const Design again = reopened(first);
         EXPECT_EQ(savedDesignFile(again), first);
-        EXPECT_EQ(GenerateCode(again, "D").GeneratedCode, GenerateCode(design, "D").GeneratedCode);
+        EXPECT_EQ(generateCode(again, "D").program, generateCode(design, "D").program);
     }
 }
 

@@ -9,7 +9,7 @@
 namespace zrn {
 namespace {
 
-TEST(TwipsToPixels, RoundsToSixteenBitsThenRoundsDown) {
+TEST(twipsToPixels, RoundsToSixteenBitsThenRoundsDown) {
     const struct {
         double twips;
         std::optional<int> pixels;
@@ -22,7 +22,7 @@ TEST(TwipsToPixels, RoundsToSixteenBitsThenRoundsDown) {
         {-32768.5, -2185},        // rounds to the even -32768
         {-32769, std::nullopt},   {1e30, std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(TwipsToPixels(c.twips), c.pixels) << c.twips;
+    for (const auto& c : cases) EXPECT_EQ(twipsToPixels(c.twips), c.pixels) << c.twips;
 }
 
 TEST(Colors, NamesAndValuesAgreeOnEveryEntry) {

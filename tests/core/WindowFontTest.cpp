@@ -39,10 +39,10 @@ TEST(WindowFont, ReadsTheFontCommandsSpellingAndOlderPlainFaces) {
 TEST(WindowFont, TheProgramAndTheFileCarryTheSizeAndStyles) {
     Design design;
     design.fontName = WindowFont{"Courier New", 10, true, true, false, false}.fontName();
-    const GeneratedOutput output = GenerateCode(design, "D");
-    EXPECT_NE(output.GeneratedCode.find("\r\n#main \"font Courier_New 10 italic bold\"\r\n"), std::string::npos);
+    const GeneratedOutput output = generateCode(design, "D");
+    EXPECT_NE(output.program.find("\r\n#main \"font Courier_New 10 italic bold\"\r\n"), std::string::npos);
     Design read;
-    readDesignText(output.DesignText + "\r\n", read);
+    readDesignText(output.designText + "\r\n", read);
     EXPECT_EQ(read.fontName, "Courier_New 10 italic bold");
 }
 

@@ -8,7 +8,7 @@
 #include "canvas/ColorMapping.h"
 #include "canvas/ControlWidgets.h"
 #include "canvas/LightTextBox.h"
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 #include "model/Colors.h"
 
 using zrn::ControlKind;

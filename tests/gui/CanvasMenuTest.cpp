@@ -15,7 +15,7 @@
 #include "app/MainActions.h"
 #include "app/OrderActions.h"
 #include "canvas/CaptionEditor.h"
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 #include "codeview/CodeDock.h"
 
 namespace {
@@ -89,10 +89,10 @@ private slots:
                                                "Order", "-", "Go to Code", "Properties"}));
         // The menu bar's own commands, one action each.
         const MainActions& a = fixture.main().actions();
-        QCOMPARE(menu->actions()[3], a.mnuEditDuplicate);
+        QCOMPARE(menu->actions()[3], a.editDuplicate);
         QCOMPARE(menu->actions()[6]->menu(), fixture.main().alignActions().menu());
         QCOMPARE(menu->actions()[7]->menu(), fixture.main().orderActions().menu());
-        choose(menu, a.mnuEditDuplicate);
+        choose(menu, a.editDuplicate);
         QCOMPARE(fixture.document().design().controls.size(), size_t(3));
     }
 
@@ -100,13 +100,13 @@ private slots:
         GuiFixture fixture;
         const ControlId button = drawSelected(fixture, kButtonTool, {10, 10}, {90, 40});
         drawControl(fixture, kStaticTextTool, {10, 60}, {90, 80});
-        fixture.main().actions().mnuEditSelectAll->trigger();
+        fixture.main().actions().editSelectAll->trigger();
         QCOMPARE(fixture.document().selectedIds().size(), size_t(2));
         rightClick(widgetOf(fixture, button), {5, 5});
         QMenu* menu = openMenu();
         QVERIFY(menu);
         QCOMPARE(fixture.document().selectedIds().size(), size_t(2));
-        choose(menu, fixture.main().actions().mnuFileDelete);
+        choose(menu, fixture.main().actions().fileDelete);
         QVERIFY(fixture.document().design().controls.empty());
     }
 
@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(menu, fixture.main().canvasCommands().contextMenu().backgroundMenu());
         QCOMPARE(itemTexts(menu), (QStringList{"Paste", "Select All", "-", "Preview Window", "Menu Editor...",
                                                "Popup Menu Editor..."}));
-        choose(menu, fixture.main().actions().mnuEditSelectAll);
+        choose(menu, fixture.main().actions().editSelectAll);
         QCOMPARE(fixture.document().selectedIds().size(), size_t(2));
     }
 
@@ -131,7 +131,7 @@ private slots:
         rightClick(widgetOf(fixture, button), {5, 5});
         QMenu* menu = openMenu();
         QVERIFY(menu);
-        choose(menu, fixture.main().actions().mnuViewGoToCode);
+        choose(menu, fixture.main().actions().viewGoToCode);
         CodeDock& dock = fixture.main().codeDock();
         QTRY_VERIFY(dock.isVisible() && dock.upToDate());
         QTRY_VERIFY(dock.view()->hasFocus());
@@ -151,7 +151,7 @@ private slots:
         rightClick(widgetOf(fixture, button), {5, 5});
         QMenu* menu = openMenu();
         QVERIFY(menu);
-        choose(menu, fixture.main().actions().mnuViewProperties);
+        choose(menu, fixture.main().actions().viewProperties);
         QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cntrlName"));
     }
 

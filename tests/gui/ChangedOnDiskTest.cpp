@@ -129,7 +129,7 @@ private slots:
         const QString program = folder.filePath(QStringLiteral("form.bas"));
         QVERIFY(QFile::copy(QStringLiteral(ZRN_TEST_DATA "/fuller.zrn"), design));
         GuiFixture window(design);
-        window.main().settings.KeepEditedCode = keepEditedCode;
+        window.main().settings.keepEditedCode = keepEditedCode;
         window.main().files().saveDesign();
         appendTo(program, "sub Written\r\nend sub\r\n");
         addButton(window);
@@ -162,7 +162,7 @@ private slots:
         const QString program = folder.filePath(QStringLiteral("form.bas"));
         QVERIFY(QFile::copy(QStringLiteral(ZRN_TEST_DATA "/fuller.zrn"), design));
         GuiFixture window(design);
-        window.main().settings.KeepEditedCode = false;
+        window.main().settings.keepEditedCode = false;
         window.main().files().saveDesign();
         if (removed) {
             QVERIFY(QFile::remove(program) && QFile::remove(design));

@@ -8,7 +8,7 @@
 #include "GuiTestMain.h"
 #include "app/ClipboardCommands.h"
 #include "app/MainActions.h"
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 
 using zrn::ControlKind;
 
@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(QPointF(pasted3.left, pasted3.top), QPointF(400, 1300));
         QCOMPARE(second.document().selectedIds(), (std::vector<ControlId>{kButton2, kButton3}));
         QVERIFY(widget(second, kButton3)->isVisible());
-        QCOMPARE(second.main().actions().mnuEditUndo->text(), QStringLiteral("&Undo Paste 2 Controls"));
+        QCOMPARE(second.main().actions().editUndo->text(), QStringLiteral("&Undo Paste 2 Controls"));
         pressKey(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(second.document().design().controls.size(), size_t(1));
         QVERIFY(!widget(second, kButton2));
@@ -80,7 +80,7 @@ private slots:
         GuiFixture fixture;
         QApplication::clipboard()->setText(QStringLiteral("button/7/1000/1000/1200/375/Go/\nstatictext/1/1000/1600/900/300/StaticText1/\n"));
         QCursor::setPos(fixture.canvas().mapToGlobal(QPoint(200, 150)));
-        fixture.main().actions().mnuEditPaste->trigger();
+        fixture.main().actions().editPaste->trigger();
         QCOMPARE(QPointF(control(fixture, kButton1).left, control(fixture, kButton1).top), QPointF(3000, 2250));
         const auto& text = *fixture.document().control({ControlKind::StaticText, 1});
         QCOMPARE(QPointF(text.left, text.top), QPointF(3000, 2850));
@@ -91,7 +91,7 @@ private slots:
         GuiFixture fixture;
         for (const QString& text : {QStringLiteral("Hello"), QStringLiteral("button/1/1/2/"), QString()}) {
             QApplication::clipboard()->setText(text);
-            fixture.main().actions().mnuEditPaste->trigger();
+            fixture.main().actions().editPaste->trigger();
             QVERIFY(fixture.document().design().controls.empty());
             QVERIFY(statusText(fixture).startsWith(QStringLiteral("Nothing pasted: the clipboard holds no controls.")));
             fixture.main().statusBar()->clearMessage();
@@ -104,7 +104,7 @@ private slots:
         for (const QString& text : {QStringLiteral("button/1/1000/1000/1200/375/Evil\rbutton/2/0/0/10/10/X/\r\n"),
                                     QStringLiteral("statictext/1/0/0/900/300/Tab\there/\n")}) {
             QApplication::clipboard()->setText(text);
-            fixture.main().actions().mnuEditPaste->trigger();
+            fixture.main().actions().editPaste->trigger();
             QVERIFY(fixture.document().design().controls.empty());
             QVERIFY(statusText(fixture).startsWith(QStringLiteral("Nothing pasted: a text on the clipboard holds a control character")));
             fixture.main().statusBar()->clearMessage();
@@ -130,7 +130,7 @@ private slots:
         pressKey(Qt::Key_X, Qt::ControlModifier);
         QCOMPARE(fixture.document().design().controls.size(), size_t(4));
         QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("button/5/500/500/")));
-        QCOMPARE(fixture.main().actions().mnuEditUndo->text(), QStringLiteral("&Undo Cut 2 Controls"));
+        QCOMPARE(fixture.main().actions().editUndo->text(), QStringLiteral("&Undo Cut 2 Controls"));
         pressKey(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(fixture.document().design().controls.size(), size_t(6));
         QCOMPARE(fixture.document().selectedIds().size(), size_t(2));
@@ -140,8 +140,8 @@ private slots:
         GuiFixture fixture;
         placeTwoSelected(fixture);
         fixture.main().enterRunMode();
-        fixture.main().actions().mnuEditCut->trigger();
-        fixture.main().actions().mnuEditPaste->trigger();
+        fixture.main().actions().editCut->trigger();
+        fixture.main().actions().editPaste->trigger();
         QCOMPARE(fixture.document().design().controls.size(), size_t(2));
         QCOMPARE(fixture.dialogs.shown.size(), 2);
         QCOMPARE(fixture.dialogs.shown[0].text, QStringLiteral("Form is in Run mode."));

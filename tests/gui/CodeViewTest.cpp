@@ -19,7 +19,7 @@
 #include "RestartedWindow.h"
 #include "TestData.h"
 #include "app/MainActions.h"
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 #include "codegen/GenerateCode.h"
 #include "codeview/BasicHighlighter.h"
 #include "codeview/BasicTokens.h"
@@ -51,7 +51,7 @@ zrn::Design everyKind() {
 }
 
 QString programOf(const zrn::Design& design) {
-    QString text = QString::fromStdString(zrn::GenerateCode(design, "12/15/2026 08:00:00").GeneratedCode);
+    QString text = QString::fromStdString(zrn::generateCode(design, "12/15/2026 08:00:00").program);
     return text.remove(QLatin1Char('\r'));
 }
 
@@ -62,7 +62,7 @@ QString lineStartingWith(const QString& program, const QString& start) {
 }
 
 CodeDock& shownDock(GuiFixture& fixture) {
-    fixture.main().actions().mnuViewCode->trigger();
+    fixture.main().actions().viewCode->trigger();
     CodeDock& dock = fixture.main().codeDock();
     if (!QTest::qWaitFor([&dock] { return dock.upToDate(); })) qWarning("the code view did not fill");
     return dock;
@@ -280,13 +280,13 @@ private slots:
         QCOMPARE(dock.view()->verticalScrollBar()->value(), scrolled);  // the reader keeps the place
 
         // Hidden, it generates nothing; shown again, it catches up.
-        fixture.main().actions().mnuViewCode->trigger();
+        fixture.main().actions().viewCode->trigger();
         QVERIFY(dock.isHidden());
         fixture.document().undoStack().undo();
         QCoreApplication::processEvents();
         QVERIFY(!dock.upToDate());
         QVERIFY(dock.view()->toPlainText().contains(QStringLiteral("UL, 50, 40")));
-        fixture.main().actions().mnuViewCode->trigger();
+        fixture.main().actions().viewCode->trigger();
         QVERIFY(QTest::qWaitFor([&dock] { return dock.upToDate(); }));
         QStringList shown = viewLines(dock);
         QStringList expected = programOf(fixture.document().design()).split(QLatin1Char('\n'));
@@ -377,7 +377,7 @@ private slots:
         }
         RestartedWindow restarted;
         QTRY_VERIFY(restarted.window.codeDock().isVisible());
-        QVERIFY(restarted.window.actions().mnuViewCode->isChecked());
+        QVERIFY(restarted.window.actions().viewCode->isChecked());
         QCOMPARE(restarted.window.codeDock().width(), width);
     }
 };

@@ -7,7 +7,7 @@
 #include "app/MainActions.h"
 #include "canvas/MenuPreviewStrip.h"
 #include "canvas/SelectionHandles.h"
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 #include "model/Colors.h"
 #include "model/DesignEdits.h"
 #include "panel/ToolButton.h"
@@ -112,7 +112,7 @@ private slots:
 
     void snapMovesOnlyThePosition() {
         GuiFixture fixture;
-        fixture.main().actions().mnuFormatSnap->setChecked(true);
+        fixture.main().actions().formatSnap->setChecked(true);
         drawControl(fixture, 5, {23, 37}, {60, 59});  // 345, 555 twips
         const auto& control = lastControl(fixture);
         QCOMPARE(control.left, 300.0f);
@@ -226,7 +226,7 @@ private slots:
 
     void lockedCreationSelectsWithoutHandles() {
         GuiFixture fixture;
-        fixture.main().actions().mnuFormatLock->setChecked(true);
+        fixture.main().actions().formatLock->setChecked(true);
         drawControl(fixture, 9, {10, 10}, {60, 60});
         QVERIFY(fixture.document().selection().has_value());
         QVERIFY(!fixture.canvas().handles().visible());

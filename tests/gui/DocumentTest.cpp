@@ -11,8 +11,8 @@ using zrn::ControlKind;
 namespace {
 
 std::string savedBytes(const zrn::Design& design) {
-    const auto output = zrn::GenerateCode(design, "date");
-    return output.GeneratedCode + output.DesignText;
+    const auto output = zrn::generateCode(design, "date");
+    return output.program + output.designText;
 }
 
 }  // namespace

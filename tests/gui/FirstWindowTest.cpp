@@ -8,7 +8,7 @@
 #include "GuiTestMain.h"
 #include "app/WindowPlacement.h"
 #include "canvas/DesignerSubWindow.h"
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 #include "panel/PropertyPanel.h"
 
 // The first start: a window with room for the start-up design, the toolbox
@@ -18,7 +18,7 @@ class FirstWindowTest : public QObject {
 private slots:
     void theFirstWindowShowsEverythingWithoutScrollBars() {
         GuiFixture fixture({}, true);
-        frmMain& window = fixture.main();
+        MainWindow& window = fixture.main();
         const QRect screen = window.screen()->availableGeometry();
         const QRect placed = WindowPlacement::onScreen(window.roomySize(), screen);
         QCOMPARE(window.pos(), placed.topLeft());
@@ -66,7 +66,7 @@ private slots:
         store.setValue(QStringLiteral("Settings/MainHeight"), QStringLiteral("6000"));
         store.setValue(QStringLiteral("Settings/MainLeft"), QStringLiteral("1500"));
         store.setValue(QStringLiteral("Settings/MainTop"), QStringLiteral("1500"));
-        frmMain later(Platform{fixture.dialogs, fixture.launcher, ProgramFolders::beside(fixture.programFolder.path())});
+        MainWindow later(Platform{fixture.dialogs, fixture.launcher, ProgramFolders::beside(fixture.programFolder.path())});
         later.startUp({});
         QCOMPARE(later.pos(), QPoint(100, 100));
         QCOMPARE(later.size(), QSize(600, 400));

@@ -10,13 +10,13 @@
 #include <QTest>
 #include <QUrl>
 
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 #include "panel/Toolbox.h"
 
 GuiFixture::GuiFixture(const QString& commandLine, bool firstRun) {
     QSettings().clear();
     if (!firstRun) writeSettings(QString(), 0);
-    window = std::make_unique<frmMain>(Platform{dialogs, launcher, ProgramFolders::beside(programFolder.path())});
+    window = std::make_unique<MainWindow>(Platform{dialogs, launcher, ProgramFolders::beside(programFolder.path())});
     window->startUp(commandLine);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) qWarning("the main window was not shown");
@@ -27,7 +27,7 @@ GuiFixture::GuiFixture(const QString& commandLine, bool firstRun) {
 
 GuiFixture::~GuiFixture() {
     // Closing asks nothing unless a test planned it.
-    window->settings.AskToSave = 0;
+    window->settings.askToSave = 0;
     window->close();
 }
 

@@ -8,7 +8,7 @@
 
 #include "ScriptedDialogs.h"
 #include "app/DocumentCommands.h"
-#include "app/frmMain.h"
+#include "app/MainWindow.h"
 
 using ControlId = zrn::ControlId;
 
@@ -21,9 +21,9 @@ public:
     explicit GuiFixture(const QString& commandLine = {}, bool firstRun = false);
     ~GuiFixture();
 
-    frmMain& main() { return *window; }
+    MainWindow& main() { return *window; }
     DesignDocument& document() { return window->document(); }
-    frmDesigner& canvas() { return window->designer(); }
+    DesignCanvas& canvas() { return window->designer(); }
     QString programFile(const QString& name) const { return programFolder.filePath(name); }
     void writeSettings(const QString& libertyPath, int askToSave);
     // Sets up a test's design through the document, as one undoable step.
@@ -32,7 +32,7 @@ public:
     QTemporaryDir programFolder;
     ScriptedDialogs dialogs;
     RecordingLauncher launcher;
-    std::unique_ptr<frmMain> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 // Real mouse events, with the buttons held during moves. Points of a held

@@ -7,7 +7,7 @@
 #include "GuiFixture.h"
 #include "OffscreenHome.h"
 #include "canvas/ColorMapping.h"
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 #include "codegen/GenerateCode.h"
 #include "panel/Toolbox.h"
 
@@ -29,10 +29,10 @@ void shoot(const QString& folder) {
     fixture.document().select(ControlId{first.kind, first.index});
     fixture.canvas().grab().toImage().save(QDir(folder).filePath(QStringLiteral("canvas.png")));
     fixture.main().toolbox().grab().toImage().save(QDir(folder).filePath(QStringLiteral("toolbox.png")));
-    const auto output = zrn::GenerateCode(fixture.document().design(), "DATE");
+    const auto output = zrn::generateCode(fixture.document().design(), "DATE");
     QFile files(QDir(folder).filePath(QStringLiteral("files.txt")));
     files.open(QIODevice::WriteOnly);
-    files.write(QByteArray::fromStdString(output.GeneratedCode + output.DesignText));
+    files.write(QByteArray::fromStdString(output.program + output.designText));
 }
 
 // How far two images of one size are apart: the mean difference of their

@@ -20,7 +20,7 @@
 #include "app/MainActions.h"
 #include "app/RecentFiles.h"
 #include "app/platform/QtDialogs.h"
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ QString copyOfProgram(const QTemporaryDir& folder, const QString& name) {
 
 void importProgram(GuiFixture& fixture, const QString& path) {
     fixture.dialogs.openNames.enqueue(path);
-    fixture.main().actions().mnuFileImport->trigger();
+    fixture.main().actions().fileImport->trigger();
 }
 
 QStringList captionsOf(const zrn::Design& design) {
@@ -96,7 +96,7 @@ private slots:
 
         // Save asks where to go and writes the new files only.
         fixture.dialogs.saveNames.enqueue(folder.filePath(QStringLiteral("book-form")));
-        fixture.main().actions().mnuFileSave->trigger();
+        fixture.main().actions().fileSave->trigger();
         QCOMPARE(fixture.dialogs.shown.last().kind, QStringLiteral("save"));
         QStringList written = QDir(folder.path()).entryList(QDir::Files, QDir::Name);
         QCOMPARE(written, (QStringList{"address-book.bas", "book-form.bas", "book-form.zrn"}));
@@ -185,7 +185,7 @@ private slots:
         QTemporaryDir folder;
         const QString program = copyOfProgram(folder, QStringLiteral("two-windows.bas"));
         GuiFixture fixture;
-        fixture.main().settings.AskToSave = 1;
+        fixture.main().settings.askToSave = 1;
         drawControl(fixture, 5, {10, 10}, {90, 40});
         fixture.dialogs.answers.enqueue(QMessageBox::Cancel);
         importProgram(fixture, program);  // the open dialog's answer stays unused
@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(captionsOf(fixture.document().design()), QStringList{"Settings..."});
 
         fixture.dialogs.answers.enqueue(QMessageBox::Cancel);
-        fixture.main().actions().mnuFileNew->trigger();
+        fixture.main().actions().fileNew->trigger();
         QCOMPARE(fixture.dialogs.shown.last().kind, QStringLiteral("ask"));
         QCOMPARE(captionsOf(fixture.document().design()), QStringList{"Settings..."});
     }

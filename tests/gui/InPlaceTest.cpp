@@ -11,7 +11,7 @@
 #include "GuiTestMain.h"
 #include "app/MainActions.h"
 #include "app/RecentFiles.h"
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 #include "codeview/CodeDock.h"
 
 namespace {
@@ -58,7 +58,7 @@ private slots:
             QVERIFY(dropFile(&fixture.main(), at, program));
         } else if (how != QStringLiteral("command line")) {
             fixture.dialogs.openNames.enqueue(program);
-            fixture.main().actions().mnuFileOpen->trigger();
+            fixture.main().actions().fileOpen->trigger();
         }
         QVERIFY(fixture.main().files().editsInPlace());
         QCOMPARE(fixture.main().windowHandle()->title(),
@@ -139,7 +139,7 @@ private slots:
         const QString program = folder.filePath(QStringLiteral("paint.bas"));
         writeFile(program, kPaint);
         GuiFixture fixture(program);
-        fixture.main().actions().mnuViewCode->trigger();
+        fixture.main().actions().viewCode->trigger();
         CodeDock& dock = fixture.main().codeDock();
         QTRY_VERIFY(dock.upToDate());
         QString expected = QString::fromLatin1(kPaint);
@@ -163,7 +163,7 @@ private slots:
         writeFile(program, "print 1 + 2\r\nend\r\n");
         GuiFixture fixture;
         fixture.dialogs.openNames.enqueue(program);
-        fixture.main().actions().mnuFileOpen->trigger();
+        fixture.main().actions().fileOpen->trigger();
         QCOMPARE(fixture.dialogs.shown.last().text,
                  QStringLiteral("Could not open \"%1\": not a Liberty BASIC GUI program: it opens no window that "
                                 "can hold controls")

@@ -11,7 +11,7 @@
 #include "GuiTestMain.h"
 #include "app/ExternalTools.h"
 #include "app/MainActions.h"
-#include "app/frmAbout.h"
+#include "app/AboutDialog.h"
 #include "app/platform/ProgramFolders.h"
 
 namespace {
@@ -73,9 +73,9 @@ private slots:
         Installation installed;
         const ProgramFolders folders = installed.folders();
         GuiFixture fixture;
-        fixture.window = std::make_unique<frmMain>(Platform{fixture.dialogs, fixture.launcher, folders});
+        fixture.window = std::make_unique<MainWindow>(Platform{fixture.dialogs, fixture.launcher, folders});
         fixture.window->startUp({});
-        QCOMPARE(fixture.main().settings.AskToSave, 1);  // a first run
+        QCOMPARE(fixture.main().settings.askToSave, 1);  // a first run
 
         ExternalTools& tools = fixture.main().tools();
         tools.showOptions();
@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(fixture.launcher.started[0].argument, scratch);
         QVERIFY(contentsOf(scratch).startsWith("'****"));
 
-        fixture.main().actions().mnuHelpContents->trigger();
+        fixture.main().actions().helpContents->trigger();
         QVERIFY(fixture.dialogs.shown.isEmpty());
         QVERIFY(tools.help()->browser()->toPlainText().contains(QStringLiteral("Snap to Grid")));
 
@@ -109,7 +109,7 @@ private slots:
         QFETCH(bool, portable);
         Installation installed;
         const ProgramFolders folders = portable ? ProgramFolders::beside(installed.path("bin")) : installed.folders();
-        frmAbout about(folders, nullptr);
+        AboutDialog about(folders, nullptr);
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         auto* version = about.findChild<QLabel*>(QStringLiteral("Label1"));

@@ -9,7 +9,7 @@
 #include "SavedDesign.h"
 #include "app/ExternalTools.h"
 #include "app/MainActions.h"
-#include "app/frmOptions.h"
+#include "app/OptionsDialog.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ private slots:
         replaceInFile(saved.program, kStub, kCode);
         replaceInFile(saved.program, kAfterOpen, kSetUpLine);
         drawControl(*saved.fixture, kButtonTool, {20, 150}, {100, 180});
-        saved.fixture->main().actions().mnuFileSave->trigger();
+        saved.fixture->main().actions().fileSave->trigger();
         const QByteArray program = contentsOf(saved.program);
         QVERIFY(program.contains(kCode));
         QVERIFY(program.contains(kSetUpLine));
@@ -46,7 +46,7 @@ private slots:
         SavedDesign saved;
         replaceInFile(saved.program, "\"Button1\", [button1.click], UL, 40, 40,", "\"Go\", [button1.click], UL, 40, 40,");
         saved.fixture->arrange([](zrn::Design& design) { design.controls[0].left = 900; });
-        saved.fixture->main().actions().mnuFileSave->trigger();
+        saved.fixture->main().actions().fileSave->trigger();
         // The user's line stays, as a comment right above the designer's.
         QVERIFY(contentsOf(saved.program)
                     .contains("\r\n'ZRN kept: button  #main.button1, \"Go\", [button1.click], UL, 40, 40, 113, 33\r\n"
@@ -71,7 +71,7 @@ private slots:
         for (int i = 0; i < 60; ++i) usersLines += "WindowWidth = " + QByteArray::number(500 + i) + "\r\n";
         replaceInFile(saved.program, "WindowWidth = 490 : WindowHeight = 306\r\n", usersLines);
         saved.fixture->arrange([](zrn::Design& design) { design.width += 300; });
-        saved.fixture->main().actions().mnuFileSave->trigger();
+        saved.fixture->main().actions().fileSave->trigger();
         QCOMPARE(saved.fixture->dialogs.shown.size(), 1);
         QCOMPARE(saved.fixture->dialogs.shown.constFirst().kind, QStringLiteral("report"));
         const QString report = saved.fixture->dialogs.reports.constFirst();
@@ -91,7 +91,7 @@ private slots:
         const QByteArray before = contentsOf(saved.program);
         const QByteArray design = contentsOf(saved.design);
         saved.fixture->arrange([](zrn::Design& d) { d.popupMenuTable = {}; });
-        saved.fixture->main().actions().mnuFileSave->trigger();
+        saved.fixture->main().actions().fileSave->trigger();
         QCOMPARE(saved.fixture->dialogs.shown.last().kind, QStringLiteral("message"));
         QCOMPARE(saved.fixture->dialogs.shown.last().text,
                  QStringLiteral("Could not save \"%1\": the code in it could not be merged: the merged program "
@@ -129,7 +129,7 @@ private slots:
         const QByteArray old = "'**** Generated using LB Brolan v1.0 - 12/1/2026 9:00:00 ****\r\nprint \"edited\"\r\n";
         writeFile(program, old);
         GuiFixture fixture;
-        fixture.main().settings.KeepEditedCode = keepEditedCode;
+        fixture.main().settings.keepEditedCode = keepEditedCode;
         drawControl(fixture, kButtonTool, {20, 20}, {100, 50});
         if (fromSaveDialog) {
             fixture.dialogs.saveNames.enqueue(program);
@@ -138,7 +138,7 @@ private slots:
             fixture.dialogs.saveNames.enqueue(folder.filePath(QStringLiteral("old")));
         }
         if (!choice.isEmpty()) fixture.dialogs.choices.enqueue(choice);
-        fixture.main().actions().mnuFileSave->trigger();
+        fixture.main().actions().fileSave->trigger();
         QCOMPARE(fixture.dialogs.shown.last().kind == QStringLiteral("choose"), asked);
         if (asked)
             QCOMPARE(fixture.dialogs.shown.last().text,
@@ -179,7 +179,7 @@ private slots:
             designBytes = contentsOf(design);
         }
         GuiFixture fixture(how == QStringLiteral("opened") ? design : QString());
-        fixture.main().settings.KeepEditedCode = keepEditedCode;
+        fixture.main().settings.keepEditedCode = keepEditedCode;
         drawControl(fixture, kButtonTool, {200, 150}, {280, 180});
         if (how == QStringLiteral("dialog") || how == QStringLiteral("offer"))
             fixture.dialogs.saveNames.enqueue(program);
@@ -188,11 +188,11 @@ private slots:
         // Asked again, the user cancels.
         fixture.dialogs.saveNames.enqueue(QString());
         if (how == QStringLiteral("offer")) {
-            fixture.main().settings.AskToSave = 1;
+            fixture.main().settings.askToSave = 1;
             fixture.dialogs.answers.enqueue(QMessageBox::Yes);
             fixture.main().files().newDesign();
         } else {
-            fixture.main().actions().mnuFileSave->trigger();
+            fixture.main().actions().fileSave->trigger();
         }
         const QString refusal =
             QStringLiteral("\"paint.bas\" is a program the designer did not write (it has no \"Generated using LB "
@@ -208,7 +208,7 @@ private slots:
         // Asked again, another name saves the design.
         fixture.dialogs.saveNames.enqueue(program);
         fixture.dialogs.saveNames.enqueue(folder.filePath(QStringLiteral("paint-form.bas")));
-        fixture.main().actions().mnuFileSave->trigger();
+        fixture.main().actions().fileSave->trigger();
         QCOMPARE(contentsOf(program), handWritten);
         QCOMPARE(contentsOf(design), designBytes);
         QVERIFY(contentsOf(folder.filePath(QStringLiteral("paint-form.bas"))).contains("#main.button"));
@@ -219,12 +219,12 @@ private slots:
 
     void optionOffReplacesTheEditedProgram() {
         SavedDesign saved;
-        saved.fixture->main().settings.KeepEditedCode = false;
+        saved.fixture->main().settings.keepEditedCode = false;
         const QByteArray generated = contentsOf(saved.program);
         replaceInFile(saved.program, kStub, kCode);
         // The edit would be lost: the save asks first.
         saved.fixture->dialogs.choices.enqueue(QStringLiteral("Overwrite"));
-        saved.fixture->main().actions().mnuFileSave->trigger();
+        saved.fixture->main().actions().fileSave->trigger();
         QCOMPARE(saved.fixture->dialogs.shown.size(), 1);
         QVERIFY(saved.fixture->dialogs.shown.last().text.startsWith(
             QStringLiteral("\"form.bas\" was changed on disk after this window opened or last saved the design")));
@@ -240,7 +240,7 @@ private slots:
         const QByteArray before = contentsOf(saved.program);
         const QByteArray design = contentsOf(saved.design);
         saved.fixture->arrange([](zrn::Design& d) { d.controls[0].left = 900; });
-        saved.fixture->main().actions().mnuFileSave->trigger();
+        saved.fixture->main().actions().fileSave->trigger();
         QCOMPARE(saved.fixture->dialogs.shown.last().kind, QStringLiteral("message"));
         QVERIFY(saved.fixture->dialogs.shown.last().text.startsWith(
             QStringLiteral("Could not save \"%1\": the code in it could not be merged: ").arg(saved.program)));
@@ -252,7 +252,7 @@ private slots:
     // The option lives in the settings store; "program.dat" keeps its two lines.
     void optionIsKeptInTheSettingsStore() {
         GuiFixture fixture;
-        QVERIFY(fixture.main().settings.KeepEditedCode);
+        QVERIFY(fixture.main().settings.keepEditedCode);
         ExternalTools& tools = fixture.main().tools();
         tools.showOptions();
         QCheckBox* keep = tools.options()->keepCodeBox();
@@ -260,7 +260,7 @@ private slots:
         QVERIFY(keep->isChecked());
         keep->setChecked(false);
         tools.options()->close();
-        QVERIFY(!fixture.main().settings.KeepEditedCode);
+        QVERIFY(!fixture.main().settings.keepEditedCode);
         QCOMPARE(QSettings().value(QStringLiteral("Settings/KeepEditedCode")).toBool(), false);
         QCOMPARE(contentsOf(fixture.programFile(QStringLiteral("program.dat"))), QByteArray("\r\n 0 \r\n"));
         tools.showOptions();
@@ -268,10 +268,10 @@ private slots:
         tools.options()->close();
 
         fixture.window.reset();
-        fixture.window = std::make_unique<frmMain>(
+        fixture.window = std::make_unique<MainWindow>(
             Platform{fixture.dialogs, fixture.launcher, ProgramFolders::beside(fixture.programFolder.path())});
         fixture.window->startUp({});
-        QVERIFY(!fixture.window->settings.KeepEditedCode);
+        QVERIFY(!fixture.window->settings.keepEditedCode);
     }
 };
 

@@ -7,7 +7,7 @@
 #include "GuiFixture.h"
 #include "GuiTestMain.h"
 #include "app/MainActions.h"
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 #include "model/DesignEdits.h"
 #include "panel/PropertyPanel.h"
 #include "panel/ToolButton.h"

@@ -13,7 +13,7 @@
 #include "app/MainActions.h"
 #include "canvas/DesignerSubWindow.h"
 #include "canvas/MenuPreviewStrip.h"
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 #include "codegen/GenerateCode.h"
 #include "menus/MenuEditorDialog.h"
 #include "model/DesignEdits.h"
@@ -26,7 +26,7 @@ MenuEditorFlavour menuBarFlavour(GuiFixture&) { return MenuEditorFlavour::menuBa
 
 void type(MenuEditorDialog& editor, const QString& caption, int command) {
     editor.captionBox()->setText(caption);
-    editor.command1(command)->click();
+    editor.lineButton(command)->click();
 }
 
 void select(MenuEditorDialog& editor, int row) { editor.list()->setCurrentRow(row); }
@@ -79,10 +79,10 @@ private slots:
         editor.moveDown();
         QCOMPARE(editor.lines(), (QStringList{"A", "B", "C"}));
         select(editor, 0);
-        editor.command1(4)->click();  // the separator goes to the end whatever is selected
+        editor.lineButton(4)->click();  // the separator goes to the end whatever is selected
         QCOMPARE(editor.lines().last(), QStringLiteral("....|separator|"));
         select(editor, 1);
-        editor.command1(5)->click();
+        editor.lineButton(5)->click();
         QCOMPARE(editor.lines(), (QStringList{"A", "C", "....|separator|"}));
     }
 
@@ -125,12 +125,12 @@ private slots:
 
         MenuEditorDialog editor(menuBarFlavour(fixture), fixture.document(), fixture.dialogs, &fixture.main());
         fixture.dialogs.answers.enqueue(QMessageBox::No);
-        editor.command2(0)->click();
+        editor.menuButton(0)->click();
         QCOMPARE(editor.lines().size(), 2);
         QCOMPARE(fixture.dialogs.shown.last().title, QStringLiteral(" Delete Entire Menu?"));
         QCOMPARE(fixture.dialogs.shown.last().text, QStringLiteral("Are you sure?"));
         fixture.dialogs.answers.enqueue(QMessageBox::Yes);
-        editor.command2(0)->click();
+        editor.menuButton(0)->click();
         QVERIFY(editor.lines().isEmpty());
         QVERIFY(!fixture.document().design().hasMenuBar());
         QVERIFY(!fixture.canvas().menuStrip().isVisible());
@@ -140,7 +140,7 @@ private slots:
         // Asked again on an empty list, and nothing happens.
         fixture.dialogs.answers.enqueue(QMessageBox::Yes);
         MenuEditorDialog empty(menuBarFlavour(fixture), fixture.document(), fixture.dialogs, &fixture.main());
-        empty.command2(0)->click();
+        empty.menuButton(0)->click();
         QCOMPARE(fixture.dialogs.shown.size(), 3);
     }
 
@@ -149,11 +149,11 @@ private slots:
         MenuEditorDialog editor(MenuEditorFlavour::popupMenu(), fixture.document(), fixture.dialogs, &fixture.main());
         QCOMPARE(editor.windowTitle(), QStringLiteral("PopUp Menu Editor"));
         QVERIFY(!editor.findChild<QPushButton*>(QStringLiteral("Command1_1")));
-        QCOMPARE(editor.command1(0)->geometry().x(), 1320 / 15);
-        QCOMPARE(editor.command1(5)->toolTip(), QStringLiteral("Delete Selected Menu Item"));
-        editor.command1(4)->click();
+        QCOMPARE(editor.lineButton(0)->geometry().x(), 1320 / 15);
+        QCOMPARE(editor.lineButton(5)->toolTip(), QStringLiteral("Delete Selected Menu Item"));
+        editor.lineButton(4)->click();
         type(editor, QStringLiteral("....Cut"), 0);
-        editor.command1(4)->click();
+        editor.lineButton(4)->click();
         type(editor, QStringLiteral("Paste"), 0);
         QCOMPARE(editor.lines(), (QStringList{"|separator|", "....Cut", "|separator|", "Paste"}));
         editor.saveAndExit();
@@ -172,7 +172,7 @@ private slots:
             if (!editor) return;
             seen = editor->objectName();
             editor->list()->addItem(QStringLiteral("File"));
-            editor->command2(1)->click();
+            editor->menuButton(1)->click();
         });
         fixture.main().toolbox().chooseTool(12);
         QCOMPARE(seen, QStringLiteral("frmMenu"));
@@ -195,10 +195,10 @@ private slots:
         popup.saveAndExit();
         drawControl(fixture, 5, {10, 30}, {90, 60});
         const zrn::Design before = fixture.document().design();
-        const std::string code = zrn::GenerateCode(before, "D").GeneratedCode;
+        const std::string code = zrn::generateCode(before, "D").program;
 
         fixture.dialogs.saveNames.enqueue(folder.filePath(QStringLiteral("menus.bas")));
-        fixture.main().actions().mnuFileSave->trigger();
+        fixture.main().actions().fileSave->trigger();
         fixture.main().files().newDesign();
         QVERIFY(!fixture.document().design().hasMenuBar());
         QVERIFY(!fixture.canvas().menuStrip().isVisible());
@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(after.popupMenuTable, before.popupMenuTable);
         QCOMPARE(after.height, before.height);
         QVERIFY(fixture.canvas().menuStrip().isVisible());
-        QCOMPARE(zrn::GenerateCode(after, "D").GeneratedCode, code);
+        QCOMPARE(zrn::generateCode(after, "D").program, code);
     }
 };
 

@@ -10,7 +10,7 @@
 #include "GuiTestMain.h"
 #include "app/MainActions.h"
 #include "canvas/MenuPreviewStrip.h"
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 #include "model/MenuStrip.h"
 
 namespace {
@@ -65,8 +65,8 @@ private slots:
 
         GuiFixture fixture;
         fixture.dialogs.openNames.enqueue(design);
-        fixture.main().actions().mnuFileOpen->trigger();
-        fixture.main().actions().mnuFileSave->trigger();
+        fixture.main().actions().fileOpen->trigger();
+        fixture.main().actions().fileSave->trigger();
         QVERIFY(fixture.dialogs.unplanned.isEmpty());
 
         const QByteArray savedDesign = readAll(design);

@@ -9,7 +9,7 @@
 #include "app/AlignActions.h"
 #include "app/MainActions.h"
 #include "canvas/SelectionHandles.h"
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 #include "panel/Toolbox.h"
 #include "panel/ToolButton.h"
 
@@ -127,7 +127,7 @@ private slots:
         placeThree(fixture);
         Mouse::click(widget(fixture, kButton1));
         Mouse::click(widget(fixture, kStatic), {2, 2}, Qt::ControlModifier);
-        fixture.main().actions().mnuFormatSnap->setChecked(true);
+        fixture.main().actions().formatSnap->setChecked(true);
         const int steps = fixture.document().undoStack().count();
         // 23, 7 pixels: the primary goes from 2250, 300 to 2595, 405 and
         // snaps to 2600, 400; Button1 keeps its offset from it.
@@ -181,7 +181,7 @@ private slots:
         // controls do not move.
         fixture.main().findChild<QLineEdit*>(QStringLiteral("widthP"))->setFocus();
         pressKey(Qt::Key_Left);
-        fixture.main().actions().mnuFormatLock->setChecked(true);
+        fixture.main().actions().formatLock->setChecked(true);
         widget(fixture, kTextBox)->setFocus();
         pressKey(Qt::Key_Left);
         QCOMPARE(topLeft(fixture, kButton1), QPointF(315, 400));
@@ -200,7 +200,7 @@ private slots:
         QVERIFY(fixture.document().design().controls.empty());
         pressKey(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(selected(fixture).size(), size_t(3));
-        QCOMPARE(fixture.main().actions().mnuEditRedo->text(), QStringLiteral("&Redo Delete 3 Controls"));
+        QCOMPARE(fixture.main().actions().editRedo->text(), QStringLiteral("&Redo Delete 3 Controls"));
         pressKey(Qt::Key_Escape);
         QVERIFY(selected(fixture).empty());
         QCOMPARE(panelField(fixture, "cntrlName"), QStringLiteral("main"));
@@ -224,14 +224,14 @@ private slots:
         Mouse::click(widget(fixture, kButton1), {2, 2}, Qt::ControlModifier);
         QVERIFY(align.action(zrn::Arrangement::SpaceAcross)->isEnabled());
 
-        fixture.main().actions().mnuFormatLock->setChecked(true);
+        fixture.main().actions().formatLock->setChecked(true);
         QVERIFY(!align.action(zrn::Arrangement::SpaceAcross)->isEnabled());
-        fixture.main().actions().mnuFormatLock->setChecked(false);
+        fixture.main().actions().formatLock->setChecked(false);
         align.action(zrn::Arrangement::AlignTops)->trigger();
         for (const auto id : {kStatic, kButton2}) QCOMPARE(control(fixture, id).top, 300.0f);
         align.action(zrn::Arrangement::SameWidth)->trigger();
         QCOMPARE(control(fixture, kStatic).width, 1200.0f);
-        QCOMPARE(fixture.main().actions().mnuEditUndo->text(), QStringLiteral("&Undo Align 3 Controls"));
+        QCOMPARE(fixture.main().actions().editUndo->text(), QStringLiteral("&Undo Align 3 Controls"));
         pressKey(Qt::Key_Z, Qt::ControlModifier);
         pressKey(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(topLeft(fixture, kButton2), QPointF(300, 1200));
@@ -262,7 +262,7 @@ private slots:
         widget(fixture, kButton1)->setFocus();
         QCOMPARE(control(fixture, kButton1).top, 180.0f);
         QCOMPARE(control(fixture, kButton2).top, 180.0f);
-        QCOMPARE(fixture.main().actions().mnuEditUndo->text(), QStringLiteral("&Undo Change Top of 2 Controls"));
+        QCOMPARE(fixture.main().actions().editUndo->text(), QStringLiteral("&Undo Change Top of 2 Controls"));
     }
 
     void shiftClickKeepsACreatingToolArmed() {

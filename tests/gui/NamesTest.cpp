@@ -9,7 +9,7 @@
 #include "SavedDesign.h"
 #include "app/MainActions.h"
 #include "app/OrderActions.h"
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 #include "codegen/GenerateCode.h"
 #include "model/ControlNames.h"
 
@@ -53,7 +53,7 @@ bool codeFollowsControls(GuiFixture& fixture, const QByteArray& program, const Q
     return true;
 }
 
-std::string program(GuiFixture& fixture) { return zrn::GenerateCode(fixture.document().design(), "").GeneratedCode; }
+std::string program(GuiFixture& fixture) { return zrn::generateCode(fixture.document().design(), "").program; }
 
 }  // namespace
 
@@ -80,10 +80,10 @@ private slots:
         QCOMPARE(fixture.document().control(second)->name, std::string());
         QCOMPARE(nameField(fixture)->text(), QStringLiteral("button2"));
         QCOMPARE(undo.count(), steps + 2);
-        fixture.main().actions().mnuEditUndo->trigger();
+        fixture.main().actions().editUndo->trigger();
         QCOMPARE(fixture.document().control(second)->name, std::string("cancel"));
         QCOMPARE(nameField(fixture)->text(), QStringLiteral("cancel"));
-        fixture.main().actions().mnuEditUndo->trigger();
+        fixture.main().actions().editUndo->trigger();
         QCOMPARE(fixture.document().control(second)->name, std::string());
     }
 
@@ -126,7 +126,7 @@ private slots:
         Mouse::click(fixture.canvas().widgetFor(medium));
         pressKey(Qt::Key_Delete);
         QVERIFY(!fixture.document().control(medium));
-        fixture.main().actions().mnuFileSave->trigger();
+        fixture.main().actions().fileSave->trigger();
 
         const QByteArray saved = contentsOf(code);
         QVERIFY(saved.contains("radiobutton  #main.radiobutton2, \"Large\", [radiobutton2.click], [loop], "));
@@ -140,7 +140,7 @@ private slots:
 
         // Saved again with nothing changed: the user's program stays as it is.
         fixture.arrange([](zrn::Design& changed) { changed.controls[0].left += 15; });
-        fixture.main().actions().mnuFileSave->trigger();
+        fixture.main().actions().fileSave->trigger();
         const QByteArray again = contentsOf(code);
         QVERIFY(sectionOf(again, "[radiobutton2.click]").contains("notice \"Large it is\""));
         QVERIFY(sectionOf(again, "[radiobutton2Deleted.click]").contains("notice \"Medium it is\""));
@@ -152,7 +152,7 @@ private slots:
         SavedDesign sample(QStringLiteral(ZRN_SOURCE_DIR "/docs/sample.zrn"));
         GuiFixture& fixture = *sample.fixture;
         const QString& code = sample.program;
-        QAction* save = fixture.main().actions().mnuFileSave;
+        QAction* save = fixture.main().actions().fileSave;
         const QStringList texts{QStringLiteral("Small"), QStringLiteral("Medium"), QStringLiteral("Large"),
                                 QStringLiteral("&Order"), QStringLiteral("Cancel")};
         const char* const labels[] = {"radiobutton1", "radiobutton2", "radiobutton3", "button1", "button2"};

@@ -9,7 +9,7 @@
 #include "GuiTestMain.h"
 #include "app/MainActions.h"
 #include "app/RecentFiles.h"
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 #include "tests/core/PipeFeeder.h"
 
 #include <optional>
@@ -90,7 +90,7 @@ private slots:
         if (pipe) QCOMPARE(pipe->readers(), 0);
 
         fixture.dialogs.saveNames.enqueue(QString());  // Save asks where to go; the user cancels
-        fixture.main().actions().mnuFileSave->trigger();
+        fixture.main().actions().fileSave->trigger();
         QCOMPARE(fixture.dialogs.shown.last().kind, QStringLiteral("save"));
         QCOMPARE(QFileInfo::exists(design) || QFileInfo(design).isSymLink(),
                  what != QLatin1String("nothing") && what != QLatin1String("no folder"));
@@ -107,11 +107,11 @@ private slots:
         writeFile(program, kHandWritten);
         GuiFixture fixture;
         fixture.dialogs.openNames.enqueue(program);
-        fixture.main().actions().mnuFileImport->trigger();
+        fixture.main().actions().fileImport->trigger();
         QCOMPARE(fixture.document().design().controls.size(), size_t(1));
         fixture.arrange([](zrn::Design& d) { d.controls[0].left += 150; });
         fixture.dialogs.saveNames << program << folder.filePath(QStringLiteral("paint-form"));
-        fixture.main().actions().mnuFileSave->trigger();
+        fixture.main().actions().fileSave->trigger();
         QVERIFY2(fixture.dialogs.texts().contains(
                      QStringLiteral("\"paint.bas\" is a program the designer did not write (it has no \"Generated "
                                     "using LB Brolan\" banner): it is never replaced.\n\nChoose another name for the "
@@ -178,9 +178,9 @@ private slots:
         QFile::copy(QStringLiteral(ZRN_TEST_DATA "/fuller.zrn"), design);
         GuiFixture fixture;
         fixture.dialogs.openNames.enqueue(design);
-        fixture.main().actions().mnuFileOpen->trigger();
+        fixture.main().actions().fileOpen->trigger();
         drawControl(fixture, 5, QPoint(200, 150), QPoint(280, 180));
-        fixture.main().actions().mnuFileSave->trigger();
+        fixture.main().actions().fileSave->trigger();
         QStringList written = QDir(folder.path()).entryList(QDir::Files);
         QStringList expected{code, opened};
         written.sort();
@@ -205,7 +205,7 @@ private slots:
         QFile::copy(QStringLiteral(ZRN_TEST_DATA "/fuller.zrn"), design);
         GuiFixture fixture(design);
         QCOMPARE(fixture.main().windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - %1.zrn").arg(name));
-        fixture.main().actions().mnuFileSave->trigger();
+        fixture.main().actions().fileSave->trigger();
         QCOMPARE(fixture.main().windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - %1.zrn").arg(name));
         QVERIFY(QFile::exists(folder.filePath(name + QStringLiteral(".bas"))));
     }

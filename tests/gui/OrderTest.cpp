@@ -8,7 +8,7 @@
 #include "app/MainActions.h"
 #include "app/OrderActions.h"
 #include "canvas/TabOrderOverlay.h"
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 
 using zrn::ControlKind;
 
@@ -62,8 +62,8 @@ private slots:
         QVERIFY(stackedAs(fixture, {ids[2], ids[1], ids[0]}));
         QCOMPARE(undo.count(), steps + 2);
 
-        fixture.main().actions().mnuEditUndo->trigger();
-        fixture.main().actions().mnuEditUndo->trigger();
+        fixture.main().actions().editUndo->trigger();
+        fixture.main().actions().editUndo->trigger();
         QCOMPARE(order(fixture), (std::vector<int>{1, 2, 3}));
         QVERIFY(stackedAs(fixture, ids));
     }
@@ -102,7 +102,7 @@ private slots:
         QVERIFY(!overlay.isVisible());
         QVERIFY(!mode->isChecked());
         // Each click is undone on its own.
-        fixture.main().actions().mnuEditUndo->trigger();
+        fixture.main().actions().editUndo->trigger();
         QCOMPARE(order(fixture), (std::vector<int>{3, 1, 2}));
     }
 };

@@ -13,7 +13,7 @@
 #include "GuiTestMain.h"
 #include "canvas/DesignerSubWindow.h"
 #include "canvas/SelectionHandles.h"
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 #include "model/Colors.h"
 #include "panel/PropertyPanel.h"
 #include "panel/Toolbox.h"

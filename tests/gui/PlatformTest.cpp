@@ -74,16 +74,16 @@ private slots:
         QTemporaryDir folder;
         writeFile(ProgramSettings::filePath(folder.path()), contents);
         const ProgramSettings settings = ProgramSettings::read(folder.path());
-        QCOMPARE(settings.LibertyPath, path);
-        QCOMPARE(settings.AskToSave, askToSave);
+        QCOMPARE(settings.libertyPath, path);
+        QCOMPARE(settings.askToSave, askToSave);
     }
 
     void missingSettingsFileMeansAFirstRun() {
         QTemporaryDir folder;
         QVERIFY(!ProgramSettings::exists(folder.path()));
         const ProgramSettings settings = ProgramSettings::read(folder.path());
-        QVERIFY(settings.LibertyPath.isEmpty());
-        QCOMPARE(settings.AskToSave, 1);
+        QVERIFY(settings.libertyPath.isEmpty());
+        QCOMPARE(settings.askToSave, 1);
         // The folder is made when first written; one that cannot be made says why.
         QCOMPARE(settings.write(folder.filePath(QStringLiteral("made/on/first/use"))), QString());
         QVERIFY(ProgramSettings::exists(folder.filePath(QStringLiteral("made/on/first/use"))));

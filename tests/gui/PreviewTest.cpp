@@ -29,7 +29,7 @@ using K = zrn::ControlKind;
 using zrn::test::control;
 
 WindowPreview* openPreview(GuiFixture& fixture) {
-    fixture.main().actions().mnuFormatPreview->trigger();
+    fixture.main().actions().formatPreview->trigger();
     auto* preview = fixture.main().findChild<WindowPreview*>(QStringLiteral("WindowPreview"));
     if (preview && !QTest::qWaitForWindowExposed(preview)) qWarning("the preview was not shown");
     return preview;
@@ -78,7 +78,7 @@ private slots:
             add(control(K::BmpButton, 1, 2400, 3200, 360, 240, "1"));
         });
         const zrn::Design before = fixture.document().design();
-        fixture.main().settings.ApplyColours = true;
+        fixture.main().settings.applyColours = true;
         WindowPreview* preview = openPreview(fixture);
         QVERIFY(preview);
         QCOMPARE(preview->windowTitle(), QStringLiteral("Orders"));
@@ -142,7 +142,7 @@ private slots:
             design.menu(1, 0) = "&Edit";
             design.menu(1, 1) = "New";  // a repeat gets a label of its own
         });
-        const std::string program = zrn::GenerateCode(fixture.document().design(), "D").GeneratedCode;
+        const std::string program = zrn::generateCode(fixture.document().design(), "D").program;
         WindowPreview* preview = openPreview(fixture);
         QVERIFY(preview);
         const QList<QAction*> titles = preview->menuBar()->actions();

@@ -13,7 +13,7 @@
 #include "RestartedWindow.h"
 #include "app/MainActions.h"
 #include "app/RecentFiles.h"
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 #include "tests/core/PipeFeeder.h"
 
 namespace {
@@ -95,7 +95,7 @@ private slots:
         const QString design = copyOfFuller(folder, QStringLiteral("form.zrn"));
         GuiFixture fixture;
         fixture.main().recentFiles().add(design);
-        fixture.main().settings.AskToSave = 1;
+        fixture.main().settings.askToSave = 1;
         fixture.arrange([](zrn::Design& d) { d.caption = "Changed"; });
         fixture.dialogs.answers << QMessageBox::Cancel;
         fixture.main().recentFiles().entries()[0]->trigger();
@@ -109,7 +109,7 @@ private slots:
         const QString text = folder.filePath(QStringLiteral("notes.txt"));
         QFile(text).open(QIODevice::WriteOnly);
         GuiFixture fixture;
-        fixture.main().settings.AskToSave = 1;
+        fixture.main().settings.askToSave = 1;
         fixture.arrange([](zrn::Design& d) { d.caption = "Changed"; });
         QWidget* canvas = &fixture.canvas();
         const QPoint at = canvas->mapTo(&fixture.main(), QPoint(20, 20));

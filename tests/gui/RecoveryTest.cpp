@@ -71,7 +71,7 @@ RecoveryCopy copyOfForm(const QString& folder, const std::string& caption = "Rec
     design.controls.push_back({zrn::ControlKind::Button, 1, 600, 600, 1200, 400, "Kept"});
     return {form + QStringLiteral(".zrn"), QDir(folder).filePath(form + QStringLiteral(".bas")),
             QDir(folder).filePath(form + QStringLiteral(".zrn")), QDateTime::currentDateTime(),
-            QString::fromStdString(zrn::GenerateCode(design, "D").DesignText), std::nullopt};
+            QString::fromStdString(zrn::generateCode(design, "D").designText), std::nullopt};
 }
 
 RecoveryCopy copyOfFormIn(const QTemporaryDir& folder) { return copyOfForm(folder.path()); }
@@ -120,7 +120,7 @@ public:
         settings.write("\r\n 0 \r\n");
         settings.close();
         dialogs.choices.append(choices);
-        window = std::make_unique<frmMain>(Platform{dialogs, launcher, ProgramFolders::beside(program.path())},
+        window = std::make_unique<MainWindow>(Platform{dialogs, launcher, ProgramFolders::beside(program.path())},
                                            timing);
         window->startUp(commandLine);
         window->show();
@@ -152,7 +152,7 @@ public:
     QTemporaryDir program;
     ScriptedDialogs dialogs;
     RecordingLauncher launcher;
-    std::unique_ptr<frmMain> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 }  // namespace
@@ -211,7 +211,7 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(ZRN_TEST_DATA "/fuller.zrn"), other));
 
         auto instance = std::make_unique<Instance>(QStringList{choice}, commandLine ? other : QString());
-        frmMain& window = *instance->window;
+        MainWindow& window = *instance->window;
         QCOMPARE(instance->offers().size(), 1);
         const QString status = window.statusBar()->currentMessage();
         if (recovered) {
@@ -261,7 +261,7 @@ private slots:
         leaveCopy(newer);
 
         auto instance = std::make_unique<Instance>(QStringList{QStringLiteral("Recover"), secondChoice});
-        frmMain& window = *instance->window;
+        MainWindow& window = *instance->window;
         QCOMPARE(instance->offers().size(), 1);
         QCOMPARE(instance->design().caption, "Newer");
         QCOMPARE(window.statusBar()->currentMessage(),
@@ -495,7 +495,7 @@ private slots:
         if (changedOnDisk) placeFile(program, elsewhere);
 
         Instance recovered({QStringLiteral("Recover")});
-        frmMain& window = *recovered.window;
+        MainWindow& window = *recovered.window;
         QVERIFY(window.files().editsInPlace());
         QCOMPARE(window.windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - paint.bas #w*"));
         QCOMPARE(recovered.design().caption, "Recovered");

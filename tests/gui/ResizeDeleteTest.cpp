@@ -6,7 +6,7 @@
 #include "GuiTestMain.h"
 #include "app/MainActions.h"
 #include "canvas/SelectionHandles.h"
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 #include "panel/Toolbox.h"
 
 using zrn::ControlKind;
@@ -106,13 +106,13 @@ private slots:
 
         const ControlId list2 = drawSelected(fixture, 9, {100, 10}, {160, 60});
         QCOMPARE(fixture.document().control(list2)->text, std::string("ListBox1"));
-        fixture.main().actions().mnuFileDelete->trigger();
+        fixture.main().actions().fileDelete->trigger();
         QVERIFY(fixture.document().design().controls.empty());
         QCOMPARE(design.listboxColor, 0xFFFFFF);
         QVERIFY(!fixture.document().selection());
         QVERIFY(!fixture.canvas().handles().visible());
         QCOMPARE(panelField(fixture, "cntrlName"), QStringLiteral("main"));
-        fixture.main().actions().mnuFileDelete->trigger();  // nothing left to delete
+        fixture.main().actions().fileDelete->trigger();  // nothing left to delete
         QVERIFY(fixture.dialogs.shown.isEmpty());
     }
 
@@ -163,10 +163,10 @@ private slots:
 
     void lockedControlsGoByTheKeyAndTheCommand() {
         GuiFixture fixture;
-        fixture.main().actions().mnuFormatLock->setChecked(true);  // no protection
+        fixture.main().actions().formatLock->setChecked(true);  // no protection
         const ControlId group = drawSelected(fixture, 4, {10, 10}, {100, 60});
         const ControlId button = drawSelected(fixture, 5, {200, 10}, {260, 40});
-        fixture.main().actions().mnuFileDelete->trigger();
+        fixture.main().actions().fileDelete->trigger();
         QVERIFY(!fixture.document().control(button));
         Mouse::click(fixture.canvas().widgetFor(group));
         pressKey(Qt::Key_Delete);
@@ -177,12 +177,12 @@ private slots:
         GuiFixture fixture;
         const ControlId button = drawSelected(fixture, 5, {10, 10}, {100, 40});
         Mouse::click(&fixture.canvas(), {300, 200});
-        fixture.main().actions().mnuFileDelete->trigger();
+        fixture.main().actions().fileDelete->trigger();
         QVERIFY(fixture.document().control(button));
 
         Mouse::click(fixture.canvas().widgetFor(button));
         fixture.main().enterRunMode();
-        fixture.main().actions().mnuFileDelete->trigger();
+        fixture.main().actions().fileDelete->trigger();
         QTest::keyClick(fixture.canvas().widgetFor(button), Qt::Key_Delete);
         QVERIFY(fixture.document().control(button));
         QCOMPARE(fixture.dialogs.shown.size(), 1);

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "ScriptedDialogs.h"
-#include "app/frmMain.h"
+#include "app/MainWindow.h"
 
 // The main window started again on the settings store the last one left
 // (GuiFixture starts each window on an empty one).
@@ -13,7 +13,7 @@ struct RestartedWindow {
     QTemporaryDir programFolder;
     ScriptedDialogs dialogs;
     RecordingLauncher launcher;
-    frmMain window{Platform{dialogs, launcher, ProgramFolders::beside(writeSettings(programFolder))}};
+    MainWindow window{Platform{dialogs, launcher, ProgramFolders::beside(writeSettings(programFolder))}};
 
     RestartedWindow() {
         window.startUp(QString());
@@ -21,7 +21,7 @@ struct RestartedWindow {
         if (!QTest::qWaitForWindowExposed(&window)) qWarning("the main window was not shown");
     }
     ~RestartedWindow() {
-        window.settings.AskToSave = 0;
+        window.settings.askToSave = 0;
         window.close();
     }
 

@@ -9,7 +9,7 @@
 #include "GuiTestMain.h"
 #include "SavedDesign.h"
 #include "app/MainActions.h"
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ private slots:
         // Save now writes the new files, and asks nothing.
         const qsizetype asked = fixture.dialogs.shown.size();
         fixture.arrange([](zrn::Design& d) { d.caption = "Again"; });
-        fixture.main().actions().mnuFileSave->trigger();
+        fixture.main().actions().fileSave->trigger();
         QCOMPARE(fixture.dialogs.shown.size(), asked);
         QVERIFY(contentsOf(copy + QStringLiteral(".bas")).contains("\"Again\""));
         QCOMPARE(contentsOf(saved.program), oldProgram);
@@ -52,7 +52,7 @@ private slots:
         GuiFixture& fixture = *saved.fixture;
         fixture.arrange([](zrn::Design& d) { d.caption = "Renamed"; });
         fixture.dialogs.saveNames << QString();
-        fixture.main().actions().mnuFileSaveAs->trigger();
+        fixture.main().actions().fileSaveAs->trigger();
         QCOMPARE(fixture.main().files().SavePath, saved.program);
         QCOMPARE(fixture.main().files().m_sFileName, QStringLiteral("form.zrn"));
         QVERIFY(fixture.document().isModified());
@@ -64,7 +64,7 @@ private slots:
     void codeEditedUnderTheOldNameIsCarriedOver() {
         SavedDesign saved;
         GuiFixture& fixture = *saved.fixture;
-        QVERIFY(fixture.main().settings.KeepEditedCode);
+        QVERIFY(fixture.main().settings.keepEditedCode);
         QByteArray edited = contentsOf(saved.program);
         edited.replace("[button1.click]\r\n'Place your code here\r\n", "[button1.click]\r\n' my own note\r\n");
         QVERIFY(edited.contains("' my own note"));
@@ -72,7 +72,7 @@ private slots:
         fixture.arrange([](zrn::Design& d) { d.caption = "Renamed"; });
         const QString copy = saved.folder.filePath(QStringLiteral("copy.bas"));
         fixture.dialogs.saveNames << copy;
-        fixture.main().actions().mnuFileSaveAs->trigger();
+        fixture.main().actions().fileSaveAs->trigger();
         const QByteArray written = contentsOf(copy);
         QVERIFY(written.contains("' my own note"));
         QVERIFY(written.contains("\"Renamed\""));
@@ -90,7 +90,7 @@ private slots:
         writeFile(saved.program, handWritten);
         const QString copy = saved.folder.filePath(QStringLiteral("copy.bas"));
         fixture.dialogs.saveNames << copy;
-        fixture.main().actions().mnuFileSaveAs->trigger();
+        fixture.main().actions().fileSaveAs->trigger();
         QVERIFY(contentsOf(copy).startsWith("'****"));
         QVERIFY(!contentsOf(copy).contains("mine now"));
         QCOMPARE(contentsOf(saved.program), handWritten);
@@ -104,7 +104,7 @@ private slots:
         const auto& first = fixture.document().design().controls.front();
         QVERIFY(fixture.canvas().editCaption(ControlId{first.kind, first.index}));
         typeText(QApplication::focusWidget(), QStringLiteral("Typed"));
-        fixture.main().actions().mnuFileSave->trigger();
+        fixture.main().actions().fileSave->trigger();
         QVERIFY(contentsOf(saved.program).contains("\"Typed\""));
     }
 
@@ -116,7 +116,7 @@ private slots:
         const QByteArray handWritten = "print \"hello\"\r\nend\r\n";
         writeFile(mine, handWritten);
         fixture.dialogs.saveNames << mine << QString();
-        fixture.main().actions().mnuFileSaveAs->trigger();
+        fixture.main().actions().fileSaveAs->trigger();
         QCOMPARE(contentsOf(mine), handWritten);
         QCOMPARE(fixture.main().files().SavePath, saved.program);
         QCOMPARE(fixture.dialogs.shown.last().kind, QStringLiteral("save"));
@@ -131,7 +131,7 @@ private slots:
         QVERIFY(fixture.document().design().controls.empty());
         QVERIFY(!QFileInfo::exists(design));
         // Save makes it, and its program beside it, without asking.
-        fixture.main().actions().mnuFileSave->trigger();
+        fixture.main().actions().fileSave->trigger();
         QVERIFY(fixture.dialogs.shown.isEmpty());
         QVERIFY(QFileInfo::exists(design));
         QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("new-form.bas"))));

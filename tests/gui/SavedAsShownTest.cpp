@@ -15,9 +15,9 @@
 #include "GuiTestMain.h"
 #include "app/AlignActions.h"
 #include "app/MainActions.h"
-#include "app/frmOptions.h"
+#include "app/OptionsDialog.h"
 #include "canvas/ColorMapping.h"
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 #include "codeview/CodeDock.h"
 #include "codegen/GenerateCode.h"
 #include "model/DesignEdits.h"
@@ -62,7 +62,7 @@ QPoint positionIn(const std::string& program, const QString& handle) {
 }
 
 QPoint programPosition(GuiFixture& fixture, const QString& handle) {
-    return positionIn(zrn::GenerateCode(fixture.document().design(), "D").GeneratedCode, handle);
+    return positionIn(zrn::generateCode(fixture.document().design(), "D").program, handle);
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ private slots:
                                           "button/5/300/900/99999/375/Huge/\r\n"));
         QCOMPARE(fixture.document().design().controls.size(), size_t(1));
         QCOMPARE(fixture.document().control(kButton1)->text, std::string("OK"));
-        QCOMPARE(fixture.main().actions().mnuEditUndo->text(), QStringLiteral("&Undo Paste Button1"));
+        QCOMPARE(fixture.main().actions().editUndo->text(), QStringLiteral("&Undo Paste Button1"));
         QCOMPARE(statusText(fixture),
                  QStringLiteral("Line 1 left out: it is no control line. Line 4 left out: Width takes a whole number "
                                 "of pixels from 1 to 2184."));
@@ -129,9 +129,9 @@ private slots:
                 design.controls.push_back({ControlKind::Button, static_cast<int>(design.controls.size()) + 1, 300,
                                            top, 1200, 375, "B", zrn::kButtonFace, zrn::kBlack});
         });
-        const auto before = zrn::GenerateCode(fixture.document().design(), "D").GeneratedCode;
+        const auto before = zrn::generateCode(fixture.document().design(), "D").program;
         fixture.arrange([](zrn::Design& design) { zrn::storeMenuBar(design, {}); });
-        const auto after = zrn::GenerateCode(fixture.document().design(), "D").GeneratedCode;
+        const auto after = zrn::generateCode(fixture.document().design(), "D").program;
         for (const QString handle : {"button1", "button2", "button3"})
             QCOMPARE(positionIn(after, handle), positionIn(before, handle));
         QVERIFY(before.find("WindowHeight = 480\r\n") != std::string::npos);
@@ -145,7 +145,7 @@ private slots:
             design.textboxColor = 0x00FFFF;
             design.winType = "dialog";
         });
-        fixture.main().actions().mnuFileNew->trigger();
+        fixture.main().actions().fileNew->trigger();
         QCOMPARE(fixture.document().design(), zrn::Design{});
         drawControl(fixture, 2, {20, 20}, {100, 40});
         drawControl(fixture, 3, {20, 60}, {100, 80});
@@ -210,7 +210,7 @@ private slots:
         GuiFixture fixture;
         drawSelected(fixture, 6, {20, 20}, {120, 40});
         fixture.dialogs.saveNames.enqueue(folder.filePath(QStringLiteral("form")));
-        fixture.main().actions().mnuFileSave->trigger();
+        fixture.main().actions().fileSave->trigger();
         const QString path = folder.filePath(QStringLiteral("form.bas"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -224,7 +224,7 @@ private slots:
         file.close();
 
         pressKey(Qt::Key_Right);
-        fixture.main().actions().mnuFileSave->trigger();
+        fixture.main().actions().fileSave->trigger();
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray saved = file.readAll();
         QVERIFY(saved.endsWith("\r\n" + reset));
@@ -277,7 +277,7 @@ private slots:
                    "Untitled/window/MS Sans Serif/\r\n");
         file.close();
         GuiFixture fixture(design);
-        fixture.main().actions().mnuViewCode->setChecked(true);
+        fixture.main().actions().viewCode->setChecked(true);
         fixture.main().codeDock().refresh();
         QCOMPARE(fixture.main().codeDock().warningText(),
                  QStringLiteral("Warning: bmpbutton1 has no picture, and Liberty BASIC stops at its empty bitmap "
@@ -301,7 +301,7 @@ private slots:
         GuiFixture fixture;
         drawSelected(fixture, 11, {20, 20}, {20, 20});
         fixture.dialogs.saveNames.enqueue(folder.filePath(QStringLiteral("form")));
-        fixture.main().actions().mnuFileSave->trigger();
+        fixture.main().actions().fileSave->trigger();
         QCOMPARE(statusText(fixture), QStringLiteral("Warning: bmpbutton1 has no picture, and Liberty BASIC stops at "
                                                      "its empty bitmap name: choose one with BMP Btn Pic."));
     }
@@ -314,10 +314,10 @@ private slots:
             zrn::setBackgroundColor(design, std::nullopt, 0x00FFFF);
             design.controls.push_back({ControlKind::GraphicBox, 1, 300, 300, 1500, 900, "", 0x0000FF, zrn::kBlack});
         });
-        fixture.main().actions().mnuViewCode->setChecked(true);
+        fixture.main().actions().viewCode->setChecked(true);
         CodeDock& code = fixture.main().codeDock();
         const auto preview = [&fixture] {
-            fixture.main().actions().mnuFormatPreview->trigger();
+            fixture.main().actions().formatPreview->trigger();
             auto* shown = fixture.main().findChild<WindowPreview*>(QStringLiteral("WindowPreview"));
             const QColor window = shown->client()->palette().color(QPalette::Window);
             const QColor graphic =
@@ -333,8 +333,8 @@ private slots:
         QVERIFY(code.view()->toPlainText().contains(QStringLiteral("\n'BackgroundColor$ = \"Yellow\"\n")));
         QCOMPARE(preview(), std::pair(toQColor(zrn::kButtonFace), QColor(Qt::red)));
 
-        fixture.main().actions().mnuFormatOptions->trigger();
-        auto* options = fixture.main().findChild<frmOptions*>();
+        fixture.main().actions().formatOptions->trigger();
+        auto* options = fixture.main().findChild<OptionsDialog*>();
         QVERIFY(options && !options->applyColoursBox()->isChecked());
         QTest::mouseClick(options->applyColoursBox(), Qt::LeftButton);
         QVERIFY(options->applyColoursBox()->isChecked());
@@ -354,14 +354,14 @@ private slots:
         fixture.dialogs.fonts.enqueue(QStringLiteral("Courier_New 14 italic bold"));
         fixture.main().findChild<QPushButton*>(QStringLiteral("fontP"))->click();
         QCOMPARE(fixture.document().design().fontName, std::string("Courier_New 14 italic bold"));
-        QVERIFY(zrn::GenerateCode(fixture.document().design(), "D")
-                    .GeneratedCode.find("\r\n#main \"font Courier_New 14 italic bold\"\r\n") != std::string::npos);
+        QVERIFY(zrn::generateCode(fixture.document().design(), "D")
+                    .program.find("\r\n#main \"font Courier_New 14 italic bold\"\r\n") != std::string::npos);
         const auto isDesigned = [](const QFont& font) {
             return font.family() == QFont(QStringLiteral("Courier New")).family() && font.pointSize() == 14 &&
                    font.italic() && font.bold();
         };
         QVERIFY(isDesigned(fixture.canvas().widgetFor(kButton1)->font()));
-        fixture.main().actions().mnuFormatPreview->trigger();
+        fixture.main().actions().formatPreview->trigger();
         auto* preview = fixture.main().findChild<WindowPreview*>(QStringLiteral("WindowPreview"));
         QVERIFY(isDesigned(preview->client()->findChild<QWidget*>(QStringLiteral("button1"))->font()));
         preview->close();
@@ -434,7 +434,7 @@ private slots:
         GuiFixture fixture;
         drawControl(fixture, 5, {20, 20}, {100, 45});
         fixture.dialogs.saveNames.enqueue(folder.filePath(typed));
-        fixture.main().actions().mnuFileSave->trigger();
+        fixture.main().actions().fileSave->trigger();
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files, QDir::Name), (QStringList{"t1.bas", "t1.zrn"}));
         QCOMPARE(fixture.main().windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - t1.zrn"));
     }

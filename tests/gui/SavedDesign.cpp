@@ -10,5 +10,5 @@ SavedDesign::SavedDesign(const QString& source) {
     const bool copied = QFile::copy(source, design);
     QTest::qVerify(copied, "copied", qPrintable(source), __FILE__, __LINE__);
     fixture = std::make_unique<GuiFixture>(design);
-    fixture->main().actions().mnuFileSave->trigger();
+    fixture->main().actions().fileSave->trigger();
 }

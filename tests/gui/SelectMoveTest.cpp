@@ -7,7 +7,7 @@
 #include "app/MainActions.h"
 #include "canvas/ControlGestures.h"
 #include "canvas/SelectionHandles.h"
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 #include "panel/Toolbox.h"
 
 using zrn::ControlKind;
@@ -72,12 +72,12 @@ private slots:
     void lockedClickFillsThePanelWithoutHandles() {
         GuiFixture fixture;
         placeButton(fixture);
-        fixture.main().actions().mnuFormatLock->trigger();
+        fixture.main().actions().formatLock->trigger();
         Mouse::click(fixture.canvas().widgetFor(kButton));
         QCOMPARE(panelField(fixture, "cntrlName"), QStringLiteral("button1"));
         QVERIFY(!fixture.canvas().handles().visible());
-        fixture.main().actions().mnuFormatLock->trigger();
-        QVERIFY(!fixture.main().actions().mnuFormatLock->isChecked());
+        fixture.main().actions().formatLock->trigger();
+        QVERIFY(!fixture.main().actions().formatLock->isChecked());
         QVERIFY(!fixture.canvas().handles().visible());
     }
 
@@ -121,7 +121,7 @@ private slots:
         GuiFixture fixture;
         placeButton(fixture);
         Mouse::click(fixture.canvas().widgetFor(kButton));
-        fixture.main().actions().mnuFormatSnap->setChecked(snap);
+        fixture.main().actions().formatSnap->setChecked(snap);
         dragControl(fixture, kButton, {23, 7});
         QCOMPARE(button(fixture).left, left);
         QCOMPARE(button(fixture).top, top);
@@ -137,7 +137,7 @@ private slots:
         GuiFixture fixture;
         placeButton(fixture);
         fixture.arrange([](zrn::Design& design) { design.findControl(kButton.kind, kButton.index)->left = 80; });
-        fixture.main().actions().mnuFormatSnap->setChecked(true);
+        fixture.main().actions().formatSnap->setChecked(true);
         dragControl(fixture, kButton, {-10, 0});  // to -70 twips
         QCOMPARE(button(fixture).left, 0.0f);
     }
@@ -152,7 +152,7 @@ private slots:
         dragControl(fixture, kButton, {0, 2});  // two pixels already move
         QCOMPARE(button(fixture).top, 600.0f + 30.0f);
         dragControl(fixture, kButton, {0, -2});
-        fixture.main().actions().mnuFormatLock->setChecked(true);
+        fixture.main().actions().formatLock->setChecked(true);
         dragControl(fixture, kButton, {30, 30});
         QCOMPARE(button(fixture).left, 1200.0f);
         QCOMPARE(fixture.canvas().widgetFor(kButton)->toolTip(), QStringLiteral("  80,40  "));
@@ -181,7 +181,7 @@ private slots:
         GuiFixture fixture;
         drawControl(fixture, 4, {40, 40}, {140, 100});
         const ControlId group{ControlKind::GroupBox, 1};
-        fixture.main().actions().mnuFormatSnap->setChecked(true);
+        fixture.main().actions().formatSnap->setChecked(true);
         QWidget* widget = fixture.canvas().widgetFor(group);
         Mouse::press(widget, {5, 5});
         Mouse::moveHeld(widget, {17, 5});  // 600 + 180 twips: snaps to 800

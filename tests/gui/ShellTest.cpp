@@ -19,9 +19,9 @@
 #include "GuiTestMain.h"
 #include "app/ExternalTools.h"
 #include "app/MainActions.h"
-#include "app/frmAbout.h"
+#include "app/AboutDialog.h"
 #include "app/platform/QtDialogs.h"
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 
 namespace {
 
@@ -37,13 +37,13 @@ private slots:
         MainActions& a = fixture.main().actions();
         a.runForm->trigger();
         QVERIFY(!a.runForm->isEnabled());
-        for (QAction* command : {a.mnuFileNew, a.mnuFileOpen, a.mnuFileImport, a.mnuFileSave, a.mnuFormatSnap,
-                                 a.mnuFormatLock, a.runInLibertyBasic, a.openInNotePad, a.copyToClipboard})
+        for (QAction* command : {a.fileNew, a.fileOpen, a.fileImport, a.fileSave, a.formatSnap,
+                                 a.formatLock, a.runInLibertyBasic, a.openInNotePad, a.copyToClipboard})
             command->trigger();
         QCOMPARE(fixture.dialogs.texts(), QStringList(9, kRunMode));
         for (const auto& box : fixture.dialogs.shown) QCOMPARE(box.title, QStringLiteral(" ZRN"));
-        QVERIFY(!a.mnuFormatSnap->isChecked());
-        QVERIFY(!a.mnuFormatLock->isChecked());
+        QVERIFY(!a.formatSnap->isChecked());
+        QVERIFY(!a.formatLock->isChecked());
         QVERIFY(fixture.launcher.started.isEmpty());
         QVERIFY(!QFile::exists(fixture.programFile(QStringLiteral("temp.bas"))));
 
@@ -61,7 +61,7 @@ private slots:
     void newAndOpenFollowTheOfferToSave() {
         QTemporaryDir folder;
         GuiFixture fixture;
-        fixture.main().settings.AskToSave = 1;
+        fixture.main().settings.askToSave = 1;
         drawControl(fixture, 5, {10, 10}, {90, 40});
         // Cancel: nothing happens.
         fixture.dialogs.answers.enqueue(QMessageBox::Cancel);
@@ -95,9 +95,9 @@ private slots:
         QFile::copy(QStringLiteral(ZRN_TEST_DATA "/fuller.zrn"), design);
         GuiFixture fixture;
         fixture.dialogs.openNames.enqueue(design);
-        fixture.main().actions().mnuFileOpen->trigger();
+        fixture.main().actions().fileOpen->trigger();
         QCOMPARE(fixture.main().windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - form.zrn"));
-        fixture.main().actions().mnuFileSave->trigger();
+        fixture.main().actions().fileSave->trigger();
         QCOMPARE(fixture.main().windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - form.zrn"));
         QCOMPARE(contentsOf(design), contentsOf(QStringLiteral(ZRN_TEST_DATA "/fuller.zrn")));
         const QByteArray code = contentsOf(folder.filePath(QStringLiteral("form.bas")));
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(fixture.dialogs.shown[0].title, QStringLiteral("ZRN"));
         QVERIFY(!QFile::exists(fixture.programFile(QStringLiteral("temp.bas"))));
 
-        fixture.main().settings.LibertyPath = QStringLiteral("/opt/lb dir/liberty.exe");
+        fixture.main().settings.libertyPath = QStringLiteral("/opt/lb dir/liberty.exe");
         drawControl(fixture, 5, {10, 10}, {90, 40});
         fixture.main().actions().runInLibertyBasic->trigger();
         QCOMPARE(fixture.launcher.started.size(), 1);
@@ -162,7 +162,7 @@ private slots:
         const QString copied = QApplication::clipboard()->text();
         QVERIFY(copied.startsWith(QStringLiteral("'*****")));
         QVERIFY(copied.endsWith(QStringLiteral("close #main : END\r\n\r\n")));
-        QCOMPARE(copied, fixture.main().files().GeneratedCode);
+        QCOMPARE(copied, fixture.main().files().program);
     }
 
     void unwritableScratchFileSaysSo() {
@@ -175,14 +175,14 @@ private slots:
 
     void helpContentsAndItsMissingFile() {
         GuiFixture fixture;
-        fixture.main().actions().mnuHelpContents->trigger();
+        fixture.main().actions().helpContents->trigger();
         QCOMPARE(fixture.dialogs.shown.last().text, QStringLiteral("Unable to find Help Contents."));
         QCOMPARE(fixture.dialogs.shown.last().title, QStringLiteral("Missing Help File..."));
         QCOMPARE(fixture.dialogs.shown.last().icon, Dialogs::Icon::Information);
 
         QVERIFY(QFile::copy(QStringLiteral(ZRN_SOURCE_DIR "/resources/Help.hlp"),
                             fixture.programFile(QStringLiteral("Help.hlp"))));
-        fixture.main().actions().mnuHelpContents->trigger();
+        fixture.main().actions().helpContents->trigger();
         QVERIFY(fixture.main().tools().help()->isVisible());
         QVERIFY(fixture.main().tools().help()->browser()->toPlainText().contains(QStringLiteral("Snap to Grid")));
     }
@@ -191,13 +191,13 @@ private slots:
         GuiFixture fixture;
         QString title;
         QTimer::singleShot(0, [&title] {
-            if (auto* about = qobject_cast<frmAbout*>(QApplication::activeModalWidget())) {
+            if (auto* about = qobject_cast<AboutDialog*>(QApplication::activeModalWidget())) {
                 title = about->windowTitle();
                 about->close();
             }
         });
         fixture.main().enterRunMode();
-        fixture.main().actions().mnuHelpAbout->trigger();
+        fixture.main().actions().helpAbout->trigger();
         QCOMPARE(title, QStringLiteral("About..."));
     }
 
@@ -219,11 +219,11 @@ private slots:
         QVERIFY(tools.options()->pathBox()->text().isEmpty());
         fixture.dialogs.openNames.enqueue(QStringLiteral("/lb/liberty.exe"));
         tools.options()->chooseButton()->click();
-        QCOMPARE(fixture.main().settings.LibertyPath, QStringLiteral("/lb/liberty.exe"));  // at once
+        QCOMPARE(fixture.main().settings.libertyPath, QStringLiteral("/lb/liberty.exe"));  // at once
         tools.options()->askBox()->setChecked(false);
         tools.options()->close();
         QCOMPARE(contentsOf(file), QByteArray("/lb/liberty.exe\r\n 0 \r\n"));
-        QCOMPARE(fixture.main().settings.AskToSave, 0);
+        QCOMPARE(fixture.main().settings.askToSave, 0);
 
         tools.showOptions();
         QCOMPARE(tools.options()->pathBox()->text(), QStringLiteral("/lb/liberty.exe"));

@@ -14,11 +14,11 @@
 #include "app/FileAssociation.h"
 #include "canvas/DesignerSubWindow.h"
 #include "canvas/MenuPreviewStrip.h"
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 
 namespace {
 
-QString fieldText(frmMain& window, const char* name) {
+QString fieldText(MainWindow& window, const char* name) {
     return window.findChild<QLineEdit*>(QLatin1String(name))->text();
 }
 
@@ -61,9 +61,9 @@ private slots:
         removeRegistration();
         SystemDataFolder nothingInstalled;
         GuiFixture fixture({}, true);
-        frmMain& window = fixture.main();
-        QCOMPARE(window.settings.AskToSave, 1);
-        QVERIFY(window.settings.LibertyPath.isEmpty());
+        MainWindow& window = fixture.main();
+        QCOMPARE(window.settings.askToSave, 1);
+        QVERIFY(window.settings.libertyPath.isEmpty());
         QCOMPARE(window.windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - Untitled"));
         // The roomy first window (see FirstWindowTest), here as large as the
         // small screen lets it be, and all on it.
@@ -102,7 +102,7 @@ private slots:
 
     void startUpShowsTheEmptyDesign() {
         GuiFixture fixture;
-        frmMain& window = fixture.main();
+        MainWindow& window = fixture.main();
         QCOMPARE(fieldText(window, "cntrlName"), QStringLiteral("main"));
         QCOMPARE(fieldText(window, "widthP"), QStringLiteral("490"));
         QCOMPARE(fieldText(window, "heightP"), QStringLiteral("283"));
@@ -130,7 +130,7 @@ private slots:
         removeRegistration();
         QTemporaryDir unused;
         GuiFixture fixture;
-        QCOMPARE(fixture.main().settings.AskToSave, 0);
+        QCOMPARE(fixture.main().settings.askToSave, 0);
         QVERIFY(!QFile::exists(FileAssociation::desktopEntryPath(QStringLiteral("Brolan"))));
     }
 
@@ -167,7 +167,7 @@ private slots:
         store.setValue(QStringLiteral("Settings/MainWidth"), QStringLiteral("9000"));
         store.setValue(QStringLiteral("Settings/MainHeight"), QStringLiteral("7500"));
         store.sync();
-        fixture->window = std::make_unique<frmMain>(
+        fixture->window = std::make_unique<MainWindow>(
             Platform{fixture->dialogs, fixture->launcher, ProgramFolders::beside(fixture->programFolder.path())});
         fixture->window->startUp({});
         QCOMPARE(fixture->window->pos().x(), 100);
@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(store.value(QStringLiteral("Settings/MainWidth")).toString(), QStringLiteral("10500"));
         QCOMPARE(store.value(QStringLiteral("Settings/MainHeight")).toString(), QStringLiteral("7800"));
 
-        fixture->window = std::make_unique<frmMain>(
+        fixture->window = std::make_unique<MainWindow>(
             Platform{fixture->dialogs, fixture->launcher, ProgramFolders::beside(fixture->programFolder.path())});
         fixture->window->startUp({});
         fixture->window->show();
@@ -229,7 +229,7 @@ private slots:
         QFETCH(int, questions);
         QTemporaryDir folder;
         GuiFixture fixture;
-        fixture.main().settings.AskToSave = askToSave;
+        fixture.main().settings.askToSave = askToSave;
         for (int answer : answers) fixture.dialogs.answers.enqueue(static_cast<QMessageBox::StandardButton>(answer));
         if (giveSaveName) fixture.dialogs.saveNames.enqueue(folder.filePath(QStringLiteral("form")));
         else fixture.dialogs.saveNames.enqueue(QString());
@@ -254,7 +254,7 @@ private slots:
 
     void failedSaveSaysWhyAndKeepsTheProgramOpen() {
         GuiFixture fixture;
-        fixture.main().settings.AskToSave = 1;
+        fixture.main().settings.askToSave = 1;
         drawControl(fixture, 5, {10, 10}, {90, 40});
         fixture.dialogs.answers.enqueue(QMessageBox::Yes);
         fixture.dialogs.saveNames.enqueue(QStringLiteral("/nonexistent-folder/form.bas"));

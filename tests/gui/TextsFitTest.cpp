@@ -11,7 +11,7 @@
 #include "GuiFixture.h"
 #include "GuiTestMain.h"
 #include "app/ExternalTools.h"
-#include "app/frmOptions.h"
+#include "app/OptionsDialog.h"
 #include "menus/MenuEditorDialog.h"
 
 namespace {

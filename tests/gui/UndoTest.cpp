@@ -8,7 +8,7 @@
 #include "GuiTestMain.h"
 #include "app/MainActions.h"
 #include "canvas/SelectionHandles.h"
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 #include "codegen/GenerateCode.h"
 #include "menus/MenuEditorDialog.h"
 #include "panel/Toolbox.h"
@@ -18,7 +18,7 @@ using zrn::ControlKind;
 namespace {
 
 QString designText(GuiFixture& fixture) {
-    return QString::fromStdString(zrn::GenerateCode(fixture.document().design(), "date").DesignText);
+    return QString::fromStdString(zrn::generateCode(fixture.document().design(), "date").designText);
 }
 
 void pick(GuiFixture& fixture, const char* name, const QString& text) {
@@ -57,7 +57,7 @@ private slots:
             MenuEditorDialog editor(MenuEditorFlavour::menuBar(), fixture.document(), fixture.dialogs,
                                     &fixture.main());
             editor.captionBox()->setText(QStringLiteral("&File"));
-            editor.command1(0)->click();
+            editor.lineButton(0)->click();
             editor.saveAndExit();
         }
         step();
@@ -65,7 +65,7 @@ private slots:
         pressKey(Qt::Key_Delete);
         step();
         QCOMPARE(fixture.document().undoStack().count(), int(after.size()));
-        QCOMPARE(fixture.main().actions().mnuEditUndo->text(), QStringLiteral("&Undo Delete Button1"));
+        QCOMPARE(fixture.main().actions().editUndo->text(), QStringLiteral("&Undo Delete Button1"));
 
         // Back to the start, one key press a step, each giving the design
         // (and so the saved bytes) as it stood.
@@ -74,7 +74,7 @@ private slots:
             QVERIFY2(fixture.document().design() == (i >= 0 ? after[size_t(i)] : start), qPrintable(QString::number(i)));
         }
         QVERIFY(!fixture.main().isWindowModified());
-        QVERIFY(!fixture.main().actions().mnuEditUndo->isEnabled());
+        QVERIFY(!fixture.main().actions().editUndo->isEnabled());
         QVERIFY(fixture.document().design().controls.empty());
         QVERIFY(!fixture.canvas().widgetFor(button));
 
@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(fixture.document().selection(), std::optional<ControlId>(button));
         QVERIFY(fixture.canvas().handles().visible());
         QCOMPARE(qobject_cast<QWidget*>(fixture.canvas().widgetFor(button))->isVisible(), true);
-        QCOMPARE(designText(fixture), QString::fromStdString(zrn::GenerateCode(after[after.size() - 2], "date").DesignText));
+        QCOMPARE(designText(fixture), QString::fromStdString(zrn::generateCode(after[after.size() - 2], "date").designText));
     }
 
     void typingMergesPerFieldAndSelection() {
@@ -113,7 +113,7 @@ private slots:
 
     void offerToSaveOnlyWhenModified() {
         GuiFixture fixture;
-        fixture.main().settings.AskToSave = 1;
+        fixture.main().settings.askToSave = 1;
         fixture.main().files().newDesign();  // nothing to lose: no question
         QVERIFY(fixture.dialogs.shown.isEmpty());
         drawControl(fixture, 5, {20, 20}, {100, 50});

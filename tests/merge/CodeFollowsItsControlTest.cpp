@@ -106,14 +106,14 @@ TEST(NameChanges, AKeptNameIsNeverOneTheProgramUses) {
     const Design saved = optionsDesign();
     Design now = saved;
     now.controls.erase(now.controls.begin() + 1);
-    const std::string program = withUserCode(saved, fileBytesFor(GenerateCode(saved, "").GeneratedCode)) +
+    const std::string program = withUserCode(saved, fileBytesFor(generateCode(saved, "").program)) +
                                 "[radiobutton2Deleted.click]\r\nnotice \"an older one\"\r\nWait\r\n";
     const NameChanges changes = withKeptNamesUnusedIn(nameChangesSince(savedNamesOf(saved), now), program);
     ASSERT_EQ(changes.deleted.size(), 1u);
     EXPECT_EQ(changes.deleted[0].to, "radiobutton2Deleted2");
-    const std::string base = withNamesChanged(fileBytesFor(GenerateCode(saved, "").GeneratedCode), changes);
+    const std::string base = withNamesChanged(fileBytesFor(generateCode(saved, "").program), changes);
     const auto merged =
-        mergeProgram(base, withNamesChanged(program, changes), fileBytesFor(GenerateCode(now, "").GeneratedCode));
+        mergeProgram(base, withNamesChanged(program, changes), fileBytesFor(generateCode(now, "").program));
     ASSERT_TRUE(merged.ok) << merged.error;
     EXPECT_NE(sectionOf(merged.program, "[radiobutton2Deleted2.click]").find(userLine("Medium")), std::string::npos);
     EXPECT_NE(sectionOf(merged.program, "[radiobutton2Deleted.click]").find("an older one"), std::string::npos);
@@ -121,14 +121,14 @@ TEST(NameChanges, AKeptNameIsNeverOneTheProgramUses) {
 
 TEST_P(CodeFollowsItsControl, EveryControlKeepsItsCode) {
     const Design saved = optionsDesign();
-    const std::string program = withUserCode(saved, fileBytesFor(GenerateCode(saved, "").GeneratedCode));
+    const std::string program = withUserCode(saved, fileBytesFor(generateCode(saved, "").program));
     Design now = saved;
     GetParam().change(now);
 
     const NameChanges changes = nameChangesSince(savedNamesOf(saved), now);
-    const std::string base = withNamesChanged(fileBytesFor(GenerateCode(saved, "").GeneratedCode), changes);
+    const std::string base = withNamesChanged(fileBytesFor(generateCode(saved, "").program), changes);
     const auto merged =
-        mergeProgram(base, withNamesChanged(program, changes), fileBytesFor(GenerateCode(now, "").GeneratedCode));
+        mergeProgram(base, withNamesChanged(program, changes), fileBytesFor(generateCode(now, "").program));
     ASSERT_TRUE(merged.ok) << merged.error;
     // Only a deleted control's edited code is a place both changed.
     EXPECT_EQ(merged.conflicts.empty(), GetParam().deletedTexts.empty());

@@ -24,7 +24,7 @@ using Outcome = ProgramToWrite::Outcome;
 const std::string kBannerLine = "'**** Generated using LB Brolan v1.0 - 12/1/2026 9:00:00 ****";
 
 TEST(ProgramBanner, TheGeneratorsProgramsCarryIt) {
-    EXPECT_TRUE(hasDesignerBanner(GenerateCode(test::fullerDesign(), "12/1/2026").GeneratedCode));
+    EXPECT_TRUE(hasDesignerBanner(generateCode(test::fullerDesign(), "12/1/2026").program));
     EXPECT_TRUE(hasDesignerBanner(test::fixture("fuller.bas")));
     EXPECT_TRUE(hasDesignerBanner(kBannerLine));
 }
@@ -70,7 +70,7 @@ protected:
         return programToWrite(path("form.bas"), path("form.zrn"), newProgram(design), Design{});
     }
     static std::string newProgram(const Design& design) {
-        return fileBytesFor(GenerateCode(design, "12/15/2026 10:30:00").GeneratedCode);
+        return fileBytesFor(generateCode(design, "12/15/2026 10:30:00").program);
     }
 
     fs::path folder;
@@ -83,7 +83,7 @@ TEST_F(ProgramBeside, AProgramWrittenByHandIsNeverWrittenOver) {
     write("form.bas", handWritten);
     EXPECT_TRUE(isHandWrittenProgramFile(path("form.bas")));
     for (const bool designBeside : {false, true}) {
-        if (designBeside) write("form.zrn", fileBytesFor(GenerateCode(test::fullerDesign(), "D").DesignText));
+        if (designBeside) write("form.zrn", fileBytesFor(generateCode(test::fullerDesign(), "D").designText));
         const ProgramToWrite result = save(test::fullerDesign());
         EXPECT_EQ(result.outcome, Outcome::HandWritten) << designBeside;
         EXPECT_NE(result.reason.find("did not write"), std::string::npos) << result.reason;
@@ -105,7 +105,7 @@ TEST_F(ProgramBeside, AGeneratedProgramIsNoHandWrittenOne) {
 // program is written as if none were there.
 TEST_F(ProgramBeside, AnEmptyProgramIsRegeneratedAsIfMissing) {
     for (const std::string empty : {"", "\r\n", "  \r\n\r\n"}) {
-        write("form.zrn", fileBytesFor(GenerateCode(test::fullerDesign(), "D").DesignText));
+        write("form.zrn", fileBytesFor(generateCode(test::fullerDesign(), "D").designText));
         write("form.bas", empty);
         Design after = test::fullerDesign();
         after.controls[0].left = 900;

@@ -15,7 +15,7 @@ using Names = std::set<std::string>;
 
 TEST(ProgramCheck, AGeneratedProgramHasNoProblem) {
     for (const Design& design : {test::fullerDesign(), test::largestDesign()}) {
-        const auto problems = programProblems(GenerateCode(design, "D").GeneratedCode);
+        const auto problems = programProblems(generateCode(design, "D").program);
         EXPECT_TRUE(problems.undefinedLabels.empty());
         EXPECT_TRUE(problems.labelsDefinedTwice.empty());
         EXPECT_TRUE(problems.controlsDeclaredTwice.empty());

@@ -45,7 +45,7 @@ std::string edited(std::string text, const std::vector<Edit>& edits) {
 }
 
 std::string program(const Design& design, std::string_view date) {
-    return fileBytesFor(GenerateCode(design, date).GeneratedCode);
+    return fileBytesFor(generateCode(design, date).program);
 }
 
 std::vector<std::string> linesOf(const std::string& text) {
@@ -74,7 +74,7 @@ protected:
     }
     // The files a first save of design left, the program then edited.
     void saveThenEdit(const Design& design, const std::vector<Edit>& edits) {
-        write("form.zrn", fileBytesFor(GenerateCode(design, "12/1/2026 9:00:00").DesignText));
+        write("form.zrn", fileBytesFor(generateCode(design, "12/1/2026 9:00:00").designText));
         write("form.bas", edited(program(design, "12/1/2026 9:00:00"), edits));
     }
     ProgramToWrite saveAgain(const Design& design) {
@@ -334,7 +334,7 @@ TEST_F(ProgramFiles, AMergeWithTheWrongBaseIsRefused) {
     Design older = test::fullerDesign();
     older.controls.clear();
     older.menuTable = {};
-    write("form.zrn", fileBytesFor(GenerateCode(older, "12/1/2026 9:00:00").DesignText));
+    write("form.zrn", fileBytesFor(generateCode(older, "12/1/2026 9:00:00").designText));
     Design newer = test::fullerDesign();
     newer.controls.push_back(test::control(ControlKind::Button, 2, 600, 2800, 1695, 495, "Two"));
     write("form.bas", program(newer, "12/1/2026 9:05:00"));

@@ -16,17 +16,17 @@ class QPushButton;
 // or Cancel: closing it in any way (the close box, Escape, the
 // window manager) stores what it shows, in the running settings and in
 // "program.dat".
-class frmOptions : public QDialog {
+class OptionsDialog : public QDialog {
     Q_OBJECT
 public:
-    frmOptions(ProgramSettings& settings, const QString& settingsFolder, Dialogs& dialogs,
+    OptionsDialog(ProgramSettings& settings, const QString& settingsFolder, Dialogs& dialogs,
                QWidget* owner);
 
-    QLineEdit* pathBox() const { return Text1_; }
-    QCheckBox* askBox() const { return Check1_; }
-    QCheckBox* keepCodeBox() const { return Check2_; }
-    QCheckBox* applyColoursBox() const { return Check3_; }
-    QPushButton* chooseButton() const { return Command1_; }
+    QLineEdit* pathBox() const { return pathBox_; }
+    QCheckBox* askBox() const { return askBox_; }
+    QCheckBox* keepCodeBox() const { return keepCodeBox_; }
+    QCheckBox* applyColoursBox() const { return applyColoursBox_; }
+    QPushButton* chooseButton() const { return chooseButton_; }
 
     // Fills the dialog from the settings file, as every opening does.
     void load();
@@ -41,9 +41,9 @@ private:
     ProgramSettings& settings_;
     QString settingsFolder_;
     Dialogs& dialogs_;
-    QLineEdit* Text1_;
-    QPushButton* Command1_;
-    QCheckBox* Check1_;
-    QCheckBox* Check2_;
-    QCheckBox* Check3_;
+    QLineEdit* pathBox_;
+    QPushButton* chooseButton_;
+    QCheckBox* askBox_;
+    QCheckBox* keepCodeBox_;
+    QCheckBox* applyColoursBox_;
 };

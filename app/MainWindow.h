@@ -24,19 +24,19 @@ class QMdiArea;
 class QScrollArea;
 class RecentFiles;
 class Toolbox;
-class frmDesigner;
+class DesignCanvas;
 
 // The main window: menus, toolbar, status bar, the toolbox and property
 // panel on the left, and the design canvas as its one document window. It
 // builds the window, wires the views to the document, and runs start-up and
 // shutdown; the document commands live in DocumentCommands.
-class frmMain : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     static inline const QString kCaptionPrefix = QStringLiteral("LB Brolan v1.0 - ");
 
-    explicit frmMain(const Platform& platform, RecoveryTiming recoveryTiming = {}, QWidget* parent = nullptr);
-    ~frmMain() override;
+    explicit MainWindow(const Platform& platform, RecoveryTiming recoveryTiming = {}, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Start-up: placement, settings, file association, lists, the empty
     // design; then a recovered design or the design file named on the
@@ -56,7 +56,7 @@ public:
 
     DesignDocument& document() { return document_; }
     DocumentCommands& files() { return *files_; }
-    frmDesigner& designer() { return *designer_; }
+    DesignCanvas& designer() { return *designer_; }
     PropertyPanel& panel() { return *panel_; }
     Toolbox& toolbox() { return *toolbox_; }
     MainActions& actions() { return *actions_; }
@@ -96,7 +96,7 @@ private:
     bool formatToggleAllowed(bool on, bool current);
     void toggleSnap(bool on);
     void toggleLock(bool on);
-    bool ShutDown();
+    bool shutDown();
 
     Platform platform_;
     DesignDocument document_;
@@ -110,7 +110,7 @@ private:
     PropertyPanel* panel_;
     QScrollArea* stripArea_;
     QMdiArea* mdiArea_;
-    frmDesigner* designer_;
+    DesignCanvas* designer_;
     DesignerSubWindow* designerFrame_;
     CodeDock* codeDock_;
     CanvasCommands* canvasCommands_;

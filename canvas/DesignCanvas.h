@@ -25,11 +25,11 @@ class TabOrderOverlay;
 // control is a real widget here, positioned from the design's twips. The
 // canvas shows what the document holds and turns the user's gestures into
 // the document's edits; it refreshes only from the document's signals.
-class frmDesigner : public QWidget {
+class DesignCanvas : public QWidget {
     Q_OBJECT
 public:
-    explicit frmDesigner(DesignDocument& document, QWidget* parent = nullptr);
-    ~frmDesigner() override;
+    explicit DesignCanvas(DesignDocument& document, QWidget* parent = nullptr);
+    ~DesignCanvas() override;
 
     void setFrame(DesignerSubWindow* frame) { frame_ = frame; }
     DesignerSubWindow* frame() const { return frame_; }
@@ -37,7 +37,7 @@ public:
     bool gridShown() const { return gridShown_; }
     bool bandShown() const;
     const SelectionHandles& handles() const { return *handles_; }
-    void ShowHandles(bool show);
+    void showHandles(bool show);
     // Escape: ends a move of controls without moving them; false when none
     // runs.
     bool abortMove();

@@ -1,4 +1,4 @@
-#include "frmAbout.h"
+#include "AboutDialog.h"
 
 #include <BuildInfo.h>
 #include <QIcon>
@@ -24,7 +24,7 @@ QString foldersText(const ProgramFolders& folders) {
 
 }  // namespace
 
-frmAbout::frmAbout(const ProgramFolders& folders, QWidget* owner)
+AboutDialog::AboutDialog(const ProgramFolders& folders, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmAbout"));

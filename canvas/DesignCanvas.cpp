@@ -1,4 +1,4 @@
-#include "frmDesigner.h"
+#include "DesignCanvas.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -35,7 +35,7 @@ QRegion outlineRing(const QRect& control) {
 
 }  // namespace
 
-frmDesigner::frmDesigner(DesignDocument& document, QWidget* parent)
+DesignCanvas::DesignCanvas(DesignDocument& document, QWidget* parent)
     : QWidget(parent),
       document_(document),
       gestures_(new ControlGestures(*this, document, this)),
@@ -69,17 +69,17 @@ frmDesigner::frmDesigner(DesignDocument& document, QWidget* parent)
     }
     handles_->setVisible(false);
     connect(captionEditor_, &CaptionEditor::finished, this, [this] { setFocus(Qt::OtherFocusReason); });
-    connect(&document_, &DesignDocument::changed, this, &frmDesigner::designChanged);
-    connect(&document_, &DesignDocument::selectionChanged, this, &frmDesigner::showSelection);
-    connect(&document_, &DesignDocument::modesChanged, this, &frmDesigner::showModes);
-    connect(&document_, &DesignDocument::toolChanged, this, &frmDesigner::showTool);
+    connect(&document_, &DesignDocument::changed, this, &DesignCanvas::designChanged);
+    connect(&document_, &DesignDocument::selectionChanged, this, &DesignCanvas::showSelection);
+    connect(&document_, &DesignDocument::modesChanged, this, &DesignCanvas::showModes);
+    connect(&document_, &DesignDocument::toolChanged, this, &DesignCanvas::showTool);
 }
 
-frmDesigner::~frmDesigner() = default;
+DesignCanvas::~DesignCanvas() = default;
 
-bool frmDesigner::bandShown() const { return band_->visible(); }
+bool DesignCanvas::bandShown() const { return band_->visible(); }
 
-void frmDesigner::designChanged(const DesignChange& change) {
+void DesignCanvas::designChanged(const DesignChange& change) {
     const zrn::Design& design = document_.design();
     const bool structure = change.everything ? widgets_->reconcileAll(design)
                                              : widgets_->reconcile(design, change.controls);
@@ -95,7 +95,7 @@ void frmDesigner::designChanged(const DesignChange& change) {
     showSelection();
 }
 
-void frmDesigner::showWindow() {
+void DesignCanvas::showWindow() {
     const zrn::Design& design = document_.design();
     // The controls are drawn in the designed window's font; the menu strip
     // keeps its own.
@@ -111,38 +111,38 @@ void frmDesigner::showWindow() {
     update();
 }
 
-QWidget* frmDesigner::widgetFor(zrn::ControlId id) const { return widgets_->widgetFor(id); }
+QWidget* DesignCanvas::widgetFor(zrn::ControlId id) const { return widgets_->widgetFor(id); }
 
-std::optional<zrn::ControlId> frmDesigner::controlAt(QObject* object) const { return widgets_->controlAt(object); }
+std::optional<zrn::ControlId> DesignCanvas::controlAt(QObject* object) const { return widgets_->controlAt(object); }
 
-void frmDesigner::showLive(zrn::ControlId id, const zrn::PlacedControl& shown) {
+void DesignCanvas::showLive(zrn::ControlId id, const zrn::PlacedControl& shown) {
     widgets_->showGeometry(id, shown);
     if (handles_->visible() && document_.selection() == id) handles_->placeAround(zrn::rectOf(shown));
     showOutlines();
 }
 
-void frmDesigner::showAgain(const std::vector<zrn::ControlId>& ids) {
+void DesignCanvas::showAgain(const std::vector<zrn::ControlId>& ids) {
     widgets_->reconcile(document_.design(), ids);
     showSelection();
 }
 
-bool frmDesigner::abortMove() { return gestures_->abortMove(); }
+bool DesignCanvas::abortMove() { return gestures_->abortMove(); }
 
-void frmDesigner::ShowHandles(bool show) { handles_->setVisible(show && !document_.lockControls()); }
+void DesignCanvas::showHandles(bool show) { handles_->setVisible(show && !document_.lockControls()); }
 
-void frmDesigner::showSelection() {
+void DesignCanvas::showSelection() {
     useRealEditors();
     showOutlines();
     const zrn::PlacedControl* selected = document_.selectedControl();
     if (!selected || document_.panelShowsWindow() || document_.runMode()) {
-        ShowHandles(false);
+        showHandles(false);
         return;
     }
     handles_->placeAround(zrn::rectOf(*selected));
-    ShowHandles(true);
+    showHandles(true);
 }
 
-void frmDesigner::useRealEditors() {
+void DesignCanvas::useRealEditors() {
     if (document_.runMode()) {
         widgets_->useRealWidgets(document_.design(), std::nullopt);
         return;
@@ -155,7 +155,7 @@ void frmDesigner::useRealEditors() {
     if (!ids.empty()) widgets_->useRealWidgets(document_.design(), ids);
 }
 
-void frmDesigner::showOutlines() {
+void DesignCanvas::showOutlines() {
     QRegion outlines;
     if (!document_.runMode())
         for (const auto id : SelectionEdits::shownSelection(document_))
@@ -165,7 +165,7 @@ void frmDesigner::showOutlines() {
     outlines_ = outlines;
 }
 
-void frmDesigner::showModes() {
+void DesignCanvas::showModes() {
     // Leaving run mode, the controls show the design again, without what
     // was typed into them.
     if (shownRunMode_ && !document_.runMode()) widgets_->showAllAgain(document_.design());
@@ -174,21 +174,21 @@ void frmDesigner::showModes() {
     useRealEditors();
     if (document_.runMode()) {
         unsetCursor();
-        ShowHandles(false);
+        showHandles(false);
     }
-    if (document_.lockControls()) ShowHandles(false);
+    if (document_.lockControls()) showHandles(false);
     showOutlines();
     update();
 }
 
-void frmDesigner::showTool() {
+void DesignCanvas::showTool() {
     if (document_.armedKind() && !document_.runMode())
         setCursor(Qt::CrossCursor);
     else
         unsetCursor();
 }
 
-void frmDesigner::selectClicked(zrn::ControlId id, Qt::KeyboardModifiers modifiers) {
+void DesignCanvas::selectClicked(zrn::ControlId id, Qt::KeyboardModifiers modifiers) {
     if (document_.runMode()) return;
     if (auto* radio = qobject_cast<QRadioButton*>(widgetFor(id))) radio->setChecked(false);
     if (modifiers & (Qt::ControlModifier | Qt::ShiftModifier))
@@ -197,31 +197,31 @@ void frmDesigner::selectClicked(zrn::ControlId id, Qt::KeyboardModifiers modifie
         document_.select(id);
 }
 
-bool frmDesigner::isShownSelection(zrn::ControlId id) const {
+bool DesignCanvas::isShownSelection(zrn::ControlId id) const {
     return document_.isSelected(id) && !document_.panelShowsWindow();
 }
 
-void frmDesigner::controlDoubleClicked(zrn::ControlId id) {
+void DesignCanvas::controlDoubleClicked(zrn::ControlId id) {
     if (document_.runMode()) return;
     document_.select(id);
     if (!editCaption(id)) emit codeWanted(id);
 }
 
-void frmDesigner::createAtNextFreePlace() { band_->createAtNextFreePlace(); }
+void DesignCanvas::createAtNextFreePlace() { band_->createAtNextFreePlace(); }
 
-bool frmDesigner::editCaption(zrn::ControlId id) {
+bool DesignCanvas::editCaption(zrn::ControlId id) {
     if (document_.runMode() || !zrn::kindInfo(id.kind).hasCaption) return false;
     captionEditor_->start(id, widgetFor(id));
     return captionEditor_->editing();
 }
 
-void frmDesigner::controlContextMenu(zrn::ControlId id, QPoint globalPos) {
+void DesignCanvas::controlContextMenu(zrn::ControlId id, QPoint globalPos) {
     if (document_.runMode()) return;
     if (!isShownSelection(id)) selectClicked(id);
     emit contextMenuWanted(id, globalPos);
 }
 
-void frmDesigner::contextMenuEvent(QContextMenuEvent* event) {
+void DesignCanvas::contextMenuEvent(QContextMenuEvent* event) {
     if (document_.runMode()) return;
     // The menu key with controls selected is about them.
     const auto selected = document_.selection();
@@ -234,25 +234,25 @@ void frmDesigner::contextMenuEvent(QContextMenuEvent* event) {
     emit contextMenuWanted(std::nullopt, event->globalPos());
 }
 
-void frmDesigner::deleteSelection(bool byKey) {
+void DesignCanvas::deleteSelection(bool byKey) {
     SelectionEdits::deleteSelected(document_, byKey ? zrn::DeleteWay::DeleteKey : zrn::DeleteWay::Command);
     setFocus(Qt::OtherFocusReason);
 }
 
-zrn::TwipsRect frmDesigner::clientArea() const {
+zrn::TwipsRect DesignCanvas::clientArea() const {
     const float strip = document_.design().menuStripShown ? zrn::kMenuStripTwips : 0.0f;
     return {0, strip, static_cast<float>(width() * zrn::kTwipsPerPixel),
             static_cast<float>(height() * zrn::kTwipsPerPixel) - strip};
 }
 
-std::optional<zrn::TwipsPoint> frmDesigner::pointerTwips() const {
+std::optional<zrn::TwipsPoint> DesignCanvas::pointerTwips() const {
     const QPoint at = mapFromGlobal(QCursor::pos());
     if (!rect().contains(at) || !isVisible()) return std::nullopt;
     return zrn::TwipsPoint{static_cast<float>(at.x() * zrn::kTwipsPerPixel),
                            static_cast<float>(at.y() * zrn::kTwipsPerPixel)};
 }
 
-void frmDesigner::paintEvent(QPaintEvent*) {
+void DesignCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const std::int32_t background = document_.design().backColor;
     painter.fillRect(rect(), toQColor(background));
@@ -282,27 +282,27 @@ void frmDesigner::paintEvent(QPaintEvent*) {
     }
 }
 
-QSize frmDesigner::gridSize() const { return screen() ? screen()->size() : QSize(1024, 768); }
+QSize DesignCanvas::gridSize() const { return screen() ? screen()->size() : QSize(1024, 768); }
 
-void frmDesigner::mousePressEvent(QMouseEvent* event) {
+void DesignCanvas::mousePressEvent(QMouseEvent* event) {
     event->accept();
     band_->press(event->position().toPoint(), event->button(), event->modifiers());
 }
 
-void frmDesigner::mouseMoveEvent(QMouseEvent* event) { band_->move(event->position().toPoint(), event->buttons()); }
+void DesignCanvas::mouseMoveEvent(QMouseEvent* event) { band_->move(event->position().toPoint(), event->buttons()); }
 
-void frmDesigner::mouseReleaseEvent(QMouseEvent* event) {
+void DesignCanvas::mouseReleaseEvent(QMouseEvent* event) {
     band_->release(event->position().toPoint(), event->button(), event->buttons());
 }
 
-void frmDesigner::keyPressEvent(QKeyEvent* event) {
+void DesignCanvas::keyPressEvent(QKeyEvent* event) {
     if (!keys_->keyPress(event)) QWidget::keyPressEvent(event);
 }
 
 // The frame is an MDI sub-window, which would keep Tab inside itself, where
 // the canvas is the only stop: Tab and Shift+Tab go on along the main
 // window's chain (the toolbox and the property panel) instead.
-bool frmDesigner::focusNextPrevChild(bool next) {
+bool DesignCanvas::focusNextPrevChild(bool next) {
     QWidget* candidate = this;
     for (;;) {
         candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
@@ -315,7 +315,7 @@ bool frmDesigner::focusNextPrevChild(bool next) {
     return true;
 }
 
-bool frmDesigner::drawBandFrom(QObject* child, QMouseEvent* event) {
+bool DesignCanvas::drawBandFrom(QObject* child, QMouseEvent* event) {
     auto* widget = qobject_cast<QWidget*>(child);
     if (!widget) return false;
     const QPoint at = widget->mapTo(this, event->position().toPoint());

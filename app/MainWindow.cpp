@@ -1,4 +1,4 @@
-#include "frmMain.h"
+#include "MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,7 +37,7 @@
 #include "WindowPlacement.h"
 #include "canvas/CaptionEditor.h"
 #include "canvas/DesignerSubWindow.h"
-#include "canvas/frmDesigner.h"
+#include "canvas/DesignCanvas.h"
 #include "codeview/CodeDock.h"
 #include "preview/WindowPreview.h"
 #include "menus/MenuEditorDialog.h"
@@ -45,14 +45,14 @@
 #include "panel/PropertyPanel.h"
 #include "panel/Toolbox.h"
 
-frmMain::frmMain(const Platform& platform, RecoveryTiming recoveryTiming, QWidget* parent)
+MainWindow::MainWindow(const Platform& platform, RecoveryTiming recoveryTiming, QWidget* parent)
     : QMainWindow(parent), platform_(platform) {
     buildWindow(recoveryTiming);
 }
 
-frmMain::~frmMain() = default;
+MainWindow::~MainWindow() = default;
 
-void frmMain::buildWindow(RecoveryTiming recoveryTiming) {
+void MainWindow::buildWindow(RecoveryTiming recoveryTiming) {
     setObjectName(QStringLiteral("frmMain"));
     ProgramIcon::setAfterFirstPaint(*this);
     actions_ = new MainActions(this, document_.undoStack());
@@ -89,7 +89,7 @@ void frmMain::buildWindow(RecoveryTiming recoveryTiming) {
     mdiArea_->setObjectName(QStringLiteral("MDIArea"));
     mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    designer_ = new frmDesigner(document_);
+    designer_ = new DesignCanvas(document_);
     designerFrame_ = new DesignerSubWindow(designer_, document_);
     mdiArea_->addSubWindow(designerFrame_);
     layout->addWidget(mdiArea_, 1);
@@ -102,12 +102,12 @@ void frmMain::buildWindow(RecoveryTiming recoveryTiming) {
     align_ = new AlignActions(this, actions_->formatMenu, document_, *designer_);
     order_ = new OrderActions(this, actions_->formatMenu, document_, *designer_);
     clipboard_ = new ClipboardCommands(document_, *designer_, [this] { return files_->refuseInRunMode(); }, this);
-    connect(files_, &DocumentCommands::fileNameChanged, this, &frmMain::showFileName);
+    connect(files_, &DocumentCommands::fileNameChanged, this, &MainWindow::showFileName);
     // The title's marker follows the history: undoing back to the saved
     // design clears it.
     connect(&document_.undoStack(), &QUndoStack::cleanChanged, this,
             [this](bool clean) { setWindowModified(!clean); });
-    connect(&document_, &DesignDocument::modesChanged, this, &frmMain::showModes);
+    connect(&document_, &DesignDocument::modesChanged, this, &MainWindow::showModes);
     buildStatusBar();
     connectActions();
     buildCodeAndFiles();
@@ -121,7 +121,7 @@ void frmMain::buildWindow(RecoveryTiming recoveryTiming) {
     setGeometry(twipsRect(165, 555, 5880, 7770));
 }
 
-void frmMain::buildStatusBar() {
+void MainWindow::buildStatusBar() {
     auto* status = new QStatusBar(this);
     status->setObjectName(QStringLiteral("sbStatusBar"));
     status->setSizeGripEnabled(true);
@@ -148,56 +148,56 @@ void frmMain::buildStatusBar() {
     clock->start(1000);
 }
 
-void frmMain::connectActions() {
+void MainWindow::connectActions() {
     const MainActions& a = *actions_;
     DocumentCommands* files = files_;
-    connect(a.mnuFileNew, &QAction::triggered, files, &DocumentCommands::newDesign);
-    connect(a.mnuFileOpen, &QAction::triggered, files, &DocumentCommands::openDesign);
-    connect(a.mnuFileImport, &QAction::triggered, files, &DocumentCommands::importProgram);
-    connect(a.mnuFileSave, &QAction::triggered, files, &DocumentCommands::saveDesign);
-    connect(a.mnuFileSaveAs, &QAction::triggered, files, &DocumentCommands::saveDesignAs);
-    connect(a.mnuFileDelete, &QAction::triggered, this, &frmMain::deleteControl);
-    connect(a.mnuFileExit, &QAction::triggered, this, &QWidget::close);
-    connect(a.mnuFormatSnap, &QAction::toggled, this, &frmMain::toggleSnap);
-    connect(a.mnuFormatLock, &QAction::toggled, this, &frmMain::toggleLock);
-    connect(a.runForm, &QAction::triggered, this, &frmMain::enterRunMode);
-    connect(a.stopForm, &QAction::triggered, this, &frmMain::leaveRunMode);
-    connect(a.disarmTool, &QAction::triggered, this, &frmMain::disarmTool);
+    connect(a.fileNew, &QAction::triggered, files, &DocumentCommands::newDesign);
+    connect(a.fileOpen, &QAction::triggered, files, &DocumentCommands::openDesign);
+    connect(a.fileImport, &QAction::triggered, files, &DocumentCommands::importProgram);
+    connect(a.fileSave, &QAction::triggered, files, &DocumentCommands::saveDesign);
+    connect(a.fileSaveAs, &QAction::triggered, files, &DocumentCommands::saveDesignAs);
+    connect(a.fileDelete, &QAction::triggered, this, &MainWindow::deleteControl);
+    connect(a.fileExit, &QAction::triggered, this, &QWidget::close);
+    connect(a.formatSnap, &QAction::toggled, this, &MainWindow::toggleSnap);
+    connect(a.formatLock, &QAction::toggled, this, &MainWindow::toggleLock);
+    connect(a.runForm, &QAction::triggered, this, &MainWindow::enterRunMode);
+    connect(a.stopForm, &QAction::triggered, this, &MainWindow::leaveRunMode);
+    connect(a.disarmTool, &QAction::triggered, this, &MainWindow::disarmTool);
     ClipboardCommands* clipboard = clipboard_;
-    connect(a.mnuEditCut, &QAction::triggered, clipboard, &ClipboardCommands::cut);
-    connect(a.mnuEditCopy, &QAction::triggered, clipboard, &ClipboardCommands::copy);
-    connect(a.mnuEditPaste, &QAction::triggered, clipboard, &ClipboardCommands::paste);
-    connect(a.mnuEditDuplicate, &QAction::triggered, clipboard, &ClipboardCommands::duplicate);
-    connect(a.mnuEditSelectAll, &QAction::triggered, clipboard, &ClipboardCommands::selectAll);
+    connect(a.editCut, &QAction::triggered, clipboard, &ClipboardCommands::cut);
+    connect(a.editCopy, &QAction::triggered, clipboard, &ClipboardCommands::copy);
+    connect(a.editPaste, &QAction::triggered, clipboard, &ClipboardCommands::paste);
+    connect(a.editDuplicate, &QAction::triggered, clipboard, &ClipboardCommands::duplicate);
+    connect(a.editSelectAll, &QAction::triggered, clipboard, &ClipboardCommands::selectAll);
     tools_ = std::make_unique<ExternalTools>(*this);
     ExternalTools* tools = tools_.get();
     connect(a.runInLibertyBasic, &QAction::triggered, this, [tools] { tools->runInLibertyBasic(); });
     connect(a.openInNotePad, &QAction::triggered, this, [tools] { tools->openInTextEditor(); });
     connect(a.copyToClipboard, &QAction::triggered, this, [tools] { tools->copyToClipboard(); });
-    connect(a.mnuHelpContents, &QAction::triggered, this, [tools] { tools->showHelpContents(); });
-    connect(a.mnuHelpAbout, &QAction::triggered, this, [tools] { tools->showAbout(); });
-    connect(a.mnuFormatOptions, &QAction::triggered, this, [tools] { tools->showOptions(); });
+    connect(a.helpContents, &QAction::triggered, this, [tools] { tools->showHelpContents(); });
+    connect(a.helpAbout, &QAction::triggered, this, [tools] { tools->showAbout(); });
+    connect(a.formatOptions, &QAction::triggered, this, [tools] { tools->showOptions(); });
 }
 
-void frmMain::buildCodeAndFiles() {
+void MainWindow::buildCodeAndFiles() {
     codeDock_ = new CodeDock(document_, this);
     addDockWidget(Qt::RightDockWidgetArea, codeDock_);
     codeDock_->hide();
-    codeDock_->showBy(actions_->mnuViewCode);
+    codeDock_->showBy(actions_->viewCode);
     codeDock_->setProgramSource([files = files_](const zrn::Design& design) -> std::optional<CodeDock::ShownProgram> {
         auto shown = files->inPlaceProgram(design);
         if (!shown) return std::nullopt;
         return CodeDock::ShownProgram{std::move(shown->text), std::move(shown->map)};
     });
-    connect(actions_->mnuFormatPreview, &QAction::triggered, this,
-            [this] { WindowPreview::open(document_.design(), settings.ApplyColours, this); });
+    connect(actions_->formatPreview, &QAction::triggered, this,
+            [this] { WindowPreview::open(document_.design(), settings.applyColours, this); });
     recent_ = new RecentFiles(actions_->fileMenu, actions_->fileMenuEnd, this);
     connect(files_, &DocumentCommands::designFileUsed, recent_, &RecentFiles::add);
     connect(recent_, &RecentFiles::openRequested, files_, &DocumentCommands::openDesignFile);
     new FileDrops(*this, *files_, *designer_, document_, platform_.dialogs);
 }
 
-void frmMain::startUp(const QString& commandLine) {
+void MainWindow::startUp(const QString& commandLine) {
     WindowPlacement::restore(*this, WindowPlacement::onScreen(roomySize(), screen()->availableGeometry()));
     if (!WindowPlacement::restoreDocks(*this)) codeDock_->widenOnFirstShow();
     const ProgramFolders& folders = platform_.folders;
@@ -214,9 +214,9 @@ void frmMain::startUp(const QString& commandLine) {
     files_->startUp(commandLine);
 }
 
-void frmMain::followSettings() { codeDock_->setColourLines(settings.colourLines()); }
+void MainWindow::followSettings() { codeDock_->setColourLines(settings.colourLines()); }
 
-QSize frmMain::roomySize() const {
+QSize MainWindow::roomySize() const {
     // Room for the whole strip and the start-up design beside it.
     const QSize strip = stripArea_->widget()->sizeHint();
     const zrn::Design& design = document_.design();
@@ -227,7 +227,7 @@ QSize frmMain::roomySize() const {
            QSize(std::max(chrome.width(), 0), std::max(chrome.height(), 0));
 }
 
-void frmMain::showFileName(const QString& name) {
+void MainWindow::showFileName(const QString& name) {
     // Qt takes "[*]" in a caption for the modified marker and shows "[*][*]"
     // as "[*]", so a file name keeps its own.
     QString shown = name;
@@ -235,28 +235,28 @@ void frmMain::showFileName(const QString& name) {
     setWindowTitle(kCaptionPrefix + shown + QStringLiteral("[*]"));
 }
 
-void frmMain::openMenuEditor(MenuEditorFlavour flavour) {
+void MainWindow::openMenuEditor(MenuEditorFlavour flavour) {
     MenuEditorDialog editor(std::move(flavour), document_, platform_.dialogs, this);
     editor.exec();
 }
 
-void frmMain::deleteControl() {
+void MainWindow::deleteControl() {
     if (files_->refuseInRunMode()) return;
     designer_->deleteSelection(false);
 }
 
-void frmMain::enterRunMode() { document_.setRunMode(true); }
+void MainWindow::enterRunMode() { document_.setRunMode(true); }
 
-void frmMain::leaveRunMode() { document_.setRunMode(false); }
+void MainWindow::leaveRunMode() { document_.setRunMode(false); }
 
-void frmMain::showModes() {
+void MainWindow::showModes() {
     // Run mode is shown by the Run button, which is disabled while it lasts.
     actions_->runForm->setEnabled(!document_.runMode());
-    actions_->mnuFormatSnap->setChecked(document_.snapToGrid());
-    actions_->mnuFormatLock->setChecked(document_.lockControls());
+    actions_->formatSnap->setChecked(document_.snapToGrid());
+    actions_->formatLock->setChecked(document_.lockControls());
 }
 
-bool frmMain::formatToggleAllowed(bool on, bool current) {
+bool MainWindow::formatToggleAllowed(bool on, bool current) {
     // The check mark put back after a refusal is no new request.
     if (on == current) return false;
     if (!files_->refuseInRunMode()) return true;
@@ -264,24 +264,24 @@ bool frmMain::formatToggleAllowed(bool on, bool current) {
     return false;
 }
 
-void frmMain::toggleSnap(bool on) {
+void MainWindow::toggleSnap(bool on) {
     if (formatToggleAllowed(on, document_.snapToGrid())) document_.setSnapToGrid(on);
 }
 
-void frmMain::toggleLock(bool on) {
+void MainWindow::toggleLock(bool on) {
     if (!formatToggleAllowed(on, document_.lockControls())) return;
     document_.setLockControls(on);
     // Locking and unlocking both put the handles away.
-    designer_->ShowHandles(false);
+    designer_->showHandles(false);
 }
 
-void frmMain::disarmTool() {
+void MainWindow::disarmTool() {
     if (designer_->abortMove()) return;
     if (document_.armedKind()) document_.setTool(QStringLiteral("none"));
     if (!document_.runMode()) document_.select(std::nullopt);
 }
 
-QMenu* frmMain::createPopupMenu() {
+QMenu* MainWindow::createPopupMenu() {
     QMenu* menu = QMainWindow::createPopupMenu();
     if (menu) menu->removeAction(actions_->toolBar->toggleViewAction());
     if (menu && menu->isEmpty()) {
@@ -291,7 +291,7 @@ QMenu* frmMain::createPopupMenu() {
     return menu;
 }
 
-bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::ShortcutOverride) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
@@ -301,8 +301,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     const QKeySequence pressed(key->keyCombination());
     const MainActions& a = *actions_;
     bool clipboardKey = false;
-    for (QAction* command : {a.mnuEditUndo, a.mnuEditRedo, a.mnuEditCut, a.mnuEditCopy, a.mnuEditPaste,
-                             a.mnuEditDuplicate, a.mnuEditSelectAll})
+    for (QAction* command : {a.editUndo, a.editRedo, a.editCut, a.editCopy, a.editPaste,
+                             a.editDuplicate, a.editSelectAll})
         clipboardKey = clipboardKey || command->shortcuts().contains(pressed);
     const bool onCanvas = designer_->isAncestorOf(widget) && !document_.runMode() &&
                           widget != &designer_->captionEditor();
@@ -311,8 +311,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     // that, undo and redo are the design's.
     auto* line = qobject_cast<QLineEdit*>(widget);
     if (clipboardKey && !onCanvas && (line || qobject_cast<QPlainTextEdit*>(widget))) {
-        const bool undoKey = a.mnuEditUndo->shortcuts().contains(pressed);
-        const bool redoKey = a.mnuEditRedo->shortcuts().contains(pressed);
+        const bool undoKey = a.editUndo->shortcuts().contains(pressed);
+        const bool redoKey = a.editRedo->shortcuts().contains(pressed);
         const bool ownTyping =
             line && line->isModified() && (undoKey ? line->isUndoAvailable() : line->isRedoAvailable());
         if ((undoKey || redoKey) && line && !ownTyping) {
@@ -328,7 +328,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-bool frmMain::ShutDown() {
+bool MainWindow::shutDown() {
     // Asked first: Cancel, or a save that does not happen, keeps the program
     // open with nothing else changed.
     if (!files_->offerToSave()) return false;
@@ -343,8 +343,8 @@ bool frmMain::ShutDown() {
     return true;
 }
 
-void frmMain::closeEvent(QCloseEvent* event) {
-    if (ShutDown())
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (shutDown())
         event->accept();
     else
         event->ignore();
