@@ -259,8 +259,17 @@ void DesignCanvas::paintEvent(QPaintEvent*) {
     const std::int32_t background = document_.design().backColor;
     painter.fillRect(rect(), toQColor(background));
     if (gridShown_) {
-        const QSize screenSize = screen() ? screen()->size() : QSize(1024, 768);
-        painter.drawPixmap(0, 0, grid_.forColor(gridDotColor(background), screenSize, devicePixelRatioF()));
+        // The dots in sight now; those of the whole screen follow once the
+        // window is idle, so that enlarging the canvas needs no redraw.
+        const QColor dots = gridDotColor(background);
+        painter.drawPixmap(0, 0, grid_.forColor(dots, size().boundedTo(gridSize()), devicePixelRatioF()));
+        if (!gridQueued_ && !grid_.covers(dots, gridSize(), devicePixelRatioF())) {
+            gridQueued_ = true;
+            QMetaObject::invokeMethod(this, [this] {
+                gridQueued_ = false;
+                grid_.forColor(gridDotColor(document_.design().backColor), gridSize(), devicePixelRatioF());
+            }, Qt::QueuedConnection);
+        }
     }
     if (!outlines_.isEmpty()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));
@@ -274,6 +283,8 @@ void DesignCanvas::paintEvent(QPaintEvent*) {
         painter.drawRect(band_->rect());
     }
 }
+
+QSize DesignCanvas::gridSize() const { return screen() ? screen()->size() : QSize(1024, 768); }
 
 void DesignCanvas::mousePressEvent(QMouseEvent* event) {
     event->accept();

@@ -36,10 +36,13 @@ constexpr int kViewportBottomMarginTwips = 90;
 constexpr int kFieldsHeightTwips = 6090;
 
 // A field's label sits above it and reaches to the scroll bar, never under it.
-void captionAbove(QWidget* field, const char* text) {
+// The labels are single lines of plain text in one font, all as high as the
+// first: its height is measured once (laying a text out costs as much as
+// drawing it) and kept in height.
+void captionAbove(QWidget* field, const char* text, int& height) {
     auto* caption = new QLabel(QString::fromLatin1(text), field->parentWidget());
     const int right = kScrollBarLeftTwips / zrn::kTwipsPerPixel - 2;
-    const int height = caption->sizeHint().height();
+    if (height == 0) height = caption->sizeHint().height();
     caption->setGeometry(field->x(), field->y() - height - 1, right - field->x(), height);
     caption->setBuddy(field);
     field->setAccessibleName(caption->text());
@@ -131,19 +134,20 @@ void PropertyPanel::focusFirstField() {
 }
 
 void PropertyPanel::buildFields(QWidget* inner) {
-    auto field = [inner](const char* name, const char* label, QRect at, bool readOnly) {
+    int captionHeight = 0;
+    auto field = [inner, &captionHeight](const char* name, const char* label, QRect at, bool readOnly) {
         auto* box = new QLineEdit(inner);
         box->setObjectName(QString::fromLatin1(name));
         box->setGeometry(at);
         box->setReadOnly(readOnly);
-        captionAbove(box, label);
+        captionAbove(box, label, captionHeight);
         return box;
     };
-    auto list = [inner](const char* name, const char* label, QRect at) {
+    auto list = [inner, &captionHeight](const char* name, const char* label, QRect at) {
         auto* box = new QComboBox(inner);
         box->setObjectName(QString::fromLatin1(name));
         box->setGeometry(at);
-        captionAbove(box, label);
+        captionAbove(box, label, captionHeight);
         return box;
     };
     nameField_ = field("cntrlName", "Control Name", twipsRect(20, 240, kFieldWidthTwips, 285), false);
