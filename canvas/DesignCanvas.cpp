@@ -60,7 +60,7 @@ DesignCanvas::DesignCanvas(DesignDocument& document, QWidget* parent)
             if (document_.runMode()) return;
             document_.edit(QStringLiteral("Type in %1").arg(DesignDocument::nameOf(id)),
                            [id, &text](zrn::Design& design) { return zrn::setControlText(design, id, text.toStdString()); },
-                           DesignChange::ofControl(id), id, DesignDocument::kTypingMergeKey);
+                           DesignChange::ofControl(id), id, EditMerge::Typing);
         },
         [this](const QString& message) { document_.reportRefusal(message); });
     for (int i = 0; i < zrn::kHandleCount; ++i) {

@@ -23,20 +23,20 @@ const zrn::PlacedControl* DesignDocument::control(zrn::ControlId id) const {
 }
 
 bool DesignDocument::edit(const QString& text, const Edit& change, DesignChange scope,
-                          std::optional<zrn::ControlId> affected, int mergeKey) {
+                          std::optional<zrn::ControlId> affected, EditMerge merge) {
     std::vector<zrn::ControlId> ids;
     if (affected) ids.push_back(*affected);
-    return editMany(text, change, std::move(scope), std::move(ids), affected, mergeKey);
+    return editMany(text, change, std::move(scope), std::move(ids), affected, merge);
 }
 
 bool DesignDocument::editMany(const QString& text, const Edit& change, DesignChange scope,
                               std::vector<zrn::ControlId> affected, std::optional<zrn::ControlId> primary,
-                              int mergeKey) {
+                              EditMerge merge) {
     zrn::Design edited = design_;
     if (!change(edited) || edited == design_) return false;
     forgetReplacedControls(edited);
     undoStack_.push(new DesignCommand(*this, text, std::move(edited), std::move(scope), std::move(affected), primary,
-                                      mergeKey, typingRun_));
+                                      merge, typingRun_));
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DesignChange.h"
+#include "EditMerge.h"
 #include "model/ControlId.h"
 #include "model/Design.h"
 #include "model/NameChanges.h"
@@ -21,10 +22,6 @@ class DesignDocument : public QObject {
 public:
     explicit DesignDocument(QObject* parent = nullptr);
 
-    // Typing into one field for one selection is one undo step.
-    static constexpr int kTypingMergeKey = 1;
-    static constexpr int kCaptionMergeKey = 2;
-
     // How the user knows a control: "Button1", "GraphicBox2".
     static QString nameOf(zrn::ControlId id);
 
@@ -37,14 +34,14 @@ public:
     // is the control the step is about; undo and redo select it again.
     using Edit = std::function<bool(zrn::Design&)>;
     bool edit(const QString& text, const Edit& change, DesignChange scope,
-              std::optional<zrn::ControlId> affected = std::nullopt, int mergeKey = -1);
+              std::optional<zrn::ControlId> affected = std::nullopt, EditMerge merge = EditMerge::None);
     // The same for a step about several controls: undo and redo select those
     // of them that exist, with primary (or the last) as the primary control.
     bool editMany(const QString& text, const Edit& change, DesignChange scope,
                   std::vector<zrn::ControlId> affected, std::optional<zrn::ControlId> primary,
-                  int mergeKey = -1);
+                  EditMerge merge = EditMerge::None);
     // Ends the run of merging steps: the next step stands on its own even
-    // with the same merge key (a new key press after a held one).
+    // with the same merge (a new key press after a held one).
     void endMergeRun() { ++typingRun_; }
     // A new or opened design: no history, nothing modified.
     void load(zrn::Design design);
@@ -100,10 +97,6 @@ public:
     // either starts a new undo step.
     int typingRun() const { return typingRun_; }
 
-    // For the undo commands only: exchanges the design with another version.
-    void swapDesign(zrn::Design& other, const DesignChange& change, const std::vector<zrn::ControlId>& affected,
-                    std::optional<zrn::ControlId> primary);
-
 signals:
     void changed(const DesignChange& change);
     void selectionChanged();
@@ -112,6 +105,10 @@ signals:
     void characterRefused(const QString& message);
 
 private:
+    // The undo commands exchange the design with another version.
+    friend class DesignCommand;
+    void swapDesign(zrn::Design& other, const DesignChange& change, const std::vector<zrn::ControlId>& affected,
+                    std::optional<zrn::ControlId> primary);
     void forgetReplacedControls(const zrn::Design& edited);
     // Sets the selection and tells the views, when it changed.
     void setSelection(std::vector<zrn::ControlId> ids, std::optional<zrn::ControlId> primary);

@@ -35,18 +35,18 @@ bool deleteSelected(DesignDocument& document, zrn::DeleteWay way, const QString&
 }
 
 bool moveSelected(DesignDocument& document, const std::vector<zrn::ControlId>& ids, zrn::ControlId primary,
-                  float dx, float dy, bool snap, int mergeKey) {
+                  float dx, float dy, bool snap, EditMerge merge) {
     return document.editMany(QStringLiteral("Move %1").arg(namesOf(ids)),
                              [&](zrn::Design& design) { return zrn::moveControls(design, ids, primary, dx, dy, snap); },
-                             ofControls(ids), ids, primary, mergeKey);
+                             ofControls(ids), ids, primary, merge);
 }
 
-bool resizeSelected(DesignDocument& document, float dw, float dh, int mergeKey) {
+bool resizeSelected(DesignDocument& document, float dw, float dh, EditMerge merge) {
     const std::vector<zrn::ControlId> ids = shownSelection(document);
     if (ids.empty()) return false;
     return document.editMany(QStringLiteral("Resize %1").arg(namesOf(ids)),
                              [&](zrn::Design& design) { return zrn::resizeControls(design, ids, dw, dh); },
-                             ofControls(ids), ids, document.selection(), mergeKey);
+                             ofControls(ids), ids, document.selection(), merge);
 }
 
 bool canArrange(const DesignDocument& document, zrn::Arrangement arrangement) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "EditMerge.h"
 #include "model/Arrange.h"
 #include "model/DesignEdits.h"
 
@@ -12,10 +13,6 @@ class DesignDocument;
 // The edits of the whole selection, each one undoable step that selects the
 // controls again on undo and redo.
 namespace SelectionEdits {
-
-// Merge keys: a run of held arrow keys is one step.
-inline constexpr int kMoveKeysMergeKey = 3;
-inline constexpr int kSizeKeysMergeKey = 4;
 
 // "Button1", or "3 Controls".
 QString namesOf(const std::vector<zrn::ControlId>& ids);
@@ -26,11 +23,11 @@ QString namesOf(const std::vector<zrn::ControlId>& ids);
 bool deleteSelected(DesignDocument& document, zrn::DeleteWay way, const QString& verb = QStringLiteral("Delete"));
 
 // Moves the controls together by (dx, dy) twips, the primary snapped when
-// snap is on; they become the selection. mergeKey as for edit().
+// snap is on; they become the selection.
 bool moveSelected(DesignDocument& document, const std::vector<zrn::ControlId>& ids, zrn::ControlId primary,
-                  float dx, float dy, bool snap, int mergeKey = -1);
+                  float dx, float dy, bool snap, EditMerge merge = EditMerge::None);
 // Changes the size of the selected controls by (dw, dh) twips.
-bool resizeSelected(DesignDocument& document, float dw, float dh, int mergeKey = -1);
+bool resizeSelected(DesignDocument& document, float dw, float dh, EditMerge merge = EditMerge::None);
 
 // One of the Align commands on the selection; clientArea as the core's.
 bool arrangeSelected(DesignDocument& document, zrn::Arrangement arrangement, const zrn::TwipsRect& clientArea);

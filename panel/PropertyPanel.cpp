@@ -283,7 +283,7 @@ void PropertyPanel::captionEdited(const QString& text) {
     if (ids.empty()) {
         document_.edit(QStringLiteral("Edit Text of Window"),
                        [&text](zrn::Design& design) { return zrn::setCaption(design, std::nullopt, text.toStdString()); },
-                       DesignChange::ofWindow(), std::nullopt, DesignDocument::kCaptionMergeKey);
+                       DesignChange::ofWindow(), std::nullopt, EditMerge::Caption);
         return;
     }
     document_.editMany(QStringLiteral("Edit Text of %1").arg(SelectionEdits::namesOf(ids)),
@@ -292,7 +292,7 @@ void PropertyPanel::captionEdited(const QString& text) {
                            for (const auto id : ids) set = zrn::setCaption(design, id, text.toStdString()) || set;
                            return set;
                        },
-                       DesignChange{false, false, ids}, ids, document_.selection(), DesignDocument::kCaptionMergeKey);
+                       DesignChange{false, false, ids}, ids, document_.selection(), EditMerge::Caption);
 }
 
 void PropertyPanel::nameEdited() {
