@@ -111,5 +111,5 @@ void CanvasBand::createControl(bool atNaturalSize) {
     if (QWidget* widget = canvas_.widgetFor(id); widget && widget->focusPolicy() != Qt::NoFocus)
         widget->setFocus(Qt::MouseFocusReason);
     // A tool chosen with Shift stays armed for the next control.
-    if (!document_.toolKeptArmed()) document_.setTool(QStringLiteral("none"));
+    if (!document_.toolKeptArmed()) document_.setArmedKind(std::nullopt);
 }

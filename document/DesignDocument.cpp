@@ -156,15 +156,11 @@ void DesignDocument::showWindowInPanel() {
     emit selectionChanged();
 }
 
-void DesignDocument::setTool(const QString& tool, bool keepArmed) {
-    keepArmed_ = keepArmed && zrn::kindFromToolName(tool.toStdString()).has_value();
-    if (tool_ == tool) return;
-    tool_ = tool;
+void DesignDocument::setArmedKind(std::optional<zrn::ControlKind> kind, bool keepArmed) {
+    keepArmed_ = keepArmed && kind.has_value();
+    if (armedKind_ == kind) return;
+    armedKind_ = kind;
     emit toolChanged();
-}
-
-std::optional<zrn::ControlKind> DesignDocument::armedKind() const {
-    return zrn::kindFromToolName(tool_.toStdString());
 }
 
 void DesignDocument::setRunMode(bool on) {

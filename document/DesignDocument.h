@@ -76,12 +76,12 @@ public:
     void toggleSelected(zrn::ControlId id);
     void showWindowInPanel();
 
-    // The tool the toolbox armed ("commandbutton", "pointer", "none"...).
-    QString tool() const { return tool_; }
-    // keepArmed: a creating tool stays armed after each control it creates.
-    void setTool(const QString& tool, bool keepArmed = false);
+    // The kind of control the toolbox armed for drawing; none while the
+    // pointer or no tool is chosen.
+    std::optional<zrn::ControlKind> armedKind() const { return armedKind_; }
+    // keepArmed: the kind stays armed after each control it creates.
+    void setArmedKind(std::optional<zrn::ControlKind> kind, bool keepArmed = false);
     bool toolKeptArmed() const { return keepArmed_; }
-    std::optional<zrn::ControlKind> armedKind() const;
 
     bool runMode() const { return runMode_; }
     bool snapToGrid() const { return snapToGrid_; }
@@ -120,7 +120,7 @@ private:
     std::optional<zrn::ControlId> selection_;
     std::vector<zrn::ControlId> selected_;
     bool panelShowsWindow_ = true;
-    QString tool_;
+    std::optional<zrn::ControlKind> armedKind_;
     bool keepArmed_ = false;
     bool runMode_ = false;
     bool snapToGrid_ = false;
