@@ -32,6 +32,8 @@ public:
     // The one way to change the design: applies the edit to a copy and, when
     // it changed anything, makes it one undoable step named text. affected
     // is the control the step is about; undo and redo select it again.
+    // The views do not call it themselves: each step they make is named in
+    // WindowEdits, ControlEdits or SelectionEdits.
     using Edit = std::function<bool(zrn::Design&)>;
     bool edit(const QString& text, const Edit& change, DesignChange scope,
               std::optional<zrn::ControlId> affected = std::nullopt, EditMerge merge = EditMerge::None);
