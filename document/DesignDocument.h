@@ -43,7 +43,7 @@ public:
                   std::vector<zrn::ControlId> affected, std::optional<zrn::ControlId> primary,
                   EditMerge merge = EditMerge::None);
     // Ends the run of merging steps: the next step stands on its own even
-    // with the same merge (a new key press after a held one).
+    // with the same EditMerge (a new key press after a held one).
     void endMergeRun() { ++typingRun_; }
     // A new or opened design: no history, nothing modified.
     void load(zrn::Design design);
