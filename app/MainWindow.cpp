@@ -279,7 +279,7 @@ void MainWindow::toggleLock(bool on) {
 
 void MainWindow::disarmTool() {
     if (designer_->abortMove()) return;
-    if (document_.armedKind()) document_.setTool(QStringLiteral("none"));
+    document_.setArmedKind(std::nullopt);
     if (!document_.runMode()) document_.select(std::nullopt);
 }
 

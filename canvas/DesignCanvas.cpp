@@ -18,6 +18,7 @@
 #include "MenuPreviewStrip.h"
 #include "SelectionHandles.h"
 #include "TabOrderOverlay.h"
+#include "document/ControlEdits.h"
 #include "document/SelectionEdits.h"
 #include "gui/DesignFont.h"
 #include "model/DesignEdits.h"
@@ -58,9 +59,7 @@ DesignCanvas::DesignCanvas(DesignDocument& document, QWidget* parent)
         [this](zrn::ControlId id, const QString& text) {
             // Run mode tries the window out: what is typed there is no edit.
             if (document_.runMode()) return;
-            document_.edit(QStringLiteral("Type in %1").arg(DesignDocument::nameOf(id)),
-                           [id, &text](zrn::Design& design) { return zrn::setControlText(design, id, text.toStdString()); },
-                           DesignChange::ofControl(id), id, DesignDocument::kTypingMergeKey);
+            ControlEdits::typeIn(document_, id, text.toStdString());
         },
         [this](const QString& message) { document_.reportRefusal(message); });
     for (int i = 0; i < zrn::kHandleCount; ++i) {
