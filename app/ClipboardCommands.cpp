@@ -36,7 +36,7 @@ void ClipboardCommands::cut() {
         return;
     }
     copy();
-    SelectionEdits::deleteSelected(document_, zrn::DeleteWay::Command, QStringLiteral("Cut"));
+    SelectionEdits::cutSelected(document_);
     canvas_.setFocus(Qt::OtherFocusReason);
 }
 
@@ -47,7 +47,8 @@ void ClipboardCommands::paste() {
     const QWidget* under = QApplication::widgetAt(QCursor::pos());
     const bool overCanvas = under && (under == &canvas_ || canvas_.isAncestorOf(under));
     const QString text = QApplication::clipboard()->text();
-    pasteLines(text.toStdString(), overCanvas ? canvas_.pointerTwips() : std::nullopt, QStringLiteral("Paste"));
+    pasteLines(text.toStdString(), overCanvas ? canvas_.pointerTwips() : std::nullopt,
+               SelectionEdits::PasteSource::Clipboard);
 }
 
 void ClipboardCommands::duplicate() {
@@ -57,11 +58,11 @@ void ClipboardCommands::duplicate() {
         emit statusMessage(QStringLiteral("Select the controls to duplicate first."));
         return;
     }
-    pasteLines(zrn::controlLinesText(document_.design(), ids), std::nullopt, QStringLiteral("Duplicate"));
+    pasteLines(zrn::controlLinesText(document_.design(), ids), std::nullopt, SelectionEdits::PasteSource::Duplicate);
 }
 
 void ClipboardCommands::pasteLines(const std::string& lines, std::optional<zrn::TwipsPoint> at,
-                                   const QString& verb) {
+                                   SelectionEdits::PasteSource source) {
     if (zrn::linesHoldControlCharacter(lines)) {
         emit statusMessage(QStringLiteral("Nothing pasted: a text on the clipboard holds a control character (a tab "
                                           "or a line break inside a line), which a design cannot hold."));
@@ -77,17 +78,9 @@ void ClipboardCommands::pasteLines(const std::string& lines, std::optional<zrn::
                                           "design-file lines such as \"button/1/1200/600/1215/375/Button1/\"."));
         return;
     }
-    const bool snap = document_.snapToGrid();
-    // The same paste on a copy tells which controls it makes.
-    zrn::Design trial = document_.design();
-    const std::vector<zrn::ControlId> ids = zrn::pasteControls(trial, read.controls, at, snap);
+    const std::vector<zrn::ControlId> ids = SelectionEdits::paste(document_, read.controls, at, source);
     const size_t withoutIndex = read.controls.size() - ids.size();
     if (!ids.empty()) {
-        document_.editMany(QStringLiteral("%1 %2").arg(verb, SelectionEdits::namesOf(ids)),
-                           [&](zrn::Design& design) {
-                               return !zrn::pasteControls(design, read.controls, at, snap).empty();
-                           },
-                           DesignChange{false, false, ids}, ids, ids.back());
         document_.selectMany(ids, ids.back());
         canvas_.setFocus(Qt::OtherFocusReason);
     }

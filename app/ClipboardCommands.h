@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "designfile/ControlClipboard.h"
+#include "document/SelectionEdits.h"
 
 class DesignDocument;
 class DesignCanvas;
@@ -36,7 +37,7 @@ private:
     // Pastes design-file control lines, at the point or one snap step away
     // from where the lines have them; the good lines are pasted and each
     // line left out is named with why.
-    void pasteLines(const std::string& lines, std::optional<zrn::TwipsPoint> at, const QString& verb);
+    void pasteLines(const std::string& lines, std::optional<zrn::TwipsPoint> at, SelectionEdits::PasteSource source);
     static QString leftOutReason(const zrn::LeftOutLine& line);
 
     DesignDocument& document_;

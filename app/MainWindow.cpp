@@ -63,38 +63,8 @@ void MainWindow::buildWindow(RecoveryTiming recoveryTiming) {
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    // The left strip scrolls when the window is too low to show all of it.
-    stripArea_ = new QScrollArea(central);
-    QScrollArea* stripArea = stripArea_;
-    stripArea->setFrameShape(QFrame::NoFrame);
-    stripArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Tab goes through the tools and fields it holds, never stops at the area.
-    stripArea->setFocusPolicy(Qt::NoFocus);
-    auto* strip = new QWidget(stripArea);
-    strip->setObjectName(QStringLiteral("Toolbar1"));
-    // The toolbox on top, the property panel in all the height below it.
-    auto* column = new QVBoxLayout(strip);
-    const QRect margins = twipsRect(120, 0, 90, 60);
-    column->setContentsMargins(margins.left(), 0, margins.width(), margins.height());
-    column->setSpacing(twipsRect(0, 0, 0, 25).height());
-    toolbox_ = new Toolbox(document_, strip);
-    panel_ = new PropertyPanel(document_, platform_.dialogs, strip);
-    column->addWidget(toolbox_);
-    column->addWidget(panel_, 1);
-    stripArea->setWidget(strip);
-    stripArea->setWidgetResizable(true);
-    stripArea->setFixedWidth((kStripBoxWidthTwips + 210) / zrn::kTwipsPerPixel +
-                             stripArea->verticalScrollBar()->sizeHint().width());
-    layout->addWidget(stripArea);
-
-    mdiArea_ = new QMdiArea(central);
-    mdiArea_->setObjectName(QStringLiteral("MDIArea"));
-    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    designer_ = new DesignCanvas(document_);
-    designerFrame_ = new DesignerSubWindow(designer_, document_);
-    mdiArea_->addSubWindow(designerFrame_);
-    layout->addWidget(mdiArea_, 1);
+    layout->addWidget(buildLeftStrip(central));
+    layout->addWidget(buildCanvasArea(central), 1);
     setCentralWidget(central);
 
     toolbox_->setMenuEditors([this] { openMenuEditor(MenuEditorFlavour::menuBar()); },
@@ -121,6 +91,44 @@ void MainWindow::buildWindow(RecoveryTiming recoveryTiming) {
     qApp->installEventFilter(this);
 
     setGeometry(twipsRect(165, 555, 5880, 7770));
+}
+
+// The toolbox and the property panel, one above the other.
+QWidget* MainWindow::buildLeftStrip(QWidget* central) {
+    // The left strip scrolls when the window is too low to show all of it.
+    stripArea_ = new QScrollArea(central);
+    QScrollArea* stripArea = stripArea_;
+    stripArea->setFrameShape(QFrame::NoFrame);
+    stripArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab goes through the tools and fields it holds, never stops at the area.
+    stripArea->setFocusPolicy(Qt::NoFocus);
+    auto* strip = new QWidget(stripArea);
+    strip->setObjectName(QStringLiteral("Toolbar1"));
+    // The toolbox on top, the property panel in all the height below it.
+    auto* column = new QVBoxLayout(strip);
+    const QRect margins = twipsRect(120, 0, 90, 60);
+    column->setContentsMargins(margins.left(), 0, margins.width(), margins.height());
+    column->setSpacing(twipsRect(0, 0, 0, 25).height());
+    toolbox_ = new Toolbox(document_, strip);
+    panel_ = new PropertyPanel(document_, platform_.dialogs, strip);
+    column->addWidget(toolbox_);
+    column->addWidget(panel_, 1);
+    stripArea->setWidget(strip);
+    stripArea->setWidgetResizable(true);
+    stripArea->setFixedWidth((kStripBoxWidthTwips + 210) / zrn::kTwipsPerPixel +
+                             stripArea->verticalScrollBar()->sizeHint().width());
+    return stripArea;
+}
+
+QWidget* MainWindow::buildCanvasArea(QWidget* central) {
+    mdiArea_ = new QMdiArea(central);
+    mdiArea_->setObjectName(QStringLiteral("MDIArea"));
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    designer_ = new DesignCanvas(document_);
+    designerFrame_ = new DesignerSubWindow(designer_, document_);
+    mdiArea_->addSubWindow(designerFrame_);
+    return mdiArea_;
 }
 
 void MainWindow::buildStatusBar() {
@@ -279,7 +287,7 @@ void MainWindow::toggleLock(bool on) {
 
 void MainWindow::disarmTool() {
     if (designer_->abortMove()) return;
-    if (document_.armedKind()) document_.setTool(QStringLiteral("none"));
+    document_.setArmedKind(std::nullopt);
     if (!document_.runMode()) document_.select(std::nullopt);
 }
 

@@ -89,6 +89,8 @@ protected:
 
 private:
     void buildWindow(RecoveryTiming recoveryTiming);
+    QWidget* buildLeftStrip(QWidget* central);
+    QWidget* buildCanvasArea(QWidget* central);
     void buildStatusBar();
     void connectActions();
     void buildCodeAndFiles();

@@ -8,7 +8,6 @@
 #include "canvas/DesignCanvas.h"
 #include "document/DesignDocument.h"
 #include "document/SelectionEdits.h"
-#include "model/ControlOrder.h"
 
 OrderActions::OrderActions(QMainWindow* window, QMenu* formatMenu, DesignDocument& document, DesignCanvas& canvas)
     : QObject(window), document_(document), canvas_(canvas) {
@@ -53,11 +52,9 @@ void OrderActions::showEnabled() {
 }
 
 void OrderActions::reorderSelected(bool toFront) {
-    const std::vector<zrn::ControlId> ids = SelectionEdits::shownSelection(document_);
-    if (document_.runMode() || ids.empty()) return;
-    document_.editMany(toFront ? QStringLiteral("Bring to Front") : QStringLiteral("Send to Back"),
-                       [&ids, toFront](zrn::Design& design) {
-                           return toFront ? zrn::bringToFront(design, ids) : zrn::sendToBack(design, ids);
-                       },
-                       DesignChange::ofOrder(), ids, document_.selection());
+    if (document_.runMode()) return;
+    if (toFront)
+        SelectionEdits::bringToFront(document_);
+    else
+        SelectionEdits::sendToBack(document_);
 }

@@ -42,8 +42,14 @@ QString lockErrorText(QLockFile::LockError error) {
 RecoveryStore::RecoveryStore(const QString& folder)
     : folder_(folder), id_(QUuid::createUuid().toString(QUuid::WithoutBraces)) {
     QDir().mkpath(folder_);
-    ownLock_ = lockFor(pathFor(id_, kLockSuffix));
-    if (!ownLock_->tryLock(0)) lockError_ = lockErrorText(ownLock_->error());
+}
+
+bool RecoveryStore::holdOwnLock() {
+    if (!ownLock_) {
+        ownLock_ = lockFor(pathFor(id_, kLockSuffix));
+        if (!ownLock_->tryLock(0)) lockError_ = lockErrorText(ownLock_->error());
+    }
+    return lockError_.isEmpty();
 }
 
 RecoveryStore::~RecoveryStore() = default;
@@ -63,7 +69,7 @@ bool RecoveryStore::hasOwnCopy() const { return QFile::exists(ownCopyPath()); }
 
 QString RecoveryStore::write(const RecoveryCopy& copy) {
     // Without its lock the copy would look abandoned to other instances.
-    if (!lockError_.isEmpty())
+    if (!holdOwnLock())
         return QStringLiteral("the recovery folder %1 cannot be used: %2").arg(folder_, lockError_);
     const QByteArray bytes = copy.toBytes();
     const std::string error = zrn::writeFileAtomically(QFile::encodeName(ownCopyPath()).toStdString(),
@@ -121,6 +127,7 @@ void RecoveryStore::discard(const QString& path) {
 }
 
 void RecoveryStore::adopt(const QString& path) {
+    holdOwnLock();
     std::rename(QFile::encodeName(path).constData(), QFile::encodeName(ownCopyPath()).constData());
     release(path);
 }

@@ -11,10 +11,11 @@
 class QLockFile;
 
 // The folder of recovery copies, one per running instance. Each instance
-// holds a lock file of its own while it runs; a copy whose lock another
-// instance can take was left by an instance that no longer runs. Such a
-// copy is claimed (locked by this instance) while it is offered, so two
-// instances starting together never offer the same copy.
+// holds a lock file of its own from just before it first has a copy until
+// it ends (not from its start: taking a lock waits for the disk); a copy
+// whose lock another instance can take was left by an instance that no
+// longer runs. Such a copy is claimed (locked by this instance) while it is
+// offered, so two instances starting together never offer the same copy.
 class RecoveryStore {
 public:
     // The copies live in folder, which is made when missing.
@@ -50,12 +51,14 @@ public:
     QString setAside(const QString& path);
 
 private:
+    // Takes the own lock the first time; whether it is held.
+    bool holdOwnLock();
     QString pathFor(const QString& id, const char* suffix) const;
     void release(const QString& path);
 
     QString folder_;
     QString id_;
-    std::unique_ptr<QLockFile> ownLock_;
+    std::unique_ptr<QLockFile> ownLock_;  // none until first needed
     QString lockError_;  // why the own lock could not be taken
     std::map<QString, std::unique_ptr<QLockFile>> claimed_;
 };

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "MenuPreviewStrip.h"
+#include "document/ControlEdits.h"
 #include "document/DesignDocument.h"
 #include "document/SelectionEdits.h"
 #include "DesignCanvas.h"
@@ -91,25 +92,17 @@ void CanvasBand::createAtNextFreePlace() {
 }
 
 void CanvasBand::createControl(bool atNaturalSize) {
-    const zrn::ControlKind kind = *document_.armedKind();
-    const auto index = document_.design().lowestFreeIndex(kind);
-    if (!index) {
-        QApplication::beep();
-        return;
-    }
-    const zrn::ControlId id{kind, *index};
     const zrn::CreationGesture gesture{static_cast<float>(anchor_.x()), static_cast<float>(anchor_.y()),
                                        static_cast<float>(corner_.x()), static_cast<float>(corner_.y()),
                                        atNaturalSize};
-    const bool snap = document_.snapToGrid();
-    document_.edit(QStringLiteral("Draw %1").arg(DesignDocument::nameOf(id)),
-                   [kind, &gesture, snap](zrn::Design& design) {
-                       return zrn::createControl(design, kind, gesture, snap).has_value();
-                   },
-                   DesignChange::ofControl(id), id);
-    document_.select(id);
-    if (QWidget* widget = canvas_.widgetFor(id); widget && widget->focusPolicy() != Qt::NoFocus)
+    const auto id = ControlEdits::draw(document_, *document_.armedKind(), gesture);
+    if (!id) {
+        QApplication::beep();
+        return;
+    }
+    document_.select(*id);
+    if (QWidget* widget = canvas_.widgetFor(*id); widget && widget->focusPolicy() != Qt::NoFocus)
         widget->setFocus(Qt::MouseFocusReason);
     // A tool chosen with Shift stays armed for the next control.
-    if (!document_.toolKeptArmed()) document_.setTool(QStringLiteral("none"));
+    if (!document_.toolKeptArmed()) document_.setArmedKind(std::nullopt);
 }

@@ -54,12 +54,12 @@ bool CanvasKeys::arrowKey(QKeyEvent* event) {
     if (!event->isAutoRepeat()) document_.endMergeRun();
     if (modifiers == Qt::ShiftModifier) {
         SelectionEdits::resizeSelected(document_, static_cast<float>(x) * zrn::kNudgeTwips,
-                                       static_cast<float>(y) * zrn::kNudgeTwips, SelectionEdits::kSizeKeysMergeKey);
+                                       static_cast<float>(y) * zrn::kNudgeTwips, EditMerge::SizeKeys);
         return true;
     }
     if (modifiers != Qt::NoModifier && modifiers != Qt::ControlModifier) return true;
     const float step = modifiers == Qt::ControlModifier ? zrn::kNudgeSnapTwips : zrn::kNudgeTwips;
     SelectionEdits::moveSelected(document_, ids, *primary, static_cast<float>(x) * step,
-                                 static_cast<float>(y) * step, false, SelectionEdits::kMoveKeysMergeKey);
+                                 static_cast<float>(y) * step, false, EditMerge::MoveKeys);
     return true;
 }

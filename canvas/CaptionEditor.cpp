@@ -3,8 +3,8 @@
 #include <QKeyEvent>
 
 #include "document/DesignDocument.h"
+#include "document/SelectionEdits.h"
 #include "gui/SavableTextValidator.h"
-#include "model/DesignEdits.h"
 
 CaptionEditor::CaptionEditor(DesignDocument& document, QWidget* canvas) : QLineEdit(canvas), document_(document) {
     setObjectName(QStringLiteral("captionEditor"));
@@ -45,9 +45,7 @@ void CaptionEditor::commit() {
     const zrn::PlacedControl* control = document_.control(id);
     if (!control || control->text == typed) return;
     document_.endMergeRun();
-    document_.edit(QStringLiteral("Edit Text of %1").arg(DesignDocument::nameOf(id)),
-                   [id, &typed](zrn::Design& design) { return zrn::setCaption(design, id, typed); },
-                   DesignChange::ofControl(id), id);
+    SelectionEdits::setCaption(document_, {id}, typed);
 }
 
 void CaptionEditor::cancel() {

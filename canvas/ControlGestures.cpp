@@ -239,11 +239,7 @@ void ControlGestures::handleReleased(int) {
     const int handle = resize->handle;
     const float dx = static_cast<float>(resize->delta.x() * zrn::kTwipsPerPixel);
     const float dy = static_cast<float>(resize->delta.y() * zrn::kTwipsPerPixel);
-    document_.edit(QStringLiteral("Resize %1").arg(DesignDocument::nameOf(id)),
-                   [id, handle, start, dx, dy](zrn::Design& design) {
-                       return zrn::resizeControl(design, id, handle, start, dx, dy);
-                   },
-                   DesignChange::ofControl(id), id);
+    SelectionEdits::resizeByHandle(document_, id, handle, start, dx, dy);
     if (QWidget* widget = canvas_.widgetFor(id)) widget->raise();
     canvas_.showAgain({id});
 }

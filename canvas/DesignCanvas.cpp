@@ -18,6 +18,7 @@
 #include "MenuPreviewStrip.h"
 #include "SelectionHandles.h"
 #include "TabOrderOverlay.h"
+#include "document/ControlEdits.h"
 #include "document/SelectionEdits.h"
 #include "gui/DesignFont.h"
 #include "model/DesignEdits.h"
@@ -58,9 +59,7 @@ DesignCanvas::DesignCanvas(DesignDocument& document, QWidget* parent)
         [this](zrn::ControlId id, const QString& text) {
             // Run mode tries the window out: what is typed there is no edit.
             if (document_.runMode()) return;
-            document_.edit(QStringLiteral("Type in %1").arg(DesignDocument::nameOf(id)),
-                           [id, &text](zrn::Design& design) { return zrn::setControlText(design, id, text.toStdString()); },
-                           DesignChange::ofControl(id), id, DesignDocument::kTypingMergeKey);
+            ControlEdits::typeIn(document_, id, text.toStdString());
         },
         [this](const QString& message) { document_.reportRefusal(message); });
     for (int i = 0; i < zrn::kHandleCount; ++i) {
@@ -259,8 +258,17 @@ void DesignCanvas::paintEvent(QPaintEvent*) {
     const std::int32_t background = document_.design().backColor;
     painter.fillRect(rect(), toQColor(background));
     if (gridShown_) {
-        const QSize screenSize = screen() ? screen()->size() : QSize(1024, 768);
-        painter.drawPixmap(0, 0, grid_.forColor(gridDotColor(background), screenSize, devicePixelRatioF()));
+        // The dots in sight now; those of the whole screen follow once the
+        // window is idle, so that enlarging the canvas needs no redraw.
+        const QColor dots = gridDotColor(background);
+        painter.drawPixmap(0, 0, grid_.forColor(dots, size().boundedTo(gridSize()), devicePixelRatioF()));
+        if (!gridQueued_ && !grid_.covers(dots, gridSize(), devicePixelRatioF())) {
+            gridQueued_ = true;
+            QMetaObject::invokeMethod(this, [this] {
+                gridQueued_ = false;
+                grid_.forColor(gridDotColor(document_.design().backColor), gridSize(), devicePixelRatioF());
+            }, Qt::QueuedConnection);
+        }
     }
     if (!outlines_.isEmpty()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));
@@ -274,6 +282,8 @@ void DesignCanvas::paintEvent(QPaintEvent*) {
         painter.drawRect(band_->rect());
     }
 }
+
+QSize DesignCanvas::gridSize() const { return screen() ? screen()->size() : QSize(1024, 768); }
 
 void DesignCanvas::mousePressEvent(QMouseEvent* event) {
     event->accept();

@@ -105,6 +105,8 @@ private:
     void showOutlines();
     void showModes();
     void showTool();
+    // The grid covers the screen, or this much where there is none.
+    QSize gridSize() const;
 
     DesignDocument& document_;
     DesignerSubWindow* frame_ = nullptr;
@@ -118,6 +120,7 @@ private:
     CaptionEditor* captionEditor_;
     GridPixmap grid_;
     bool gridShown_ = true;
+    bool gridQueued_ = false;
     bool shownRunMode_ = false;
     // Where the selected controls' outlines are drawn, in canvas pixels.
     QRegion outlines_;

@@ -7,9 +7,9 @@
 
 #include "MenuPreviewStrip.h"
 #include "document/DesignDocument.h"
+#include "document/WindowEdits.h"
 #include "DesignCanvas.h"
 #include "gui/TwipsLayout.h"
-#include "model/DesignEdits.h"
 #include "model/Units.h"
 
 DesignerSubWindow::DesignerSubWindow(DesignCanvas* canvas, DesignDocument& document)
@@ -74,12 +74,7 @@ void DesignerSubWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void DesignerSubWindow::commitSize() {
-    const float width = shownWidth_;
-    const float height = shownHeight_;
-    document_.edit(QStringLiteral("Resize Window"), [width, height](zrn::Design& design) {
-        zrn::setCanvasSize(design, width, height);
-        return true;
-    }, DesignChange::ofWindow());
+    WindowEdits::resize(document_, shownWidth_, shownHeight_);
 }
 
 void DesignerSubWindow::moveEvent(QMoveEvent* event) {

@@ -4,9 +4,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "document/ControlEdits.h"
 #include "document/DesignDocument.h"
 #include "DesignCanvas.h"
-#include "model/ControlOrder.h"
 
 namespace {
 
@@ -80,10 +80,7 @@ void TabOrderOverlay::mousePressEvent(QMouseEvent* event) {
             return;
         }
         const size_t target = nextPlace_++;
-        if (!document_.edit(QStringLiteral("Set Tab Order of %1").arg(DesignDocument::nameOf(id)),
-                            [id, target](zrn::Design& design) { return zrn::moveToPlace(design, id, target); },
-                            DesignChange::ofOrder(), id))
-            update();
+        if (!ControlEdits::moveToTabPlace(document_, id, target)) update();
         return;
     }
 }

@@ -52,7 +52,6 @@ CodeDock::CodeDock(DesignDocument& document, QWidget* parent)
     view_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     view_->setLineWrapMode(QPlainTextEdit::NoWrap);
     view_->setUndoRedoEnabled(false);
-    view_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
     view_->viewport()->installEventFilter(this);
     warnings_ = new QLabel(this);
@@ -218,7 +217,19 @@ void CodeDock::takeFirstWidth() {
     window->resizeDocks({this}, {width}, Qt::Horizontal);
 }
 
+void CodeDock::takeFixedFont() const {
+    if (fixedFontTaken_) return;
+    fixedFontTaken_ = true;
+    view_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+}
+
+void CodeDock::showEvent(QShowEvent* event) {
+    takeFixedFont();
+    QDockWidget::showEvent(event);
+}
+
 QSize CodeDock::sizeHint() const {
+    takeFixedFont();
     const QSize hint = QDockWidget::sizeHint();
     const int columns = view_->fontMetrics().horizontalAdvance(QString(64, u'x'));
     return {std::max(hint.width(), columns + view_->verticalScrollBar()->sizeHint().width()), hint.height()};

@@ -62,6 +62,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -71,11 +72,15 @@ private:
     void selectControlAt(int line);
     void showContextMenu(const QPoint& at);
     void takeFirstWidth();
+    // The view takes the fixed-width font when the dock is first measured or
+    // shown: a start with the dock hidden looks no such font up.
+    void takeFixedFont() const;
 
     DesignDocument& document_;
     QPlainTextEdit* view_;
     QLabel* warnings_;
     BasicHighlighter* highlighter_;
+    mutable bool fixedFontTaken_ = false;
     QString shown_;
     ProgramSource programSource_;
     zrn::ProgramMap map_;

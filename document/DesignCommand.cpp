@@ -6,14 +6,14 @@
 
 DesignCommand::DesignCommand(DesignDocument& document, const QString& text, zrn::Design edited,
                              DesignChange change, std::vector<zrn::ControlId> affected,
-                             std::optional<zrn::ControlId> primary, int mergeKey, int typingRun)
+                             std::optional<zrn::ControlId> primary, EditMerge merge, int typingRun)
     : QUndoCommand(text),
       document_(document),
       other_(std::move(edited)),
       change_(std::move(change)),
       affected_(std::move(affected)),
       primary_(primary),
-      mergeKey_(mergeKey),
+      merge_(merge),
       typingRun_(typingRun) {}
 
 void DesignCommand::redo() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DesignChange.h"
+#include "EditMerge.h"
 #include "model/Design.h"
 
 class DesignDocument;
@@ -14,15 +15,14 @@ class DesignDocument;
 // of memory and no copying.
 class DesignCommand : public QUndoCommand {
 public:
-    // mergeKey: edits with the same key that follow one another (the keys
-    // of one text field as the user types) become one step; -1 never merges.
+    // merge: the run of edits the step joins, within one typing run.
     DesignCommand(DesignDocument& document, const QString& text, zrn::Design edited, DesignChange change,
-                  std::vector<zrn::ControlId> affected, std::optional<zrn::ControlId> primary, int mergeKey,
+                  std::vector<zrn::ControlId> affected, std::optional<zrn::ControlId> primary, EditMerge merge,
                   int typingRun);
 
     void undo() override;
     void redo() override;
-    int id() const override { return mergeKey_; }
+    int id() const override { return static_cast<int>(merge_); }
     bool mergeWith(const QUndoCommand* other) override;
 
 private:
@@ -32,7 +32,7 @@ private:
     DesignChange change_;
     std::vector<zrn::ControlId> affected_;
     std::optional<zrn::ControlId> primary_;
-    int mergeKey_;
+    EditMerge merge_;
     int typingRun_;
     bool pushed_ = false;
 };

@@ -23,20 +23,20 @@ const zrn::PlacedControl* DesignDocument::control(zrn::ControlId id) const {
 }
 
 bool DesignDocument::edit(const QString& text, const Edit& change, DesignChange scope,
-                          std::optional<zrn::ControlId> affected, int mergeKey) {
+                          std::optional<zrn::ControlId> affected, EditMerge merge) {
     std::vector<zrn::ControlId> ids;
     if (affected) ids.push_back(*affected);
-    return editMany(text, change, std::move(scope), std::move(ids), affected, mergeKey);
+    return editMany(text, change, std::move(scope), std::move(ids), affected, merge);
 }
 
 bool DesignDocument::editMany(const QString& text, const Edit& change, DesignChange scope,
                               std::vector<zrn::ControlId> affected, std::optional<zrn::ControlId> primary,
-                              int mergeKey) {
+                              EditMerge merge) {
     zrn::Design edited = design_;
     if (!change(edited) || edited == design_) return false;
     forgetReplacedControls(edited);
     undoStack_.push(new DesignCommand(*this, text, std::move(edited), std::move(scope), std::move(affected), primary,
-                                      mergeKey, typingRun_));
+                                      merge, typingRun_));
     return true;
 }
 
@@ -156,15 +156,11 @@ void DesignDocument::showWindowInPanel() {
     emit selectionChanged();
 }
 
-void DesignDocument::setTool(const QString& tool, bool keepArmed) {
-    keepArmed_ = keepArmed && zrn::kindFromToolName(tool.toStdString()).has_value();
-    if (tool_ == tool) return;
-    tool_ = tool;
+void DesignDocument::setArmedKind(std::optional<zrn::ControlKind> kind, bool keepArmed) {
+    keepArmed_ = keepArmed && kind.has_value();
+    if (armedKind_ == kind) return;
+    armedKind_ = kind;
     emit toolChanged();
-}
-
-std::optional<zrn::ControlKind> DesignDocument::armedKind() const {
-    return zrn::kindFromToolName(tool_.toStdString());
 }
 
 void DesignDocument::setRunMode(bool on) {

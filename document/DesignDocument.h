@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DesignChange.h"
+#include "EditMerge.h"
 #include "model/ControlId.h"
 #include "model/Design.h"
 #include "model/NameChanges.h"
@@ -21,10 +22,6 @@ class DesignDocument : public QObject {
 public:
     explicit DesignDocument(QObject* parent = nullptr);
 
-    // Typing into one field for one selection is one undo step.
-    static constexpr int kTypingMergeKey = 1;
-    static constexpr int kCaptionMergeKey = 2;
-
     // How the user knows a control: "Button1", "GraphicBox2".
     static QString nameOf(zrn::ControlId id);
 
@@ -35,16 +32,18 @@ public:
     // The one way to change the design: applies the edit to a copy and, when
     // it changed anything, makes it one undoable step named text. affected
     // is the control the step is about; undo and redo select it again.
+    // The views do not call it themselves: each step they make is named in
+    // WindowEdits, ControlEdits or SelectionEdits.
     using Edit = std::function<bool(zrn::Design&)>;
     bool edit(const QString& text, const Edit& change, DesignChange scope,
-              std::optional<zrn::ControlId> affected = std::nullopt, int mergeKey = -1);
+              std::optional<zrn::ControlId> affected = std::nullopt, EditMerge merge = EditMerge::None);
     // The same for a step about several controls: undo and redo select those
     // of them that exist, with primary (or the last) as the primary control.
     bool editMany(const QString& text, const Edit& change, DesignChange scope,
                   std::vector<zrn::ControlId> affected, std::optional<zrn::ControlId> primary,
-                  int mergeKey = -1);
+                  EditMerge merge = EditMerge::None);
     // Ends the run of merging steps: the next step stands on its own even
-    // with the same merge key (a new key press after a held one).
+    // with the same EditMerge (a new key press after a held one).
     void endMergeRun() { ++typingRun_; }
     // A new or opened design: no history, nothing modified.
     void load(zrn::Design design);
@@ -79,12 +78,12 @@ public:
     void toggleSelected(zrn::ControlId id);
     void showWindowInPanel();
 
-    // The tool the toolbox armed ("commandbutton", "pointer", "none"...).
-    QString tool() const { return tool_; }
-    // keepArmed: a creating tool stays armed after each control it creates.
-    void setTool(const QString& tool, bool keepArmed = false);
+    // The kind of control the toolbox armed for drawing; none while the
+    // pointer or no tool is chosen.
+    std::optional<zrn::ControlKind> armedKind() const { return armedKind_; }
+    // keepArmed: the kind stays armed after each control it creates.
+    void setArmedKind(std::optional<zrn::ControlKind> kind, bool keepArmed = false);
     bool toolKeptArmed() const { return keepArmed_; }
-    std::optional<zrn::ControlKind> armedKind() const;
 
     bool runMode() const { return runMode_; }
     bool snapToGrid() const { return snapToGrid_; }
@@ -100,10 +99,6 @@ public:
     // either starts a new undo step.
     int typingRun() const { return typingRun_; }
 
-    // For the undo commands only: exchanges the design with another version.
-    void swapDesign(zrn::Design& other, const DesignChange& change, const std::vector<zrn::ControlId>& affected,
-                    std::optional<zrn::ControlId> primary);
-
 signals:
     void changed(const DesignChange& change);
     void selectionChanged();
@@ -112,6 +107,10 @@ signals:
     void characterRefused(const QString& message);
 
 private:
+    // The undo commands exchange the design with another version.
+    friend class DesignCommand;
+    void swapDesign(zrn::Design& other, const DesignChange& change, const std::vector<zrn::ControlId>& affected,
+                    std::optional<zrn::ControlId> primary);
     void forgetReplacedControls(const zrn::Design& edited);
     // Sets the selection and tells the views, when it changed.
     void setSelection(std::vector<zrn::ControlId> ids, std::optional<zrn::ControlId> primary);
@@ -123,7 +122,7 @@ private:
     std::optional<zrn::ControlId> selection_;
     std::vector<zrn::ControlId> selected_;
     bool panelShowsWindow_ = true;
-    QString tool_;
+    std::optional<zrn::ControlKind> armedKind_;
     bool keepArmed_ = false;
     bool runMode_ = false;
     bool snapToGrid_ = false;

@@ -5,14 +5,18 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <map>
 #include <tuple>
 
-// One SVG file, parsed at the first picture asked for, with the pictures
-// drawn of it.
+#include "SvgPicture.h"
+
+// One SVG file, parsed at the first picture asked for that was not
+// rendered at build time, with the pictures drawn of it.
 class SvgPictures {
 public:
     explicit SvgPictures(QString path) : path_(std::move(path)) {}
@@ -20,6 +24,8 @@ public:
     bool isNull() const { return path_.isEmpty(); }
 
     QSize actualSize(const QSize& size) {
+        const QImage& prebuilt = prebuiltPicture(size);
+        if (!prebuilt.isNull()) return prebuilt.size();
         const QSize natural = renderer().defaultSize();
         return natural.isNull() ? QSize() : natural.scaled(size, Qt::KeepAspectRatio);
     }
@@ -31,21 +37,13 @@ public:
         const auto key = std::make_tuple(size.width(), size.height(), static_cast<int>(mode), static_cast<int>(state));
         const auto found = pixmaps_.find(key);
         if (found != pixmaps_.end()) return found->second;
-        QPixmap picture;
-        const QSize actual = renderer().isValid() ? actualSize(size) : QSize();
-        if (!actual.isEmpty()) {
-            QImage image(actual, QImage::Format_ARGB32_Premultiplied);
-            image.fill(0x00000000);
-            QPainter painter(&image);
-            renderer().render(&painter);
-            painter.end();
-            picture = QPixmap::fromImage(image);
-            if (mode != QIcon::Normal) {
-                QStyleOption option(0);
-                option.palette = QGuiApplication::palette();
-                const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, picture, &option);
-                if (!generated.isNull()) picture = generated;
-            }
+        const QImage& prebuilt = prebuiltPicture(size);
+        QPixmap picture = QPixmap::fromImage(prebuilt.isNull() ? drawSvgPicture(renderer(), size) : prebuilt);
+        if (!picture.isNull() && mode != QIcon::Normal) {
+            QStyleOption option(0);
+            option.palette = QGuiApplication::palette();
+            const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, picture, &option);
+            if (!generated.isNull()) picture = generated;
         }
         pixmaps_.emplace(key, picture);
         return picture;
@@ -57,8 +55,27 @@ private:
         return *renderer_;
     }
 
+    // The picture the build rendered of a resource for this size
+    // (cmake/IconPictures.cmake), or a null image. The build renders only
+    // square drawings, so a picture for a side is the drawing in any box
+    // whose shorter side that is.
+    const QImage& prebuiltPicture(const QSize& size) {
+        const int side = std::min(size.width(), size.height());
+        const auto found = prebuilt_.find(side);
+        if (found != prebuilt_.end()) return found->second;
+        QImage picture;
+        if (path_.startsWith(QLatin1String(":/")) && path_.endsWith(QLatin1String(".svg"))) {
+            const qsizetype slash = path_.lastIndexOf(QLatin1Char('/'));
+            const QString name = path_.mid(slash + 1).chopped(4);
+            const QResource stored(QStringLiteral("%1/pictures/%2-%3.argb").arg(path_.left(slash), name).arg(side));
+            if (stored.isValid()) picture = storedPicture(stored.uncompressedData(), side);
+        }
+        return prebuilt_.emplace(side, std::move(picture)).first->second;
+    }
+
     QString path_;
     std::unique_ptr<QSvgRenderer> renderer_;
+    std::map<int, QImage> prebuilt_;
     std::map<std::tuple<int, int, int, int>, QPixmap> pixmaps_;
 };
 

@@ -9,7 +9,9 @@ class SvgPictures;
 // them, but each file read and parsed only once, when a picture of it is
 // first needed (Qt's engine parses a file when the icon is made, to check
 // it, and again for every picture), and each picture drawn once for all the
-// icons of that file.
+// icons of that file. A resource's pictures at the sizes the window asks
+// for first were rendered at build time (:/icons/pictures/), so that a
+// start parses and draws no SVG; every other size is drawn from the file.
 class SvgIconEngine : public QIconEngine {
 public:
     // An icon of the SVG file at path (a resource path, say).

@@ -441,6 +441,12 @@ void WindowEditor::addControls() {
             fail("no control can be added to the window " + places_.handle + ": its handle ends in $");
             return;
         }
+        // A control's handle holds one "." after the window's: "#w.x.name"
+        // could read as another window's.
+        if (places_.handle.find('.') != std::string::npos) {
+            fail("no control can be added to the window " + places_.handle + ": its handle holds a \".\"");
+            return;
+        }
         NewControlStatement made = newControlStatement(now_, control, places_, lowerProgram(), taken);
         const bool first = taken.empty();
         const std::string text = places_.onTheSameLine ? " : " + made.statement

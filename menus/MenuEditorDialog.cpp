@@ -9,7 +9,6 @@
 #include "gui/SavableTextValidator.h"
 #include "gui/Dialogs.h"
 #include "document/DesignDocument.h"
-#include "model/DesignEdits.h"
 #include "model/MenuLines.h"
 #include "gui/TwipsLayout.h"
 
@@ -36,9 +35,8 @@ MenuEditorFlavour MenuEditorFlavour::menuBar() {
             120,
             QStringLiteral("Delete Selected Menu Item or Sub Item"),
             QString::fromStdString(zrn::kItemPrefix + zrn::kSeparatorItem),
-            QStringLiteral("Menu Bar"),
             zrn::menuBarLines,
-            zrn::storeMenuBar};
+            WindowEdits::Menu::Bar};
 }
 
 MenuEditorFlavour MenuEditorFlavour::popupMenu() {
@@ -48,9 +46,8 @@ MenuEditorFlavour MenuEditorFlavour::popupMenu() {
             1327,
             QStringLiteral("Delete Selected Menu Item"),
             QString::fromStdString(zrn::kSeparatorItem),
-            QStringLiteral("Popup Menu"),
             zrn::popupMenuLines,
-            zrn::storePopupMenu};
+            WindowEdits::Menu::Popup};
 }
 
 MenuEditorDialog::MenuEditorDialog(MenuEditorFlavour flavour, DesignDocument& document,
@@ -179,20 +176,13 @@ void MenuEditorDialog::deleteEntireMenu() {
                                      Dialogs::Icon::Exclamation, QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes || list_->count() == 0 || list_->item(0)->text().isEmpty()) return;
     list_->clear();
-    store(QStringLiteral("Delete ") + flavour_.editName, {});
+    WindowEdits::deleteMenu(document_, flavour_.menu);
 }
 
 void MenuEditorDialog::saveAndExit() {
     std::vector<std::string> stored;
     for (const QString& line : lines()) stored.push_back(line.toStdString());
-    store(QStringLiteral("Edit ") + flavour_.editName, std::move(stored));
+    WindowEdits::storeMenu(document_, flavour_.menu, std::move(stored));
     list_->clear();
     accept();
-}
-
-void MenuEditorDialog::store(const QString& editText, std::vector<std::string> lines) {
-    document_.edit(editText, [this, &lines](zrn::Design& design) {
-        flavour_.store(design, std::move(lines));
-        return true;
-    }, DesignChange::all());
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "document/WindowEdits.h"
 #include "model/Design.h"
 
 class DesignDocument;
@@ -23,9 +24,8 @@ struct MenuEditorFlavour {
     int insertButtonLeft;  // twips
     QString deleteTip;
     QString separatorLine;
-    QString editName;  // the undo step: "Edit Menu Bar"
     std::function<std::vector<std::string>(const zrn::Design&)> load;
-    std::function<void(zrn::Design&, std::vector<std::string>)> store;
+    WindowEdits::Menu menu;  // where Save/Exit stores the lines
 
     static MenuEditorFlavour menuBar();
     static MenuEditorFlavour popupMenu();
@@ -57,7 +57,6 @@ public:
 private:
     void build();
     void swapWithSelected(int offset);
-    void store(const QString& editText, std::vector<std::string> lines);
 
     MenuEditorFlavour flavour_;
     DesignDocument& document_;

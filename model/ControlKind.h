@@ -24,12 +24,11 @@ enum class ControlKind {
 inline constexpr int kControlKindCount = 11;
 
 // The words one kind goes by. They must not be mixed up: the canvas array
-// name is what the panel shows, the tool name is what the toolbox arms, the
-// statement word and the tag are what the program and the design file say.
+// name is what the panel shows, the statement word and the tag are what the
+// program and the design file say.
 struct ControlKindInfo {
     ControlKind kind;
     std::string_view arrayName;
-    std::string_view toolName;
     std::string_view statement;
     std::string_view tag;
     // Prefix of the text a freshly drawn control carries (empty: no text).
@@ -67,7 +66,6 @@ const std::array<ControlKindInfo, kControlKindCount>& controlKinds();
 const ControlKindInfo& kindInfo(ControlKind kind);
 int kindOrdinal(ControlKind kind);
 
-std::optional<ControlKind> kindFromToolName(std::string_view toolName);
 std::optional<ControlKind> kindFromArrayName(std::string_view arrayName);
 // The kind a Liberty BASIC statement word (lower case) makes.
 std::optional<ControlKind> kindFromStatement(std::string_view statement);

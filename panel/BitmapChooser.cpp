@@ -5,6 +5,7 @@
 
 #include "designfile/FileIo.h"
 #include "gui/Dialogs.h"
+#include "document/ControlEdits.h"
 #include "document/DesignDocument.h"
 #include "model/ControlCharacters.h"
 #include "model/DesignEdits.h"
@@ -52,7 +53,6 @@ void BitmapChooser::setPicture(QWidget* parent, zrn::ControlId id, const QString
                                         "Please contact program author."),
                          Dialogs::Icon::Critical);
     };
-    const QString text = QStringLiteral("Set Picture of %1").arg(DesignDocument::nameOf(id));
     const std::string file = path.toStdString();
     if (zrn::hasControlCharacter(file)) {
         document_.reportRefusal(
@@ -62,10 +62,7 @@ void BitmapChooser::setPicture(QWidget* parent, zrn::ControlId id, const QString
     if (!QFileInfo::exists(path)) {
         // The slot keeps the path; the caption stays, so that another
         // picture can be chosen.
-        document_.edit(text, [&](zrn::Design& design) {
-            zrn::setBitmapPath(design, slot, file);
-            return true;
-        }, DesignChange::ofControl(id), id);
+        ControlEdits::setPicturePath(document_, id, slot, file);
         dialogs_.message(parent, kAttention, QStringLiteral("File does not exist!"), Dialogs::Icon::Critical);
         return;
     }
@@ -74,7 +71,6 @@ void BitmapChooser::setPicture(QWidget* parent, zrn::ControlId id, const QString
     // A file that is no picture is still stored, with the caption gone: the
     // button is saved as a bitmap button with that path.
     const auto size = image.isNull() ? std::nullopt : std::optional(bitmapButtonSize(image));
-    document_.edit(text, [&](zrn::Design& design) { return zrn::setBitmap(design, id, slot, file, size); },
-                   DesignChange::ofControl(id), id);
+    ControlEdits::setPicture(document_, id, slot, file, size);
     if (!size) fatal();
 }

@@ -5,9 +5,9 @@
 
 #include "document/DesignDocument.h"
 #include "document/SelectionEdits.h"
+#include "document/WindowEdits.h"
 #include "gui/PixelRangeRefusal.h"
 #include "gui/TwipsLayout.h"
-#include "model/DesignEdits.h"
 
 namespace {
 
@@ -77,7 +77,6 @@ void GeometryFields::apply(F field) {
     QLineEdit* edited = box(field);
     if (edited->isReadOnly() || !edited->isModified()) return;
     edited->setModified(false);
-    const QString name = QString::fromLatin1(zrn::fieldName(field));
     bool number = false;
     const int pixels = edited->text().trimmed().toInt(&number);
     const std::vector<zrn::ControlId> ids = SelectionEdits::shownSelection(document_);
@@ -90,17 +89,11 @@ void GeometryFields::apply(F field) {
         const zrn::Design& design = document_.design();
         const float width = field == F::Width ? twips : design.width;
         const float height = field == F::Height ? twips : design.height;
-        changed = document_.edit(QStringLiteral("Resize Window"), [width, height](zrn::Design& changedDesign) {
-            zrn::setCanvasSize(changedDesign, width, height);
-            return true;
-        }, DesignChange::ofWindow());
+        changed = WindowEdits::resize(document_, width, height);
     } else {
         const float strip = field == F::Top && document_.hasMenuBar() ? zrn::kMenuStripTwips : 0.0f;
         const float twips = static_cast<float>(pixels * zrn::kTwipsPerPixel) + strip;
-        changed = document_.editMany(
-            QStringLiteral("Change %1 of %2").arg(name, SelectionEdits::namesOf(ids)),
-            [&](zrn::Design& design) { return zrn::setGeometryField(design, ids, field, twips); },
-            DesignChange{false, false, ids}, ids, document_.selection());
+        changed = SelectionEdits::setGeometryField(document_, ids, field, twips);
     }
     // Refused, or taken by none of the controls: the field shows the design.
     if (!changed) {

@@ -12,14 +12,15 @@
 #include "BitmapChooser.h"
 #include "HeadingLabel.h"
 #include "GeometryFields.h"
+#include "document/ControlEdits.h"
 #include "document/SelectionEdits.h"
+#include "document/WindowEdits.h"
 #include "gui/Dialogs.h"
 #include "document/DesignDocument.h"
 #include "gui/SavableTextValidator.h"
 #include "gui/TwipsLayout.h"
 #include "model/Colors.h"
 #include "model/ControlNames.h"
-#include "model/DesignEdits.h"
 #include "model/WindowFont.h"
 #include "model/WindowTypes.h"
 
@@ -36,10 +37,13 @@ constexpr int kViewportBottomMarginTwips = 90;
 constexpr int kFieldsHeightTwips = 6090;
 
 // A field's label sits above it and reaches to the scroll bar, never under it.
-void captionAbove(QWidget* field, const char* text) {
+// The labels are single lines of plain text in one font, all as high as the
+// first: its height is measured once (laying a text out costs as much as
+// drawing it) and kept in height.
+void captionAbove(QWidget* field, const char* text, int& height) {
     auto* caption = new QLabel(QString::fromLatin1(text), field->parentWidget());
     const int right = kScrollBarLeftTwips / zrn::kTwipsPerPixel - 2;
-    const int height = caption->sizeHint().height();
+    if (height == 0) height = caption->sizeHint().height();
     caption->setGeometry(field->x(), field->y() - height - 1, right - field->x(), height);
     caption->setBuddy(field);
     field->setAccessibleName(caption->text());
@@ -131,19 +135,20 @@ void PropertyPanel::focusFirstField() {
 }
 
 void PropertyPanel::buildFields(QWidget* inner) {
-    auto field = [inner](const char* name, const char* label, QRect at, bool readOnly) {
+    int captionHeight = 0;
+    auto field = [inner, &captionHeight](const char* name, const char* label, QRect at, bool readOnly) {
         auto* box = new QLineEdit(inner);
         box->setObjectName(QString::fromLatin1(name));
         box->setGeometry(at);
         box->setReadOnly(readOnly);
-        captionAbove(box, label);
+        captionAbove(box, label, captionHeight);
         return box;
     };
-    auto list = [inner](const char* name, const char* label, QRect at) {
+    auto list = [inner, &captionHeight](const char* name, const char* label, QRect at) {
         auto* box = new QComboBox(inner);
         box->setObjectName(QString::fromLatin1(name));
         box->setGeometry(at);
-        captionAbove(box, label);
+        captionAbove(box, label, captionHeight);
         return box;
     };
     nameField_ = field("cntrlName", "Control Name", twipsRect(20, 240, kFieldWidthTwips, 285), false);
@@ -281,18 +286,10 @@ void PropertyPanel::captionEdited(const QString& text) {
     captionField_->setModified(false);
     const std::vector<zrn::ControlId> ids = SelectionEdits::shownSelection(document_);
     if (ids.empty()) {
-        document_.edit(QStringLiteral("Edit Text of Window"),
-                       [&text](zrn::Design& design) { return zrn::setCaption(design, std::nullopt, text.toStdString()); },
-                       DesignChange::ofWindow(), std::nullopt, DesignDocument::kCaptionMergeKey);
+        WindowEdits::setCaption(document_, text.toStdString());
         return;
     }
-    document_.editMany(QStringLiteral("Edit Text of %1").arg(SelectionEdits::namesOf(ids)),
-                       [&ids, &text](zrn::Design& design) {
-                           bool set = false;
-                           for (const auto id : ids) set = zrn::setCaption(design, id, text.toStdString()) || set;
-                           return set;
-                       },
-                       DesignChange{false, false, ids}, ids, document_.selection(), DesignDocument::kCaptionMergeKey);
+    SelectionEdits::setCaption(document_, ids, text.toStdString(), EditMerge::Caption);
 }
 
 void PropertyPanel::nameEdited() {
@@ -306,9 +303,7 @@ void PropertyPanel::nameEdited() {
                                                                                    QString::fromStdString(refusal)));
             return;
         }
-        document_.edit(QStringLiteral("Change Window Handle"),
-                       [&typed](zrn::Design& changed) { return zrn::setWindowHandle(changed, typed); },
-                       DesignChange::ofWindow());
+        WindowEdits::setHandle(document_, typed);
         refresh();
         return;
     }
@@ -321,9 +316,7 @@ void PropertyPanel::nameEdited() {
                             QString::fromStdString(refusal)));
         return;
     }
-    document_.edit(QStringLiteral("Rename %1").arg(DesignDocument::nameOf(id)),
-                   [id, &typed](zrn::Design& changed) { return zrn::setControlName(changed, id.kind, id.index, typed); },
-                   DesignChange::ofControl(id), id);
+    ControlEdits::rename(document_, id, typed);
     // Cleared, or the running name in other letters: the field shows the
     // name the program uses.
     refresh();
@@ -335,32 +328,16 @@ void PropertyPanel::refuseName(const QString& message) {
 }
 
 void PropertyPanel::foregroundChosen(const QString& name) {
-    const std::int32_t value = zrn::colorNameToValue(name.toStdString());
-    document_.edit(QStringLiteral("Change Foreground Color"), [value](zrn::Design& design) {
-        zrn::setForegroundColor(design, value);
-        return true;
-    }, DesignChange::all());
+    WindowEdits::setForegroundColor(document_, zrn::colorNameToValue(name.toStdString()));
 }
 
 void PropertyPanel::backgroundChosen(const QString& name) {
-    const std::int32_t value = zrn::colorNameToValue(name.toStdString());
-    const std::vector<zrn::ControlId> ids = SelectionEdits::shownSelection(document_);
-    document_.editMany(QStringLiteral("Change Background Color"),
-                       [&ids, value](zrn::Design& design) {
-                           if (ids.empty()) return zrn::setBackgroundColor(design, std::nullopt, value);
-                           bool set = false;
-                           for (const auto id : ids) set = zrn::setBackgroundColor(design, id, value) || set;
-                           return set;
-                       },
-                       DesignChange::all(), ids, document_.selection());
+    SelectionEdits::setBackgroundColor(document_, zrn::colorNameToValue(name.toStdString()));
 }
 
 void PropertyPanel::windowTypeChosen(const QString& type) {
     if (!document_.panelShowsWindow()) return;
-    document_.edit(QStringLiteral("Change Window Type"), [&type](zrn::Design& design) {
-        zrn::setWindowType(design, type.toStdString());
-        return true;
-    }, DesignChange::ofWindow());
+    WindowEdits::setType(document_, type.toStdString());
 }
 
 void PropertyPanel::chooseFont() {
@@ -376,8 +353,5 @@ void PropertyPanel::chooseFont() {
         document_.reportRefusal(QStringLiteral("The font \"%1\" is not taken: %2").arg(*fontName, why));
         return;
     }
-    document_.edit(QStringLiteral("Change Font"), [&fontName](zrn::Design& design) {
-        zrn::setFontName(design, fontName->toStdString());
-        return true;
-    }, DesignChange::ofWindow());
+    WindowEdits::setFont(document_, fontName->toStdString());
 }

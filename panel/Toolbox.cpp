@@ -2,36 +2,42 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <optional>
 
 #include "HeadingLabel.h"
 #include "gui/TwipsLayout.h"
 #include "ToolButton.h"
 #include "document/DesignDocument.h"
+#include "model/ControlKind.h"
 
 namespace {
 
+using K = zrn::ControlKind;
+
 struct Tool {
     const char* tip;
-    const char* flag;
+    // The kind the tool arms for drawing; none for the pointer and the
+    // menu tools.
+    std::optional<K> kind;
     const char* icon;
     int left, top;
 };
 
 constexpr std::array<Tool, Toolbox::kToolCount> kTools{{
-    {"Pointer", "pointer", "pointer", 215, 575},
-    {"GraphicBox", "graphicbox", "graphicbox", 630, 575},
-    {"StaticText", "statictext", "statictext", 1045, 575},
-    {"TextBox", "textbox", "textbox", 215, 985},
-    {"GroupBox", "groupbox", "groupbox", 630, 985},
-    {"Button", "commandbutton", "button", 1045, 985},
-    {"CheckBox", "checkbox", "checkbox", 215, 1405},
-    {"RadioButton", "radiobutton", "radiobutton", 630, 1405},
-    {"ComboBox", "combobox", "combobox", 1045, 1405},
-    {"ListBox", "listbox", "listbox", 215, 1830},
-    {"TextEditor", "texteditor", "texteditor", 630, 1830},
-    {"BMPButton", "bmpbutton", "bmpbutton", 1045, 1830},
-    {"Menu", "menu", "menu", 215, 2245},
-    {"PopUp Menu", "popupmenu", "popupmenu", 630, 2245},
+    {"Pointer", std::nullopt, "pointer", 215, 575},
+    {"GraphicBox", K::GraphicBox, "graphicbox", 630, 575},
+    {"StaticText", K::StaticText, "statictext", 1045, 575},
+    {"TextBox", K::TextBox, "textbox", 215, 985},
+    {"GroupBox", K::GroupBox, "groupbox", 630, 985},
+    {"Button", K::Button, "button", 1045, 985},
+    {"CheckBox", K::CheckBox, "checkbox", 215, 1405},
+    {"RadioButton", K::RadioButton, "radiobutton", 630, 1405},
+    {"ComboBox", K::ComboBox, "combobox", 1045, 1405},
+    {"ListBox", K::ListBox, "listbox", 215, 1830},
+    {"TextEditor", K::TextEditor, "texteditor", 630, 1830},
+    {"BMPButton", K::BmpButton, "bmpbutton", 1045, 1830},
+    {"Menu", std::nullopt, "menu", 215, 2245},
+    {"PopUp Menu", std::nullopt, "popupmenu", 630, 2245},
 }};
 
 constexpr int kMenu = 12;
@@ -73,7 +79,7 @@ void Toolbox::setMenuEditors(std::function<void()> menuBar, std::function<void()
 
 void Toolbox::chooseTool(int index, bool keepArmed) {
     if (document_.runMode() || index < 0 || index >= kToolCount) return;
-    document_.setTool(QString::fromLatin1(kTools[static_cast<size_t>(index)].flag), keepArmed);
+    document_.setArmedKind(kTools[static_cast<size_t>(index)].kind, keepArmed);
     if (index == kMenu && openMenuEditor_) openMenuEditor_();
     if (index == kPopupMenu && openPopupEditor_) openPopupEditor_();
 }
@@ -84,10 +90,9 @@ void Toolbox::resetLooks() {
 }
 
 void Toolbox::showArmedTool() {
-    const bool armed = document_.armedKind().has_value();
+    const auto armed = document_.armedKind();
     for (int i = 0; i < kToolCount; ++i)
-        tools_[static_cast<size_t>(i)]->setArmed(
-            armed && document_.tool() == QLatin1String(kTools[static_cast<size_t>(i)].flag));
+        tools_[static_cast<size_t>(i)]->setArmed(armed && kTools[static_cast<size_t>(i)].kind == armed);
 }
 
 void Toolbox::hovered(int index) {

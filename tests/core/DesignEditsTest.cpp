@@ -65,7 +65,7 @@ TEST(DesignEdits, CreationTakesTheKindsSizesTextsAndColours) {
             Design d = colouredDesign();
             d.controls.push_back(placed(K::Button, 7));
             const auto id = createControl(d, c.kind, natural ? click : band, false);
-            SCOPED_TRACE(std::string(kindInfo(c.kind).toolName) + (natural ? " natural" : " dragged"));
+            SCOPED_TRACE(std::string(kindInfo(c.kind).arrayName) + (natural ? " natural" : " dragged"));
             ASSERT_EQ(id, (ControlId{c.kind, 1}));
             ASSERT_EQ(d.controls.size(), 2u);
             const PlacedControl& made = d.controls.back();
@@ -146,7 +146,7 @@ TEST(DesignEdits, DeletionResetsTheColourItsTextAndWayName) {
         expected.controls.erase(expected.controls.begin() + 1);
         if (c.reset) expected.*c.reset = kWhite;
         EXPECT_TRUE(deleteControl(d, {c.kind, 2}, c.way));
-        EXPECT_EQ(d, expected) << kindInfo(c.kind).toolName << " " << c.text << " key "
+        EXPECT_EQ(d, expected) << kindInfo(c.kind).arrayName << " " << c.text << " key "
                                << (c.way == DeleteWay::DeleteKey);
     }
 }
@@ -219,7 +219,7 @@ TEST(DesignEdits, HandlesResizeByKindAndRuleText) {
         for (int handle = -1; handle <= kHandleCount; ++handle) {
             const bool expected = handle >= 0 && handle < kHandleCount && ((c.handles >> handle) & 1u);
             EXPECT_EQ(handleResizes(control, handle), expected)
-                << kindInfo(c.kind).toolName << " " << c.text << " handle " << handle;
+                << kindInfo(c.kind).arrayName << " " << c.text << " handle " << handle;
         }
     }
 }
@@ -249,8 +249,8 @@ TEST(DesignEdits, CaptionGoesToTheWindowOrACaptionedKind) {
         const bool takes = kind == K::StaticText || kind == K::GroupBox || kind == K::Button ||
                            kind == K::CheckBox || kind == K::RadioButton;
         if (takes) expected.findControl(kind, 1)->text = "New";
-        EXPECT_EQ(setCaption(d, ControlId{kind, 1}, "New"), takes) << kindInfo(kind).toolName;
-        EXPECT_EQ(d, expected) << kindInfo(kind).toolName;
+        EXPECT_EQ(setCaption(d, ControlId{kind, 1}, "New"), takes) << kindInfo(kind).arrayName;
+        EXPECT_EQ(d, expected) << kindInfo(kind).arrayName;
     }
     Design d = oneOfEachKind();
     EXPECT_FALSE(setCaption(d, ControlId{K::Button, 2}, "New"));
@@ -268,7 +268,7 @@ TEST(DesignEdits, ForegroundRecoloursEveryKindThatShowsText) {
     EXPECT_EQ(d.foregroundColor, 0xABCDEF);
     for (const auto& control : d.controls) {
         const bool shows = control.kind != K::Button && control.kind != K::BmpButton;
-        EXPECT_EQ(control.foreColor, shows ? 0xABCDEF : 0x456) << kindInfo(control.kind).toolName;
+        EXPECT_EQ(control.foreColor, shows ? 0xABCDEF : 0x456) << kindInfo(control.kind).arrayName;
         EXPECT_EQ(control.backColor, 0x123);
     }
 }
@@ -280,7 +280,7 @@ TEST(DesignEdits, WindowBackgroundReachesTheKindsShowingIt) {
     for (const auto& control : d.controls) {
         const bool follows = control.kind == K::StaticText || control.kind == K::RadioButton ||
                              control.kind == K::CheckBox || control.kind == K::GroupBox;
-        EXPECT_EQ(control.backColor, follows ? 0xABCDEF : 0x123) << kindInfo(control.kind).toolName;
+        EXPECT_EQ(control.backColor, follows ? 0xABCDEF : 0x123) << kindInfo(control.kind).arrayName;
     }
     EXPECT_EQ(d.textboxColor, 0x10);
 }
@@ -309,7 +309,7 @@ TEST(DesignEdits, ControlBackgroundIsTheKindsSharedOneOrAGraphicboxsOwn) {
             expected.findControl(c.kind, 2)->backColor = 0xABCDEF;
         }
         if (c.takes) expected.findControl(c.kind, 1)->backColor = 0xABCDEF;
-        SCOPED_TRACE(kindInfo(c.kind).toolName);
+        SCOPED_TRACE(kindInfo(c.kind).arrayName);
         EXPECT_EQ(setBackgroundColor(d, ControlId{c.kind, 1}, 0xABCDEF), c.takes);
         EXPECT_EQ(d, expected);
     }

@@ -360,6 +360,10 @@ TEST(InPlaceSave, ChangesItCannotWriteAreRefused) {
     EXPECT_EQ(refusal(twice, [](Design& d) { d.controls[0].name = "h"; }),
               "#w.g cannot be renamed: another control of the window has the same handle, and the program's "
               "commands to either might reach the other");
+    // A new control's handle would hold two dots.
+    EXPECT_EQ(refusal(kHead + "open \"Demo\" for window as #w.x\r\nwait\r\n",
+                      [](Design& d) { d.controls.push_back(newButton(1, 10, 10, "Go")); }),
+              "no control can be added to the window #w.x: its handle holds a \".\"");
     // An item the import left out would be lost by rewriting the menu.
     EXPECT_EQ(refusal(kHead + "menu #w, \"&File\", \"Open \" + name$, [item], \"E&xit\", [quit]\r\n" + kTail,
                       [](Design& d) { d.menu(0, 1) = "Quit"; }),

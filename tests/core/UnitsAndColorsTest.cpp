@@ -46,9 +46,6 @@ TEST(Colors, LookUpsAreExact) {
 }
 
 TEST(ControlKinds, WordsOfOneKindAreNotMixedUp) {
-    EXPECT_EQ(kindFromToolName("commandbutton"), ControlKind::Button);
-    EXPECT_EQ(kindFromToolName("texteditor"), ControlKind::TextEditor);
-    EXPECT_EQ(kindFromToolName("editor"), std::nullopt);
     EXPECT_EQ(kindFromArrayName("editor"), ControlKind::TextEditor);
     EXPECT_EQ(kindFromArrayName("bmpbtn"), ControlKind::BmpButton);
     EXPECT_EQ(kindInfo(ControlKind::Button).statement, "button");

@@ -86,7 +86,7 @@ private slots:
             QCOMPARE(fixture.document().selection(), std::optional<ControlId>(id));
             QVERIFY(fixture.canvas().handles().visible());
             QCOMPARE(panelField(fixture, "cntrlName"), controlName);
-            QCOMPARE(fixture.document().tool(), QStringLiteral("none"));
+            QVERIFY(!fixture.document().armedKind());
             QCOMPARE(fixture.canvas().cursor().shape(), Qt::ArrowCursor);
         }
     }
@@ -168,7 +168,7 @@ private slots:
         GuiFixture fixture;
         fixture.main().toolbox().chooseTool(5);
         pressKey(Qt::Key_Escape);
-        QCOMPARE(fixture.document().tool(), QStringLiteral("none"));
+        QVERIFY(!fixture.document().armedKind());
         QVERIFY(!fixture.main().toolbox().tool(5)->armed());
         QCOMPARE(fixture.canvas().cursor().shape(), Qt::ArrowCursor);
         Mouse::drag(&fixture.canvas(), {10, 10}, {60, 40});
@@ -195,14 +195,14 @@ private slots:
         fixture.main().toolbox().chooseTool(5);
         Mouse::drag(&fixture.canvas(), {10, 10}, {60, 40}, Qt::RightButton);
         QVERIFY(fixture.document().design().controls.empty());
-        QCOMPARE(fixture.document().tool(), QStringLiteral("commandbutton"));
+        QCOMPARE(fixture.document().armedKind(), std::optional(zrn::ControlKind::Button));
         QCOMPARE(fixture.canvas().cursor().shape(), Qt::CrossCursor);
 
         fixture.main().toolbox().chooseTool(0);  // the pointer disarms
         QCOMPARE(fixture.canvas().cursor().shape(), Qt::ArrowCursor);
         Mouse::drag(&fixture.canvas(), {10, 10}, {60, 40});
         QVERIFY(fixture.document().design().controls.empty());
-        QCOMPARE(fixture.document().tool(), QStringLiteral("pointer"));
+        QVERIFY(!fixture.document().armedKind());
     }
 
     void lowestFreeIndexIsReused() {
@@ -239,7 +239,7 @@ private slots:
         Mouse::drag(&fixture.canvas(), {10, 10}, {60, 40});
         QVERIFY(fixture.document().design().controls.empty());
         fixture.main().toolbox().chooseTool(9);  // ignored in run mode
-        QCOMPARE(fixture.document().tool(), QStringLiteral("commandbutton"));
+        QCOMPARE(fixture.document().armedKind(), std::optional(zrn::ControlKind::Button));
         fixture.main().leaveRunMode();
         QCOMPARE(fixture.canvas().cursor().shape(), Qt::ArrowCursor);
         Mouse::drag(&fixture.canvas(), {10, 10}, {60, 40});

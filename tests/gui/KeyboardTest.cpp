@@ -78,7 +78,7 @@ private slots:
         ToolButton* buttonTool = fixture.main().toolbox().tool(kButtonTool);
         buttonTool->setFocus(Qt::TabFocusReason);
         pressKey(Qt::Key_Space);
-        QCOMPARE(fixture.document().tool(), QStringLiteral("commandbutton"));
+        QCOMPARE(fixture.document().armedKind(), std::optional(zrn::ControlKind::Button));
         // The canvas takes the keyboard, to place the control.
         QCOMPARE(QApplication::focusWidget(), &fixture.canvas());
         pressKey(Qt::Key_Return);

@@ -176,12 +176,12 @@ private slots:
         });
         fixture.main().toolbox().chooseTool(12);
         QCOMPARE(seen, QStringLiteral("frmMenu"));
-        QCOMPARE(fixture.document().tool(), QStringLiteral("menu"));
+        QVERIFY(!fixture.document().armedKind());
         QVERIFY(fixture.document().design().hasMenuBar());
 
         fixture.main().enterRunMode();
         fixture.main().toolbox().chooseTool(13);  // nothing opens in run mode
-        QCOMPARE(fixture.document().tool(), QStringLiteral("menu"));
+        QVERIFY(!fixture.document().armedKind());
     }
 
     void menusSurviveSavingAndReopening() {

@@ -117,7 +117,7 @@ private slots:
         }
         QCOMPARE(window.findChild<QComboBox*>(QStringLiteral("bgP"))->currentText(), QStringLiteral("Buttonface"));
         QCOMPARE(window.findChild<QComboBox*>(QStringLiteral("fgP"))->currentText(), QStringLiteral("Black"));
-        QVERIFY(fixture.document().tool().isEmpty());
+        QVERIFY(!fixture.document().armedKind());
     }
 
     void laterRunsReadTheSettingsFileAndRegisterNothing() {

@@ -51,6 +51,29 @@ private slots:
         }
     }
 
+    // The pictures the build rendered for the sizes the window asks for
+    // first are what Qt's engine draws at those sizes, in the boxes the tool
+    // bars ask for too (wider than high).
+    void picturesRenderedAtBuildTimeAreQtsPictures() {
+        const QStringList pictures = QDir(QStringLiteral(":/icons/pictures")).entryList();
+        QVERIFY(pictures.size() > 40);
+        for (const QString& picture : pictures) {
+            const qsizetype dash = picture.lastIndexOf(QLatin1Char('-'));
+            const QString path = QStringLiteral(":/icons/%1.svg").arg(picture.left(dash));
+            const int side = picture.mid(dash + 1).chopped(QStringLiteral(".argb").size()).toInt();
+            QVERIFY2(side > 0, qPrintable(picture));
+            const QIcon qts(path);
+            const QIcon ours = SvgIconEngine::icon(path);
+            for (const QSize box : {QSize(side, side), QSize(side + 2, side), QSize(side, side + 3)})
+                for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+                    QCOMPARE(ours.actualSize(box, mode), qts.actualSize(box, mode));
+                    QVERIFY2(ours.pixmap(box, 1.0, mode).toImage() == qts.pixmap(box, 1.0, mode).toImage(),
+                             qPrintable(QStringLiteral("%1 in %2 x %3, mode %4")
+                                            .arg(picture).arg(box.width()).arg(box.height()).arg(mode)));
+                }
+        }
+    }
+
     // A file that is not there makes an icon that draws nothing, as Qt's
     // does.
     void missingFileDrawsNothing() {
