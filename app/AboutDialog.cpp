@@ -11,22 +11,18 @@ namespace {
 
 // Folder paths hold no blanks to wrap at: a zero-width space after each
 // separator lets a long path break there instead of being cut.
-QString wrappable(const QString& path) {
-    return QString(path).replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
-}
+QString wrappable(const QString& path) { return QString(path).replace(QLatin1Char('/'), QStringLiteral("/\u200B")); }
 
 QString foldersText(const ProgramFolders& folders) {
     if (folders.filesBesideProgram() && folders.help == folders.program)
-        return QStringLiteral("Settings, scratch files and help: in the program's folder, %1")
-            .arg(folders.program);
+        return QStringLiteral("Settings, scratch files and help: in the program's folder, %1").arg(folders.program);
     return QStringLiteral("Settings and scratch files: %1\nHelp: %2").arg(folders.files, folders.help);
 }
 
 }  // namespace
 
 AboutDialog::AboutDialog(const ProgramFolders& folders, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint) {
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     // The object names ("frmAbout", ...) are the first version's form and widget
     // names, which the tests and the stored settings find these widgets by.
     setObjectName(QStringLiteral("frmAbout"));

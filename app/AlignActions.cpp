@@ -18,7 +18,7 @@ using A = zrn::Arrangement;
 
 struct AlignCommand {
     A arrangement;
-    const char* name;   // the action's object name and the icon's
+    const char* name;  // the action's object name and the icon's
     const char* text;
     bool separatorBefore;
 };
@@ -53,8 +53,8 @@ AlignActions::AlignActions(QMainWindow* window, QMenu* formatMenu, DesignDocumen
     QToolBar* bar = addFixedToolBar(window, QStringLiteral("Align"), QStringLiteral("tbAlign"));
     for (const AlignCommand& command : kCommands) {
         const QString text = QString::fromLatin1(command.text);
-        auto* created = new QAction(SvgIconEngine::icon(QStringLiteral(":/icons/align-%1.svg").arg(QLatin1String(command.name))),
-                                    text, this);
+        auto* created = new QAction(
+            SvgIconEngine::icon(QStringLiteral(":/icons/align-%1.svg").arg(QLatin1String(command.name))), text, this);
         created->setObjectName(QStringLiteral("mnu%1").arg(QLatin1String(command.name)));
         created->setToolTip(QString(text).remove(QLatin1Char('&')));
         if (command.separatorBefore) {
@@ -79,6 +79,5 @@ void AlignActions::showEnabled() {
     // Locked controls are neither moved nor resized.
     const bool editable = !document_.runMode() && !document_.lockControls();
     for (const AlignCommand& command : kCommands)
-        action(command.arrangement)
-            ->setEnabled(editable && SelectionEdits::canArrange(document_, command.arrangement));
+        action(command.arrangement)->setEnabled(editable && SelectionEdits::canArrange(document_, command.arrangement));
 }

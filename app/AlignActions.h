@@ -22,9 +22,7 @@ public:
 
     AlignActions(QMainWindow* window, QMenu* formatMenu, DesignDocument& document, DesignCanvas& canvas);
 
-    QAction* action(zrn::Arrangement arrangement) const {
-        return actions_[static_cast<size_t>(arrangement)];
-    }
+    QAction* action(zrn::Arrangement arrangement) const { return actions_[static_cast<size_t>(arrangement)]; }
     QMenu* menu() const { return menu_; }
 
 private:

@@ -13,9 +13,8 @@
 #include "panel/PropertyPanel.h"
 #include "panel/Toolbox.h"
 
-CanvasCommands::CanvasCommands(const MainActions& a, const AlignActions& align, const OrderActions& order,
-                               Views views, RunModeGuard refuseInRunMode, MenuEditorOpener openMenuEditor,
-                               QWidget* window)
+CanvasCommands::CanvasCommands(const MainActions& a, const AlignActions& align, const OrderActions& order, Views views,
+                               RunModeGuard refuseInRunMode, MenuEditorOpener openMenuEditor, QWidget* window)
     : QObject(window), actions_(a), views_(views), contextMenu_(new CanvasContextMenu(a, align, order, window)) {
     DesignCanvas* canvas = &views_.canvas;
     connect(canvas, &DesignCanvas::contextMenuWanted, contextMenu_, &CanvasContextMenu::popup);

@@ -64,8 +64,9 @@ void ClipboardCommands::duplicate() {
 void ClipboardCommands::pasteLines(const std::string& lines, std::optional<zrn::TwipsPoint> at,
                                    SelectionEdits::PasteSource source) {
     if (zrn::linesHoldControlCharacter(lines)) {
-        emit statusMessage(QStringLiteral("Nothing pasted: a text on the clipboard holds a control character (a tab "
-                                          "or a line break inside a line), which a design cannot hold."));
+        emit statusMessage(
+            QStringLiteral("Nothing pasted: a text on the clipboard holds a control character (a tab "
+                           "or a line break inside a line), which a design cannot hold."));
         return;
     }
     const zrn::ReadControls read = zrn::readControlLines(lines);
@@ -74,8 +75,9 @@ void ClipboardCommands::pasteLines(const std::string& lines, std::optional<zrn::
                                     return line.refusedCharacter || line.fieldOutOfRange;
                                 });
     if (!anyControlLine) {
-        emit statusMessage(QStringLiteral("Nothing pasted: the clipboard holds no controls. Controls are "
-                                          "design-file lines such as \"button/1/1200/600/1215/375/Button1/\"."));
+        emit statusMessage(
+            QStringLiteral("Nothing pasted: the clipboard holds no controls. Controls are "
+                           "design-file lines such as \"button/1/1200/600/1215/375/Button1/\"."));
         return;
     }
     const std::vector<zrn::ControlId> ids = SelectionEdits::paste(document_, read.controls, at, source);
@@ -89,8 +91,10 @@ void ClipboardCommands::pasteLines(const std::string& lines, std::optional<zrn::
     for (const auto& line : read.leftOut)
         told << QStringLiteral("Line %1 left out: %2").arg(line.lineNumber).arg(leftOutReason(line));
     if (withoutIndex)
-        told << QStringLiteral("%1 of the controls could not be pasted: every index of their kind "
-                               "(1 to 255) is in use.").arg(withoutIndex);
+        told << QStringLiteral(
+                    "%1 of the controls could not be pasted: every index of their kind "
+                    "(1 to 255) is in use.")
+                    .arg(withoutIndex);
     if (!read.leftOut.empty() || withoutIndex) emit statusMessage(told.join(u' '));
 }
 

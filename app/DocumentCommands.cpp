@@ -42,8 +42,7 @@ zrn::Design freshDesign(const zrn::Design& before) {
 }  // namespace
 
 DocumentCommands::DocumentCommands(QWidget& window, DesignDocument& document, DesignCanvas& canvas,
-                                   const Platform& platform, ProgramSettings& settings,
-                                   RecoveryTiming recoveryTiming)
+                                   const Platform& platform, ProgramSettings& settings, RecoveryTiming recoveryTiming)
     : QObject(&window),
       window_(window),
       document_(document),
@@ -54,12 +53,16 @@ DocumentCommands::DocumentCommands(QWidget& window, DesignDocument& document, De
         RecoveryStore::defaultFolder(), document_.design(),
         [this] {
             const auto output = zrn::generateCode(document_.design(), zrn::currentGeneralDateText());
-            RecoveryCopy copy{fileName_, programPath_, designPath_, QDateTime::currentDateTime(),
-                              QString::fromStdString(output.designText), std::nullopt};
+            RecoveryCopy copy{fileName_,
+                              programPath_,
+                              designPath_,
+                              QDateTime::currentDateTime(),
+                              QString::fromStdString(output.designText),
+                              std::nullopt};
             if (inPlace_)
-                copy.inPlace = RecoveryCopy::InPlace{
-                    qint64(inPlace_->window()), QByteArray::fromStdString(inPlace_->bytes()),
-                    QString::fromStdString(zrn::generateCode(inPlace_->design(), "").designText)};
+                copy.inPlace =
+                    RecoveryCopy::InPlace{qint64(inPlace_->window()), QByteArray::fromStdString(inPlace_->bytes()),
+                                          QString::fromStdString(zrn::generateCode(inPlace_->design(), "").designText)};
             return copy;
         },
         recoveryTiming, this);
@@ -152,10 +155,10 @@ void DocumentCommands::offerWaitingCopy() {
 QString DocumentCommands::withWaitingCopies(const QString& said) const {
     const qsizetype waiting = recovery_->store().claimed().size();
     if (waiting == 0) return said;
-    return said + (waiting == 1
-                       ? QStringLiteral(" Another recovery copy waits: it is offered after Save or New.")
-                       : QStringLiteral(" %1 more recovery copies wait: the next is offered after Save or New.")
-                             .arg(waiting));
+    return said +
+           (waiting == 1
+                ? QStringLiteral(" Another recovery copy waits: it is offered after Save or New.")
+                : QStringLiteral(" %1 more recovery copies wait: the next is offered after Save or New.").arg(waiting));
 }
 
 void DocumentCommands::setFileName(const QString& name) {
@@ -172,10 +175,10 @@ void DocumentCommands::readDesign(const QString& path) {
                                   QStringLiteral("\"%1\" %2.").arg(path, QString::fromStdString(result.error)),
                                   Dialogs::Icon::Exclamation);
     else if (!readWell)
-        platform_.dialogs.message(&window_, kAppTitle,
-                                  QStringLiteral("Could not read \"%1\": %2")
-                                      .arg(path, QString::fromStdString(result.error)),
-                                  Dialogs::Icon::Exclamation);
+        platform_.dialogs.message(
+            &window_, kAppTitle,
+            QStringLiteral("Could not read \"%1\": %2").arg(path, QString::fromStdString(result.error)),
+            Dialogs::Icon::Exclamation);
     document_.load(std::move(read));
     // A file that could not be read is never saved over: the design stays
     // Untitled and Save asks where to go.
@@ -191,9 +194,9 @@ void DocumentCommands::readDesign(const QString& path) {
     if (!result.notes.empty()) {
         QStringList notes;
         for (const auto& note : result.notes) notes << QString::fromStdString(note);
-        platform_.dialogs.showReport(&window_, kAppTitle,
-                                     QStringLiteral("\"%1\" held what a design cannot; it was read this way:").arg(path),
-                                     notes.join(u'\n'));
+        platform_.dialogs.showReport(
+            &window_, kAppTitle, QStringLiteral("\"%1\" held what a design cannot; it was read this way:").arg(path),
+            notes.join(u'\n'));
     }
 }
 
@@ -228,13 +231,13 @@ bool DocumentCommands::trySaveAs() {
     if (!codeFile) return false;
     const QString newDesignPath = QString::fromStdString(zrn::designPathFor(codeFile->path.toStdString()));
     switch (onDisk_.beforeSave(&window_, platform_.dialogs, codeFile->path, newDesignPath, settings_.keepEditedCode)) {
-    case OnDiskCheck::Answer::Save:
-        break;
-    case OnDiskCheck::Answer::Reload:
-        replaceByFile(newDesignPath);
-        return false;
-    case OnDiskCheck::Answer::Cancel:
-        return false;
+        case OnDiskCheck::Answer::Save:
+            break;
+        case OnDiskCheck::Answer::Reload:
+            replaceByFile(newDesignPath);
+            return false;
+        case OnDiskCheck::Answer::Cancel:
+            return false;
     }
     const zrn::GeneratedOutput generated = generatedFiles();
     const std::string programBytes = zrn::fileBytesFor(generated.program);
@@ -252,11 +255,11 @@ bool DocumentCommands::trySaveAs() {
 }
 
 std::optional<KeptCode::Program> DocumentCommands::programFor(const HandWrittenPrograms::CodeFile& codeFile,
-                                                               const QString& designFile,
-                                                               const std::string& generated) {
+                                                              const QString& designFile, const std::string& generated) {
     KeptCode::Program program = KeptCode::generatedOnly(generated);
     if (!settings_.keepEditedCode) return program;
-    return KeptCode::programToSave(&window_, platform_.dialogs, codeFile.path, designFile, program.bytes, freshDesign(document_.design()), codeFile.replaceConfirmed,
+    return KeptCode::programToSave(&window_, platform_.dialogs, codeFile.path, designFile, program.bytes,
+                                   freshDesign(document_.design()), codeFile.replaceConfirmed,
                                    document_.nameChangesFor(designFile));
 }
 
@@ -278,11 +281,11 @@ bool DocumentCommands::writeFiles(const QString& codePath, const QString& design
     const auto saved =
         zrn::saveDesignFiles(codePath.toStdString(), program.bytes, designFile.toStdString(), designText);
     if (!saved.ok) {
-        platform_.dialogs.message(&window_, kAppTitle,
-                                  QStringLiteral("Could not save \"%1\": %2")
-                                      .arg(QString::fromStdString(saved.failedPath),
-                                           QString::fromStdString(saved.error)),
-                                  Dialogs::Icon::Critical);
+        platform_.dialogs.message(
+            &window_, kAppTitle,
+            QStringLiteral("Could not save \"%1\": %2")
+                .arg(QString::fromStdString(saved.failedPath), QString::fromStdString(saved.error)),
+            Dialogs::Icon::Critical);
         return false;
     }
     // The title names the design, as after Open.
@@ -307,25 +310,27 @@ QString DocumentCommands::restoredSectionsText(const std::vector<std::string>& l
     if (labels.empty()) return {};
     QStringList named;
     for (const auto& label : labels) named << QStringLiteral("[%1]").arg(QString::fromStdString(label));
-    return QStringLiteral(" The program branches to %1, which it no longer defined: the designer's %2 added back "
-                          "at its end.")
-        .arg(named.join(QStringLiteral(", ")), labels.size() == 1 ? QStringLiteral("section was")
-                                                                   : QStringLiteral("sections were"));
+    return QStringLiteral(
+               " The program branches to %1, which it no longer defined: the designer's %2 added back "
+               "at its end.")
+        .arg(named.join(QStringLiteral(", ")),
+             labels.size() == 1 ? QStringLiteral("section was") : QStringLiteral("sections were"));
 }
 
 bool DocumentCommands::filesMayBeOverwritten() {
     switch (onDisk_.beforeSave(&window_, platform_.dialogs, programPath_, designPath_, settings_.keepEditedCode)) {
-    case OnDiskCheck::Answer::Save:
-        return true;
-    case OnDiskCheck::Answer::Reload: {
-        const QString design = designPath_;  // replaceByFile clears it
-        replaceByFile(design);
-        if (!programPath_.isEmpty())
-            emit statusMessage(QStringLiteral("\"%1\" was reloaded from the disk.").arg(QFileInfo(design).fileName()));
-        return false;
-    }
-    case OnDiskCheck::Answer::Cancel:
-        break;
+        case OnDiskCheck::Answer::Save:
+            return true;
+        case OnDiskCheck::Answer::Reload: {
+            const QString design = designPath_;  // replaceByFile clears it
+            replaceByFile(design);
+            if (!programPath_.isEmpty())
+                emit statusMessage(
+                    QStringLiteral("\"%1\" was reloaded from the disk.").arg(QFileInfo(design).fileName()));
+            return false;
+        }
+        case OnDiskCheck::Answer::Cancel:
+            break;
     }
     return false;
 }
@@ -364,8 +369,10 @@ void DocumentCommands::openDesign() {
     const QString path =
         platform_.dialogs.openFileName(&window_, QStringLiteral("ZRN Files (*.zrn);;BAS Files (*.bas)"));
     if (path.isEmpty()) return;
-    if (isProgramName(path)) openProgram(path);
-    else replaceByFile(path);
+    if (isProgramName(path))
+        openProgram(path);
+    else
+        replaceByFile(path);
 }
 
 void DocumentCommands::importProgram() {
@@ -390,8 +397,10 @@ void DocumentCommands::importProgram() {
 
 void DocumentCommands::openDesignFile(const QString& path) {
     if (refuseInRunMode() || !offerToSave()) return;
-    if (isProgramName(path)) openProgram(path);
-    else replaceByFile(path);
+    if (isProgramName(path))
+        openProgram(path);
+    else
+        replaceByFile(path);
 }
 
 void DocumentCommands::openProgram(const QString& path) {
@@ -416,8 +425,8 @@ void DocumentCommands::openInPlace(const QString& path) {
     setFileName(QStringLiteral("%1 %2").arg(QFileInfo(path).fileName(), QString::fromStdString(inPlace_->handle())));
     recovery_->markSaved();
     emit designFileUsed(path);
-    emit statusMessage(QStringLiteral("\"%1\" is open in place: Save changes only what you change.")
-                           .arg(QFileInfo(path).fileName()));
+    emit statusMessage(
+        QStringLiteral("\"%1\" is open in place: Save changes only what you change.").arg(QFileInfo(path).fileName()));
 }
 
 std::optional<zrn::ProgramInPlace::Shown> DocumentCommands::inPlaceProgram(const zrn::Design& design) const {
@@ -428,15 +437,15 @@ std::optional<zrn::ProgramInPlace::Shown> DocumentCommands::inPlaceProgram(const
 bool DocumentCommands::saveInPlace() {
     QStringList notes;
     const QString path = programPath_;
-    switch (InPlaceProgram::save(&window_, platform_.dialogs, path, *inPlace_, document_.design(), !originalKept_,
-                                 notes)) {
-    case InPlaceProgram::SaveResult::Saved:
-        break;
-    case InPlaceProgram::SaveResult::Reload:
-        openInPlace(path);
-        return false;
-    case InPlaceProgram::SaveResult::Failed:
-        return false;
+    switch (
+        InPlaceProgram::save(&window_, platform_.dialogs, path, *inPlace_, document_.design(), !originalKept_, notes)) {
+        case InPlaceProgram::SaveResult::Saved:
+            break;
+        case InPlaceProgram::SaveResult::Reload:
+            openInPlace(path);
+            return false;
+        case InPlaceProgram::SaveResult::Failed:
+            return false;
     }
     originalKept_ = true;
     document_.markSaved();

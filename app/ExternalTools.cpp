@@ -19,7 +19,7 @@
 std::optional<std::string> ExternalTools::generatedProgram() {
     if (document_.runMode()) {
         platform_.dialogs.message(&window_, DocumentCommands::kAppTitle, QStringLiteral("Form is in Run mode."),
-                                         Dialogs::Icon::Exclamation);
+                                  Dialogs::Icon::Exclamation);
         return std::nullopt;
     }
     files_.finishCanvasEdit();
@@ -39,16 +39,16 @@ QString ExternalTools::writeScratchFile(const QString& name, const std::string& 
         file.commit())
         return path;
     platform_.dialogs.message(&window_, DocumentCommands::kAppTitle,
-                                     QStringLiteral("Could not write \"%1\": %2").arg(path, file.errorString()),
-                                     Dialogs::Icon::Exclamation);
+                              QStringLiteral("Could not write \"%1\": %2").arg(path, file.errorString()),
+                              Dialogs::Icon::Exclamation);
     return {};
 }
 
 void ExternalTools::reportLaunchFailure(const QString& program, const QString& reason) {
     if (reason.isEmpty()) return;
     platform_.dialogs.message(&window_, DocumentCommands::kAppTitle,
-                                     QStringLiteral("Could not start %1: %2").arg(program, reason),
-                                     Dialogs::Icon::Exclamation);
+                              QStringLiteral("Could not start %1: %2").arg(program, reason),
+                              Dialogs::Icon::Exclamation);
 }
 
 void ExternalTools::runInLibertyBasic() {
@@ -57,8 +57,8 @@ void ExternalTools::runInLibertyBasic() {
     const QString liberty = settings_.libertyPath;
     if (liberty.isEmpty()) {
         platform_.dialogs.message(&window_, QStringLiteral("ZRN"),
-                                         QStringLiteral("Set path to Liberty Basic in menu Format > Options."),
-                                         Dialogs::Icon::Exclamation);
+                                  QStringLiteral("Set path to Liberty Basic in menu Format > Options."),
+                                  Dialogs::Icon::Exclamation);
         return;
     }
     const QString scratch = writeScratchFile(QStringLiteral("temp.bas"), *program);
@@ -86,8 +86,7 @@ void ExternalTools::showHelpContents() {
     const QString path = platform_.folders.helpFile();
     if (!QFile::exists(path)) {
         platform_.dialogs.message(&window_, QStringLiteral("Missing Help File..."),
-                                         QStringLiteral("Unable to find Help Contents."),
-                                         Dialogs::Icon::Information);
+                                  QStringLiteral("Unable to find Help Contents."), Dialogs::Icon::Information);
         return;
     }
     if (!help_) help_ = new HelpWindow(&window_);

@@ -20,8 +20,7 @@ const QString kDefaultsSection = QStringLiteral("[Default Applications]");
 QString quotedProgram(const QString& path) {
     QString quoted;
     for (const QChar c : path) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') ||
-            c == QLatin1Char('\\'))
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
             quoted += QLatin1Char('\\');
         quoted += c;
     }
@@ -80,8 +79,7 @@ QString makeDefaultApplication(const QString& mimeType, const QString& desktopId
     QFile list(defaultApplicationsPath());
     QString text;
     if (list.exists()) {
-        if (!list.open(QIODevice::ReadOnly))
-            return QStringLiteral("%1: %2").arg(list.fileName(), list.errorString());
+        if (!list.open(QIODevice::ReadOnly)) return QStringLiteral("%1: %2").arg(list.fileName(), list.errorString());
         text = QString::fromUtf8(list.readAll());
     }
     return writeText(list.fileName(), withDefaultApplication(text, mimeType, desktopId));
@@ -104,13 +102,10 @@ bool installedByPackage(const QString& desktopEntryName, const QString& mimePack
     return false;
 }
 
-QString mimeTypeName(const QString& typeName) {
-    return QStringLiteral("application/x-") + typeName.toLower();
-}
+QString mimeTypeName(const QString& typeName) { return QStringLiteral("application/x-") + typeName.toLower(); }
 
 QString defaultApplicationsPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/mimeapps.list");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/mimeapps.list");
 }
 
 QString mimePackagePath(const QString& typeName) {
@@ -118,23 +113,20 @@ QString mimePackagePath(const QString& typeName) {
 }
 
 QString desktopEntryPath(const QString& typeName) {
-    return dataHome() + QStringLiteral("/applications/zrn-") + typeName.toLower() +
-           QStringLiteral(".desktop");
+    return dataHome() + QStringLiteral("/applications/zrn-") + typeName.toLower() + QStringLiteral(".desktop");
 }
 
-QString registerFileType(const QString& extension, const QString& commandPath,
-                         const QString& typeName) {
+QString registerFileType(const QString& extension, const QString& commandPath, const QString& typeName) {
     const QString mimeType = mimeTypeName(typeName);
-    const QString mimeXml =
-        QStringLiteral(
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-            "  <mime-type type=\"%1\">\n"
-            "    <comment>%2</comment>\n"
-            "    <glob pattern=\"*.%3\"/>\n"
-            "  </mime-type>\n"
-            "</mime-info>\n")
-            .arg(mimeType, typeName.toHtmlEscaped(), extension.toHtmlEscaped());
+    const QString mimeXml = QStringLiteral(
+                                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                                "  <mime-type type=\"%1\">\n"
+                                "    <comment>%2</comment>\n"
+                                "    <glob pattern=\"*.%3\"/>\n"
+                                "  </mime-type>\n"
+                                "</mime-info>\n")
+                                .arg(mimeType, typeName.toHtmlEscaped(), extension.toHtmlEscaped());
     const QString desktopEntry = QStringLiteral(
                                      "[Desktop Entry]\n"
                                      "Type=Application\n"
@@ -147,8 +139,7 @@ QString registerFileType(const QString& extension, const QString& commandPath,
                                      .arg(typeName, quotedProgram(commandPath), mimeType);
     QString problem = writeText(mimePackagePath(typeName), mimeXml);
     if (problem.isEmpty()) problem = writeText(desktopEntryPath(typeName), desktopEntry);
-    if (problem.isEmpty())
-        problem = makeDefaultApplication(mimeType, QFileInfo(desktopEntryPath(typeName)).fileName());
+    if (problem.isEmpty()) problem = makeDefaultApplication(mimeType, QFileInfo(desktopEntryPath(typeName)).fileName());
     if (!problem.isEmpty()) return problem;
     refreshDatabase(QStringLiteral("update-mime-database"), dataHome() + QStringLiteral("/mime"));
     refreshDatabase(QStringLiteral("update-desktop-database"), dataHome() + QStringLiteral("/applications"));

@@ -14,8 +14,7 @@ namespace FileAssociation {
 // extension without the dot ("zrn"), the program to run, and the type name
 // ("Brolan"), which is also the type's description. Answers an empty text,
 // or what could not be written.
-QString registerFileType(const QString& extension, const QString& commandPath,
-                         const QString& typeName);
+QString registerFileType(const QString& extension, const QString& commandPath, const QString& typeName);
 
 // True when one of the desktop's data folders ($XDG_DATA_HOME, $XDG_DATA_DIRS)
 // holds both the desktop entry applications/desktopEntryName and the MIME

@@ -54,7 +54,8 @@ bool FileDrops::eventFilter(QObject* watched, QEvent* event) {
     auto* drop = static_cast<QDropEvent*>(event);
     std::optional<zrn::ControlId> target;
     const Use use = useOf(drop, &target);
-    const bool picture = droppedFile(drop->mimeData()).value_or(QString()).endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive);
+    const bool picture =
+        droppedFile(drop->mimeData()).value_or(QString()).endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive);
     if (type == QEvent::DragEnter && picture) {
         drop->acceptProposedAction();
         return true;

@@ -31,10 +31,12 @@ std::optional<size_t> chooseWindow(QWidget* parent, Dialogs& dialogs, const QStr
     if (windows.size() < 2) return 0;
     QStringList entries;
     for (const auto& window : windows) entries.append(windowEntry(window));
-    const int picked = dialogs.pickFromList(
-        parent, title,
-        QStringLiteral("\"%1\" opens %2 windows. Choose the one to %3:").arg(fileNameOf(path)).arg(windows.size()).arg(verb),
-        entries);
+    const int picked = dialogs.pickFromList(parent, title,
+                                            QStringLiteral("\"%1\" opens %2 windows. Choose the one to %3:")
+                                                .arg(fileNameOf(path))
+                                                .arg(windows.size())
+                                                .arg(verb),
+                                            entries);
     if (picked < 0) return std::nullopt;
     return static_cast<size_t>(picked);
 }

@@ -73,12 +73,12 @@ void MainWindow::buildWindow(RecoveryTiming recoveryTiming) {
     files_ = new DocumentCommands(*this, document_, *designer_, platform_, settings, recoveryTiming);
     align_ = new AlignActions(this, actions_->formatMenu, document_, *designer_);
     order_ = new OrderActions(this, actions_->formatMenu, document_, *designer_);
-    clipboard_ = new ClipboardCommands(document_, *designer_, [this] { return files_->refuseInRunMode(); }, this);
+    clipboard_ = new ClipboardCommands(
+        document_, *designer_, [this] { return files_->refuseInRunMode(); }, this);
     connect(files_, &DocumentCommands::fileNameChanged, this, &MainWindow::showFileName);
     // The title's marker follows the history: undoing back to the saved
     // design clears it.
-    connect(&document_.undoStack(), &QUndoStack::cleanChanged, this,
-            [this](bool clean) { setWindowModified(!clean); });
+    connect(&document_.undoStack(), &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
     connect(&document_, &DesignDocument::modesChanged, this, &MainWindow::showModes);
     buildStatusBar();
     connectActions();
@@ -179,7 +179,8 @@ void MainWindow::connectActions() {
     connect(a.editPaste, &QAction::triggered, clipboard, &ClipboardCommands::paste);
     connect(a.editDuplicate, &QAction::triggered, clipboard, &ClipboardCommands::duplicate);
     connect(a.editSelectAll, &QAction::triggered, clipboard, &ClipboardCommands::selectAll);
-    tools_ = std::make_unique<ExternalTools>(*this, platform_, document_, *files_, settings, [this] { followSettings(); });
+    tools_ =
+        std::make_unique<ExternalTools>(*this, platform_, document_, *files_, settings, [this] { followSettings(); });
     ExternalTools* tools = tools_.get();
     connect(a.runInLibertyBasic, &QAction::triggered, this, [tools] { tools->runInLibertyBasic(); });
     connect(a.openInNotePad, &QAction::triggered, this, [tools] { tools->openInTextEditor(); });
@@ -215,8 +216,7 @@ void MainWindow::startUp(const QString& commandLine) {
     // registration stands in only where that is missing.
     if (!ProgramSettings::exists(folders.files) &&
         !FileAssociation::installedByPackage(QStringLiteral("zrn.desktop"), QStringLiteral("zrn.xml")))
-        FileAssociation::registerFileType(QStringLiteral("zrn"),
-                                          QDir(folders.program).filePath(QStringLiteral("ZRN")),
+        FileAssociation::registerFileType(QStringLiteral("zrn"), QDir(folders.program).filePath(QStringLiteral("ZRN")),
                                           QStringLiteral("Brolan"));
     settings = ProgramSettings::read(folders.files);
     followSettings();
@@ -311,11 +311,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const QKeySequence pressed(key->keyCombination());
     const MainActions& a = *actions_;
     bool clipboardKey = false;
-    for (QAction* command : {a.editUndo, a.editRedo, a.editCut, a.editCopy, a.editPaste,
-                             a.editDuplicate, a.editSelectAll})
+    for (QAction* command :
+         {a.editUndo, a.editRedo, a.editCut, a.editCopy, a.editPaste, a.editDuplicate, a.editSelectAll})
         clipboardKey = clipboardKey || command->shortcuts().contains(pressed);
-    const bool onCanvas = designer_->isAncestorOf(widget) && !document_.runMode() &&
-                          widget != &designer_->captionEditor();
+    const bool onCanvas =
+        designer_->isAncestorOf(widget) && !document_.runMode() && widget != &designer_->captionEditor();
     // Text elsewhere (the panel's fields, the code view) keeps these keys,
     // but a field's own undo covers only typing not yet committed: after
     // that, undo and redo are the design's.

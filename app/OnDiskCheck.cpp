@@ -56,22 +56,21 @@ OnDiskCheck::Answer OnDiskCheck::beforeSave(QWidget* parent, Dialogs& dialogs, c
     if (changed.isEmpty()) return Answer::Save;
     const QString files = changed.size() == 1 ? QStringLiteral("\"%1\" was").arg(changed.first())
                                               : QStringLiteral("\"%1\" and \"%2\" were").arg(changed[0], changed[1]);
-    const QString question =
-        QStringLiteral("%1 changed on disk after this window opened or last saved the design, by another "
-                       "program or the designer in another window.\n\nOverwrite with this design (what was "
-                       "changed on disk is lost), reload the design from the disk (the changes made here are "
-                       "lost), or cancel the save?")
-            .arg(files);
-    const int answer = dialogs.choose(parent, DocumentCommands::kAppTitle, question, Dialogs::Icon::Exclamation,
-                                      {QStringLiteral("&Cancel"), QStringLiteral("&Overwrite"),
-                                       QStringLiteral("&Reload")},
-                                      Cancel);
+    const QString question = QStringLiteral(
+                                 "%1 changed on disk after this window opened or last saved the design, by another "
+                                 "program or the designer in another window.\n\nOverwrite with this design (what was "
+                                 "changed on disk is lost), reload the design from the disk (the changes made here are "
+                                 "lost), or cancel the save?")
+                                 .arg(files);
+    const int answer =
+        dialogs.choose(parent, DocumentCommands::kAppTitle, question, Dialogs::Icon::Exclamation,
+                       {QStringLiteral("&Cancel"), QStringLiteral("&Overwrite"), QStringLiteral("&Reload")}, Cancel);
     switch (answer) {
-    case Overwrite:
-        return Answer::Save;
-    case Reload:
-        return Answer::Reload;
-    default:
-        return Answer::Cancel;
+        case Overwrite:
+            return Answer::Save;
+        case Reload:
+            return Answer::Reload;
+        default:
+            return Answer::Cancel;
     }
 }

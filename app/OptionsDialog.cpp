@@ -9,10 +9,8 @@
 #include "gui/TwipsLayout.h"
 #include "gui/Dialogs.h"
 
-OptionsDialog::OptionsDialog(ProgramSettings& settings, const QString& settingsFolder, Dialogs& dialogs,
-                       QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
+OptionsDialog::OptionsDialog(ProgramSettings& settings, const QString& settingsFolder, Dialogs& dialogs, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       settings_(settings),
       settingsFolder_(settingsFolder),
       dialogs_(dialogs) {
@@ -35,8 +33,7 @@ OptionsDialog::OptionsDialog(ProgramSettings& settings, const QString& settingsF
     auto* askFrame = new QGroupBox(this);
     askFrame->setObjectName(QStringLiteral("Frame2"));
     askFrame->setGeometry(twipsRect(120, 1080, 4145, 855));
-    askBox_ = new QCheckBox(QStringLiteral("Ask to save work before exiting or opening new/existing file?"),
-                            askFrame);
+    askBox_ = new QCheckBox(QStringLiteral("Ask to save work before exiting or opening new/existing file?"), askFrame);
     askBox_->setObjectName(QStringLiteral("Check1"));
     askBox_->setGeometry(twipsRect(240, 240, 3375, 495));
     askBox_->setChecked(true);

@@ -19,8 +19,7 @@ class QPushButton;
 class OptionsDialog : public QDialog {
     Q_OBJECT
 public:
-    OptionsDialog(ProgramSettings& settings, const QString& settingsFolder, Dialogs& dialogs,
-               QWidget* owner);
+    OptionsDialog(ProgramSettings& settings, const QString& settingsFolder, Dialogs& dialogs, QWidget* owner);
 
     QLineEdit* pathBox() const { return pathBox_; }
     QCheckBox* askBox() const { return askBox_; }

@@ -11,9 +11,7 @@ QString ProgramSettings::filePath(const QString& folder) {
     return QDir(folder).filePath(QStringLiteral("program.dat"));
 }
 
-bool ProgramSettings::exists(const QString& folder) {
-    return QFile::exists(filePath(folder));
-}
+bool ProgramSettings::exists(const QString& folder) { return QFile::exists(filePath(folder)); }
 
 namespace {
 
@@ -50,11 +48,10 @@ QString ProgramSettings::write(const QString& folder) const {
     QSettings().setValue(kApplyColoursKey, applyColours);
     QDir().mkpath(folder);
     QSaveFile file(filePath(folder));
-    const std::string text = zrn::utf8ToCp1252(libertyPath.toStdString()) + "\r\n " +
-                             std::to_string(askToSave) + " \r\n";
+    const std::string text =
+        zrn::utf8ToCp1252(libertyPath.toStdString()) + "\r\n " + std::to_string(askToSave) + " \r\n";
     if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
-        !file.commit())
+        file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) || !file.commit())
         return file.errorString();
     return {};
 }

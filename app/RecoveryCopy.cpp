@@ -48,12 +48,9 @@ QByteArray RecoveryCopy::toBytes() const {
     const QString written = writtenAt.toUTC().toString(Qt::ISODateWithMs);
     const QByteArray design = designText.toUtf8();
     QStringList names{fileName, savePath, designPath, written};
-    QJsonObject header{{QStringLiteral("format"), kFormat},
-                       {QStringLiteral("fileName"), fileName},
-                       {QStringLiteral("savePath"), savePath},
-                       {QStringLiteral("designPath"), designPath},
-                       {QStringLiteral("writtenAt"), written},
-                       {QStringLiteral("length"), qint64(design.size())}};
+    QJsonObject header{{QStringLiteral("format"), kFormat},    {QStringLiteral("fileName"), fileName},
+                       {QStringLiteral("savePath"), savePath}, {QStringLiteral("designPath"), designPath},
+                       {QStringLiteral("writtenAt"), written}, {QStringLiteral("length"), qint64(design.size())}};
     if (inPlace) {
         const QStringList texts = inPlaceTexts(*inPlace);
         header.insert(QStringLiteral("inPlace"), QJsonObject{{QStringLiteral("window"), inPlace->window},
@@ -76,9 +73,10 @@ std::optional<RecoveryCopy> RecoveryCopy::fromBytes(const QByteArray& bytes, QSt
     for (const char* key : {"fileName", "savePath", "designPath", "writtenAt"})
         if (!value(key).isString()) return std::nullopt;
     const QByteArray design = bytes.mid(lineEnd + 1);
-    RecoveryCopy copy{value("fileName").toString(), value("savePath").toString(), value("designPath").toString(),
-                      QDateTime::fromString(value("writtenAt").toString(), Qt::ISODateWithMs),
-                      QString::fromUtf8(design), std::nullopt};
+    RecoveryCopy copy{
+        value("fileName").toString(),   value("savePath").toString(),
+        value("designPath").toString(), QDateTime::fromString(value("writtenAt").toString(), Qt::ISODateWithMs),
+        QString::fromUtf8(design),      std::nullopt};
     if (!copy.writtenAt.isValid() || copy.fileName.isEmpty()) return std::nullopt;
 
     if (format == kPreviousFormat) {
@@ -96,10 +94,10 @@ std::optional<RecoveryCopy> RecoveryCopy::fromBytes(const QByteArray& bytes, QSt
         QStringList names{copy.fileName, copy.savePath, copy.designPath, value("writtenAt").toString()};
         if (header.contains(QLatin1String("inPlace"))) {
             const QJsonObject inPlace = value("inPlace").toObject();
-            const auto program = QByteArray::fromBase64Encoding(inPlace.value(QLatin1String("program")).toString().toLatin1(),
-                                                                QByteArray::AbortOnBase64DecodingErrors);
-            if (!inPlace.value(QLatin1String("window")).isDouble() || !inPlace.value(QLatin1String("base")).isString() ||
-                !program)
+            const auto program = QByteArray::fromBase64Encoding(
+                inPlace.value(QLatin1String("program")).toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+            if (!inPlace.value(QLatin1String("window")).isDouble() ||
+                !inPlace.value(QLatin1String("base")).isString() || !program)
                 return std::nullopt;
             copy.inPlace = InPlace{inPlace.value(QLatin1String("window")).toInteger(-1), *program,
                                    inPlace.value(QLatin1String("base")).toString()};

@@ -2,8 +2,8 @@
 
 #include <QGuiApplication>
 
-RecoveryKeeper::RecoveryKeeper(const QString& folder, const zrn::Design& design,
-                               std::function<RecoveryCopy()> capture, RecoveryTiming timing, QObject* parent)
+RecoveryKeeper::RecoveryKeeper(const QString& folder, const zrn::Design& design, std::function<RecoveryCopy()> capture,
+                               RecoveryTiming timing, QObject* parent)
     : QObject(parent), store_(folder), design_(design), capture_(std::move(capture)), timing_(timing) {
     connect(&checks_, &QTimer::timeout, this, &RecoveryKeeper::check);
 }

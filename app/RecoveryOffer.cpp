@@ -19,10 +19,10 @@ std::optional<RecoveryCopy> offerRecovery(QWidget* parent, Dialogs& dialogs, Rec
         auto copy = store.read(path, why);
         if (!copy) {
             const QString aside = store.setAside(path);
-            dialogs.message(parent, kTitle,
-                            QStringLiteral("A recovery copy could not be read: %1. It is kept as \"%2\".")
-                                .arg(why, aside),
-                            Dialogs::Icon::Exclamation);
+            dialogs.message(
+                parent, kTitle,
+                QStringLiteral("A recovery copy could not be read: %1. It is kept as \"%2\".").arg(why, aside),
+                Dialogs::Icon::Exclamation);
             continue;
         }
         const QString when = QLocale().toString(copy->writtenAt.toLocalTime(), QLocale::ShortFormat);
@@ -32,15 +32,15 @@ std::optional<RecoveryCopy> offerRecovery(QWidget* parent, Dialogs& dialogs, Rec
             Dialogs::Icon::Exclamation,
             {QStringLiteral("&Recover"), QStringLiteral("&Discard"), QStringLiteral("&Later")}, Later);
         switch (answer) {
-        case Recover:
-            store.adopt(path);
-            return copy;
-        case Discard:
-            store.discard(path);
-            break;
-        default:
-            store.keep(path);
-            break;
+            case Recover:
+                store.adopt(path);
+                return copy;
+            case Discard:
+                store.discard(path);
+                break;
+            default:
+                store.keep(path);
+                break;
         }
     }
     return std::nullopt;

@@ -26,13 +26,13 @@ std::unique_ptr<QLockFile> lockFor(const QString& path) {
 
 QString lockErrorText(QLockFile::LockError error) {
     switch (error) {
-    case QLockFile::LockFailedError:
-        return QStringLiteral("another instance holds its lock");
-    case QLockFile::PermissionError:
-        return QStringLiteral("the folder cannot be written");
-    case QLockFile::UnknownError:
-    case QLockFile::NoError:
-        break;
+        case QLockFile::LockFailedError:
+            return QStringLiteral("another instance holds its lock");
+        case QLockFile::PermissionError:
+            return QStringLiteral("the folder cannot be written");
+        case QLockFile::UnknownError:
+        case QLockFile::NoError:
+            break;
     }
     return QStringLiteral("its lock file cannot be made");
 }
@@ -69,11 +69,10 @@ bool RecoveryStore::hasOwnCopy() const { return QFile::exists(ownCopyPath()); }
 
 QString RecoveryStore::write(const RecoveryCopy& copy) {
     // Without its lock the copy would look abandoned to other instances.
-    if (!holdOwnLock())
-        return QStringLiteral("the recovery folder %1 cannot be used: %2").arg(folder_, lockError_);
+    if (!holdOwnLock()) return QStringLiteral("the recovery folder %1 cannot be used: %2").arg(folder_, lockError_);
     const QByteArray bytes = copy.toBytes();
-    const std::string error = zrn::writeFileAtomically(QFile::encodeName(ownCopyPath()).toStdString(),
-                                                       bytes.toStdString());
+    const std::string error =
+        zrn::writeFileAtomically(QFile::encodeName(ownCopyPath()).toStdString(), bytes.toStdString());
     return QString::fromStdString(error);
 }
 

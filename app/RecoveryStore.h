@@ -59,6 +59,6 @@ private:
     QString folder_;
     QString id_;
     std::unique_ptr<QLockFile> ownLock_;  // none until first needed
-    QString lockError_;  // why the own lock could not be taken
+    QString lockError_;                   // why the own lock could not be taken
     std::map<QString, std::unique_ptr<QLockFile>> claimed_;
 };

@@ -28,8 +28,8 @@ void restore(QWidget& window, const QRect& firstPlacement) {
     const int first[4] = {firstPlacement.x(), firstPlacement.y(), firstPlacement.width(), firstPlacement.height()};
     for (int i = 0; i < 4; ++i) {
         bool isNumber = false;
-        const QString text = store.value(QLatin1String(kPlacement[i]),
-                                         QString::number(first[i] * zrn::kTwipsPerPixel)).toString();
+        const QString text =
+            store.value(QLatin1String(kPlacement[i]), QString::number(first[i] * zrn::kTwipsPerPixel)).toString();
         const float value = text.toFloat(&isNumber);
         values[i] = isNumber ? value : current[i];
     }

@@ -28,9 +28,9 @@
 
 namespace {
 
+using GuiBenchmark::processorSeconds;
 using GuiBenchmark::settle;
 using GuiBenchmark::Stopwatch;
-using GuiBenchmark::processorSeconds;
 
 GuiFixture* fixture = nullptr;
 QSize startSize;
@@ -115,9 +115,9 @@ void OpenDesign(benchmark::State& state) {
     if (!fixture->canvas().widgetFor({zrn::ControlKind::BmpButton, 1}) && state.range(0) >= 11)
         state.SkipWithError("the canvas shows no widget for Bmpbutton1");
     state.counters["controls"] = static_cast<double>(design.controls.size());
-    state.counters["us_per_control"] = benchmark::Counter(
-        static_cast<double>(design.controls.size()), benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+    state.counters["us_per_control"] =
+        benchmark::Counter(static_cast<double>(design.controls.size()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     document.load(empty);
     settle();
 }
@@ -136,11 +136,12 @@ void openLargestWithOneMove() {
     settle();
     const zrn::ControlId id{zrn::ControlKind::Button, 1};
     const zrn::PlacedControl start = *document.control(id);
-    document.edit(QStringLiteral("Move Button1"),
-                  [&](zrn::Design& design) {
-                      return zrn::moveControl(design, id, {start.left, start.top}, 300, 300, false);
-                  },
-                  DesignChange::ofControl(id), id);
+    document.edit(
+        QStringLiteral("Move Button1"),
+        [&](zrn::Design& design) {
+            return zrn::moveControl(design, id, {start.left, start.top}, 300, 300, false);
+        },
+        DesignChange::ofControl(id), id);
     settle();
 }
 
@@ -211,9 +212,10 @@ void HistoryOfHundredMoves(benchmark::State& state) {
             const zrn::ControlId id{control.kind, control.index};
             const zrn::TwipsPoint from{control.left, control.top};
             watch.start();
-            document.edit(QStringLiteral("Move %1").arg(DesignDocument::nameOf(id)),
-                          [&](zrn::Design& design) { return zrn::moveControl(design, id, from, 150, 150, false); },
-                          DesignChange::ofControl(id), id);
+            document.edit(
+                QStringLiteral("Move %1").arg(DesignDocument::nameOf(id)),
+                [&](zrn::Design& design) { return zrn::moveControl(design, id, from, 150, 150, false); },
+                DesignChange::ofControl(id), id);
             editing += watch.stop();
             settle();
         }

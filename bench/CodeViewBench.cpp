@@ -41,11 +41,12 @@ const zrn::ControlId kButton{zrn::ControlKind::Button, 1};
 void moveButton(bool back) {
     DesignDocument& document = fixture->document();
     const zrn::PlacedControl start = *document.control(kButton);
-    document.edit(QStringLiteral("Move Button1"),
-                  [&](zrn::Design& design) {
-                      return zrn::moveControl(design, kButton, {start.left, start.top}, back ? -150 : 150, 0, false);
-                  },
-                  DesignChange::ofControl(kButton), kButton);
+    document.edit(
+        QStringLiteral("Move Button1"),
+        [&](zrn::Design& design) {
+            return zrn::moveControl(design, kButton, {start.left, start.top}, back ? -150 : 150, 0, false);
+        },
+        DesignChange::ofControl(kButton), kButton);
 }
 
 // range(0): 1 when the repaint that follows counts too.

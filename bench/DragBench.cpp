@@ -42,8 +42,8 @@ private slots:
             ++step;
             const QPoint global = origin + QPoint(20 + step % 40, step % 30);
             const QPoint local = global - widget->mapToGlobal(QPoint(0, 0));
-            QMouseEvent event(QEvent::MouseMove, QPointF(local), QPointF(global), Qt::NoButton,
-                              Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent event(QEvent::MouseMove, QPointF(local), QPointF(global), Qt::NoButton, Qt::LeftButton,
+                              Qt::NoModifier);
             QApplication::sendEvent(widget, &event);
             if (paint) QApplication::processEvents();
         }

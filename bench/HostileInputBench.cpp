@@ -91,7 +91,8 @@ void ReadCrOnlyDesigns(benchmark::State& state) { readAndGenerate(state, crOnlyD
 BENCHMARK(ReadCrOnlyDesigns)->Unit(benchmark::kMillisecond);
 
 void ReadLongCaption(benchmark::State& state) {
-    readAndGenerate(state, repeated("x/", "-1/0/0/0/0/0/\r\n300/200\r\nstatictext/1/0/0/100/100/", "/\r\nw/window/Arial/"));
+    readAndGenerate(state,
+                    repeated("x/", "-1/0/0/0/0/0/\r\n300/200\r\nstatictext/1/0/0/100/100/", "/\r\nw/window/Arial/"));
 }
 BENCHMARK(ReadLongCaption)->Unit(benchmark::kMillisecond);
 
@@ -101,7 +102,9 @@ BENCHMARK(ReadLongNumber)->Unit(benchmark::kMillisecond);
 void ImportSum(benchmark::State& state) { importOf(state, repeated("+1", std::string(kWindow) + "WindowWidth = 1")); }
 BENCHMARK(ImportSum)->Unit(benchmark::kMillisecond);
 
-void ImportParentheses(benchmark::State& state) { importOf(state, repeated("(", std::string(kWindow) + "WindowWidth = ")); }
+void ImportParentheses(benchmark::State& state) {
+    importOf(state, repeated("(", std::string(kWindow) + "WindowWidth = "));
+}
 BENCHMARK(ImportParentheses)->Unit(benchmark::kMillisecond);
 
 void ImportSlashes(benchmark::State& state) { importOf(state, repeated("/", kWindow)); }
@@ -117,7 +120,8 @@ void ImportContinuations(benchmark::State& state) { importOf(state, repeated("a 
 BENCHMARK(ImportContinuations)->Unit(benchmark::kMillisecond);
 
 void ImportWindowsAndCommands(benchmark::State& state) {
-    importOf(state, repeated("open \"x\" for window as #w\r\n#w \"cls\"\r\nbutton #v.b, \"b\", [b], UL, 1, 1, 9, 9\r\n"));
+    importOf(state,
+             repeated("open \"x\" for window as #w\r\n#w \"cls\"\r\nbutton #v.b, \"b\", [b], UL, 1, 1, 9, 9\r\n"));
 }
 BENCHMARK(ImportWindowsAndCommands)->Unit(benchmark::kMillisecond);
 
@@ -126,7 +130,9 @@ void ImportLongCaption(benchmark::State& state) {
 }
 BENCHMARK(ImportLongCaption)->Unit(benchmark::kMillisecond);
 
-void ImportRandomBytes(benchmark::State& state) { importOf(state, zrn::cp1252ToUtf8(std::string(kWindow) + randomBytes())); }
+void ImportRandomBytes(benchmark::State& state) {
+    importOf(state, zrn::cp1252ToUtf8(std::string(kWindow) + randomBytes()));
+}
 BENCHMARK(ImportRandomBytes)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -25,29 +25,43 @@ using K = zrn::ControlKind;
 
 const char* widgetClass(K kind) {
     switch (kind) {
-    case K::GraphicBox: return "QGraphicsView";
-    case K::StaticText: return "QLabel";
-    case K::TextBox: return "QLineEdit";
-    case K::GroupBox: return "QGroupBox";
-    case K::Button:
-    case K::BmpButton: return "QPushButton";
-    case K::CheckBox: return "QCheckBox";
-    case K::RadioButton: return "QRadioButton";
-    case K::ComboBox: return "QComboBox";
-    case K::ListBox: return "QListWidget";
-    case K::TextEditor: return "QPlainTextEdit";
+        case K::GraphicBox:
+            return "QGraphicsView";
+        case K::StaticText:
+            return "QLabel";
+        case K::TextBox:
+            return "QLineEdit";
+        case K::GroupBox:
+            return "QGroupBox";
+        case K::Button:
+        case K::BmpButton:
+            return "QPushButton";
+        case K::CheckBox:
+            return "QCheckBox";
+        case K::RadioButton:
+            return "QRadioButton";
+        case K::ComboBox:
+            return "QComboBox";
+        case K::ListBox:
+            return "QListWidget";
+        case K::TextEditor:
+            return "QPlainTextEdit";
     }
     return "QWidget";
 }
 
 const char* textProperty(K kind) {
     switch (kind) {
-    case K::GroupBox: return "title";
-    case K::TextEditor: return "plainText";
-    case K::ComboBox:
-    case K::ListBox:
-    case K::GraphicBox: return nullptr;
-    default: return "text";
+        case K::GroupBox:
+            return "title";
+        case K::TextEditor:
+            return "plainText";
+        case K::ComboBox:
+        case K::ListBox:
+        case K::GraphicBox:
+            return nullptr;
+        default:
+            return "text";
     }
 }
 
@@ -57,10 +71,17 @@ std::string escaped(const std::string& text) {
     std::string out;
     for (const char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -70,8 +91,8 @@ std::string uiForm(const zrn::Design& design) {
     std::ostringstream ui;
     ui << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ui version=\"4.0\">\n <class>Largest</class>\n"
        << " <widget class=\"QMainWindow\" name=\"Largest\">\n"
-       << "  <property name=\"geometry\"><rect><x>0</x><y>0</y><width>" << pixels(design.width)
-       << "</width><height>" << pixels(design.height) << "</height></rect></property>\n"
+       << "  <property name=\"geometry\"><rect><x>0</x><y>0</y><width>" << pixels(design.width) << "</width><height>"
+       << pixels(design.height) << "</height></rect></property>\n"
        << "  <property name=\"windowTitle\"><string>" << escaped(design.caption) << "</string></property>\n"
        << "  <widget class=\"QWidget\" name=\"centralwidget\">\n";
     for (const auto& control : design.controls) {

@@ -69,14 +69,13 @@ void SaveOverLargestProgram(benchmark::State& state) {
     const fs::path folder = fs::temp_directory_path() / ("zrn-merge-bench-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     const zrn::Design before = zrn::test::largestDesign();
-    std::ofstream(folder / "form.zrn", std::ios::binary)
-        << zrn::fileBytesFor(zrn::generateCode(before, "").designText);
+    std::ofstream(folder / "form.zrn", std::ios::binary) << zrn::fileBytesFor(zrn::generateCode(before, "").designText);
     std::ofstream(folder / "form.bas", std::ios::binary)
         << withEditedHandlers(programOf(before, "12/1/2026 9:00:00"), kEditedSections);
     const std::string generated = programOf(changedDesign(), "12/15/2026 10:30:00");
     for (auto _ : state) {
-        const auto plan = zrn::programToWrite((folder / "form.bas").string(), (folder / "form.zrn").string(),
-                                              generated, zrn::Design{});
+        const auto plan = zrn::programToWrite((folder / "form.bas").string(), (folder / "form.zrn").string(), generated,
+                                              zrn::Design{});
         if (plan.outcome != zrn::ProgramToWrite::Outcome::Merged) state.SkipWithError(plan.reason.c_str());
         benchmark::DoNotOptimize(plan);
     }

@@ -13,8 +13,10 @@ std::atomic<std::size_t> peak{0};
 
 void* counted(std::size_t size, std::size_t alignment) {
     void* block = nullptr;
-    if (alignment <= alignof(std::max_align_t)) block = std::malloc(size == 0 ? 1 : size);
-    else if (posix_memalign(&block, alignment, size == 0 ? 1 : size) != 0) block = nullptr;
+    if (alignment <= alignof(std::max_align_t))
+        block = std::malloc(size == 0 ? 1 : size);
+    else if (posix_memalign(&block, alignment, size == 0 ? 1 : size) != 0)
+        block = nullptr;
     if (block == nullptr) throw std::bad_alloc();
     const std::size_t now = live.fetch_add(malloc_usable_size(block)) + malloc_usable_size(block);
     std::size_t high = peak.load();

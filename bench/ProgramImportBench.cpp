@@ -39,10 +39,9 @@ std::string formRow(int row) {
     const std::string r = n(row);
     const std::string top = n(10 + row * 30);
     return "statictext #stock.label" + r + ", \"Item " + r + ":\", 10, " + top + ", 70, 20\r\n" +
-           "TextBox #stock.item" + r + ", 85, " + top + ", 160, 24 ' name of the item\r\n" +
-           "button #stock.order" + r + ", \"Order\", [order" + r + "], UL, 255, " + top +
-           ", 70, 24 : checkbox #stock.urgent" + r + ", \"Urgent\", [urgent" + r + "], [notUrgent" + r +
-           "], 335, " + n(12 + row * 30) + ", 70, 20\r\n";
+           "TextBox #stock.item" + r + ", 85, " + top + ", 160, 24 ' name of the item\r\n" + "button #stock.order" + r +
+           ", \"Order\", [order" + r + "], UL, 255, " + top + ", 70, 24 : checkbox #stock.urgent" + r +
+           ", \"Urgent\", [urgent" + r + "], [notUrgent" + r + "], 335, " + n(12 + row * 30) + ", 70, 20\r\n";
 }
 
 std::string restOfWindow() {
@@ -67,8 +66,11 @@ std::string restOfWindow() {
 // The handlers of one row, and a routine of ordinary code.
 std::string handlers(int row) {
     const std::string r = n(row);
-    return "[order" + r + "]\r\n"
-           "    #stock.item" + r + " \"!contents? name$\"\r\n"
+    return "[order" + r +
+           "]\r\n"
+           "    #stock.item" +
+           r +
+           " \"!contents? name$\"\r\n"
            "    name$ = trim$(name$)\r\n"
            "    if name$ = \"\" then notice \"Type the item's name first\" : wait\r\n"
            "    for i = 1 to count\r\n"
@@ -76,11 +78,19 @@ std::string handlers(int row) {
            "    next i\r\n"
            "    REM ask the supplier for twice what is missing\r\n"
            "    wanted = max(0, 2 * (minimum - counts(found)))\r\n"
-           "    call writeOrder" + r + " name$, wanted, prices(found) * wanted\r\n"
+           "    call writeOrder" +
+           r +
+           " name$, wanted, prices(found) * wanted\r\n"
            "    wait\r\n\r\n"
-           "[urgent" + r + "] urgent(" + r + ") = 1 : wait\r\n"
-           "[notUrgent" + r + "] urgent(" + r + ") = 0 : wait\r\n\r\n"
-           "sub writeOrder" + r + " item$, amount, total\r\n"
+           "[urgent" +
+           r + "] urgent(" + r +
+           ") = 1 : wait\r\n"
+           "[notUrgent" +
+           r + "] urgent(" + r +
+           ") = 0 : wait\r\n\r\n"
+           "sub writeOrder" +
+           r +
+           " item$, amount, total\r\n"
            "    open \"orders.txt\" for append as #orders\r\n"
            "    print #orders, date$(); \",\"; item$; \",\"; amount; \",\"; using(\"####.##\", total)\r\n"
            "    close #orders\r\n"
@@ -131,15 +141,15 @@ std::string controlHeavyProgram() {
     while (program.size() < kProgramBytes) {
         const int number = count / 11 + 1;
         std::string statement = kStatements[count % 11];
-        for (size_t at; (at = statement.find("{}")) != std::string::npos;)
-            statement.replace(at, 2, n(number));
+        for (size_t at; (at = statement.find("{}")) != std::string::npos;) statement.replace(at, 2, n(number));
         statement.replace(statement.find("{x}"), 3, n(count * 7 % 900));
         statement.replace(statement.find("{y}"), 3, n(count * 13 % 650));
         program += statement + "\r\n";
         ++count;
     }
-    return program + "open \"Crowded\" for window as #w\r\n#w \"trapclose [quit]\"\r\nwait\r\n"
-                     "[quit]\r\nclose #w : end\r\n";
+    return program +
+           "open \"Crowded\" for window as #w\r\n#w \"trapclose [quit]\"\r\nwait\r\n"
+           "[quit]\r\nclose #w : end\r\n";
 }
 
 void importOf(benchmark::State& state, const std::string& program) {

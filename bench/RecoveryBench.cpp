@@ -35,9 +35,12 @@ void WriteRecoveryCopyOfLargestDesign(benchmark::State& state) {
     RecoveryStore store(folder.path());
     for (auto _ : state) {
         const auto output = zrn::generateCode(design, "12/15/2026 02:00:00");
-        const RecoveryCopy copy{QStringLiteral("largest.zrn"), QStringLiteral("/home/user/largest.bas"),
-                                QStringLiteral("/home/user/largest.zrn"), QDateTime::currentDateTime(),
-                                QString::fromStdString(output.designText), std::nullopt};
+        const RecoveryCopy copy{QStringLiteral("largest.zrn"),
+                                QStringLiteral("/home/user/largest.bas"),
+                                QStringLiteral("/home/user/largest.zrn"),
+                                QDateTime::currentDateTime(),
+                                QString::fromStdString(output.designText),
+                                std::nullopt};
         const QString error = store.write(copy);
         if (!error.isEmpty()) state.SkipWithError(error.toStdString().c_str());
     }

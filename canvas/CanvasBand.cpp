@@ -93,8 +93,7 @@ void CanvasBand::createAtNextFreePlace() {
 
 void CanvasBand::createControl(bool atNaturalSize) {
     const zrn::CreationGesture gesture{static_cast<float>(anchor_.x()), static_cast<float>(anchor_.y()),
-                                       static_cast<float>(corner_.x()), static_cast<float>(corner_.y()),
-                                       atNaturalSize};
+                                       static_cast<float>(corner_.x()), static_cast<float>(corner_.y()), atNaturalSize};
     const auto id = ControlEdits::draw(document_, *document_.armedKind(), gesture);
     if (!id) {
         QApplication::beep();

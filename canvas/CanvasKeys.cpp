@@ -36,11 +36,20 @@ bool CanvasKeys::arrowKey(QKeyEvent* event) {
     int x = 0;
     int y = 0;
     switch (event->key()) {
-    case Qt::Key_Left: x = -1; break;
-    case Qt::Key_Right: x = 1; break;
-    case Qt::Key_Up: y = -1; break;
-    case Qt::Key_Down: y = 1; break;
-    default: return false;
+        case Qt::Key_Left:
+            x = -1;
+            break;
+        case Qt::Key_Right:
+            x = 1;
+            break;
+        case Qt::Key_Up:
+            y = -1;
+            break;
+        case Qt::Key_Down:
+            y = 1;
+            break;
+        default:
+            return false;
     }
     const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const std::vector<zrn::ControlId> ids = SelectionEdits::shownSelection(document_);
@@ -59,7 +68,7 @@ bool CanvasKeys::arrowKey(QKeyEvent* event) {
     }
     if (modifiers != Qt::NoModifier && modifiers != Qt::ControlModifier) return true;
     const float step = modifiers == Qt::ControlModifier ? zrn::kNudgeSnapTwips : zrn::kNudgeTwips;
-    SelectionEdits::moveSelected(document_, ids, *primary, static_cast<float>(x) * step,
-                                 static_cast<float>(y) * step, false, EditMerge::MoveKeys);
+    SelectionEdits::moveSelected(document_, ids, *primary, static_cast<float>(x) * step, static_cast<float>(y) * step,
+                                 false, EditMerge::MoveKeys);
     return true;
 }

@@ -67,10 +67,9 @@ bool CanvasWidgets::reconcileAll(const zrn::Design& design) {
 bool CanvasWidgets::reconcile(const zrn::Design& design, const std::vector<zrn::ControlId>& ids) {
     bool structure = false;
     for (const auto id : ids) {
-        const auto found = std::find_if(design.controls.begin(), design.controls.end(),
-                                        [id](const auto& control) {
-                                            return control.kind == id.kind && control.index == id.index;
-                                        });
+        const auto found = std::find_if(design.controls.begin(), design.controls.end(), [id](const auto& control) {
+            return control.kind == id.kind && control.index == id.index;
+        });
         if (found == design.controls.end()) {
             if (widgets_.contains(keyOf(id))) {
                 remove(keyOf(id));
@@ -141,8 +140,7 @@ void CanvasWidgets::showGeometry(zrn::ControlId id, const zrn::PlacedControl& sh
     if (entry != shown_.end()) entry->left = std::numeric_limits<float>::quiet_NaN();
 }
 
-void CanvasWidgets::useRealWidgets(const zrn::Design& design,
-                                   const std::optional<std::vector<zrn::ControlId>>& ids) {
+void CanvasWidgets::useRealWidgets(const zrn::Design& design, const std::optional<std::vector<zrn::ControlId>>& ids) {
     for (const auto& control : design.controls) {
         if (!ControlWidgets::hasLightStandIn(control.kind)) continue;
         const zrn::ControlId id{control.kind, control.index};
@@ -169,11 +167,10 @@ void CanvasWidgets::useRealWidget(const zrn::Design& design, const zrn::PlacedCo
 
 QWidget* CanvasWidgets::create(const zrn::PlacedControl& control, bool real) {
     const zrn::ControlId id{control.kind, control.index};
-    QWidget* widget =
-        !real && ControlWidgets::hasLightStandIn(control.kind)
-            ? new LightTextBox(looks_, control.kind == K::TextEditor, canvas_)
-            : ControlWidgets::create(control.kind, canvas_, [this, id](const QString& text) { typed_(id, text); },
-                                     refused_);
+    QWidget* widget = !real && ControlWidgets::hasLightStandIn(control.kind)
+                          ? new LightTextBox(looks_, control.kind == K::TextEditor, canvas_)
+                          : ControlWidgets::create(
+                                control.kind, canvas_, [this, id](const QString& text) { typed_(id, text); }, refused_);
     // One property, read on every event the control gets.
     widget->setProperty("zrnControl", keyOf(id));
     // Keyboard focus comes only from a click, never from Tab, so that a key
@@ -189,8 +186,8 @@ void CanvasWidgets::show(QWidget* widget, const zrn::PlacedControl& control, con
     const int key = keyOf({control.kind, control.index});
     const auto shown = shown_.constFind(key);
     const bool fresh = shown == shown_.constEnd();
-    if (fresh || shown->left != control.left || shown->top != control.top ||
-        shown->width != control.width || shown->height != control.height)
+    if (fresh || shown->left != control.left || shown->top != control.top || shown->width != control.width ||
+        shown->height != control.height)
         ControlWidgets::showGeometry(widget, control);
     if (fresh || shown->text != control.text) ControlWidgets::showText(widget, control);
     if (fresh || shown->backColor != control.backColor || shown->foreColor != control.foreColor)

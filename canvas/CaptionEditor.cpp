@@ -73,15 +73,15 @@ bool CaptionEditor::event(QEvent* event) {
 
 void CaptionEditor::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-    case Qt::Key_Escape:
-        cancel();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        commit();
-        return;
-    default:
-        QLineEdit::keyPressEvent(event);
+        case Qt::Key_Escape:
+            cancel();
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            commit();
+            return;
+        default:
+            QLineEdit::keyPressEvent(event);
     }
 }
 
@@ -89,6 +89,5 @@ void CaptionEditor::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     // A click elsewhere commits; a menu or a tool tip taking the focus for a
     // while does not.
-    if (editing_ && event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
-        commit();
+    if (editing_ && event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) commit();
 }

@@ -23,8 +23,8 @@ namespace {
 using K = zrn::ControlKind;
 
 bool isMouseEvent(QEvent::Type type) {
-    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
-           type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove ||
+           type == QEvent::MouseButtonRelease;
 }
 
 // A move starts at the first step of this many pixels, so that small
@@ -55,15 +55,15 @@ QString ControlGestures::positionText(const zrn::PlacedControl& control, bool me
 
 bool ControlGestures::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonRelease:
-    case QEvent::KeyPress:
-    case QEvent::ContextMenu:
-        break;
-    default:
-        return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyPress:
+        case QEvent::ContextMenu:
+            break;
+        default:
+            return false;
     }
     const auto id = canvas_.controlAt(watched);
     if (!id) return false;
@@ -79,25 +79,25 @@ bool ControlGestures::eventFilter(QObject* watched, QEvent* event) {
     if (id->kind == K::GroupBox && document_.armedKind() && isMouseEvent(event->type()))
         return canvas_.drawBandFrom(watched, static_cast<QMouseEvent*>(event));
     switch (event->type()) {
-    case QEvent::MouseButtonDblClick:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            press_.reset();
-            canvas_.controlDoubleClicked(*id);
+        case QEvent::MouseButtonDblClick:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                press_.reset();
+                canvas_.controlDoubleClicked(*id);
+                return true;
+            }
+            return mousePress(*id, static_cast<QMouseEvent*>(event));
+        case QEvent::MouseButtonPress:
+            return mousePress(*id, static_cast<QMouseEvent*>(event));
+        case QEvent::MouseMove:
+            return mouseMove(*id, widget, static_cast<QMouseEvent*>(event));
+        case QEvent::MouseButtonRelease:
+            return mouseRelease(*id, widget, static_cast<QMouseEvent*>(event));
+        case QEvent::KeyPress:
+            return keyPress(*id, static_cast<QKeyEvent*>(event));
+        default:
+            // The canvas's menu for the control, not the widget's own.
+            canvas_.controlContextMenu(*id, static_cast<QContextMenuEvent*>(event)->globalPos());
             return true;
-        }
-        return mousePress(*id, static_cast<QMouseEvent*>(event));
-    case QEvent::MouseButtonPress:
-        return mousePress(*id, static_cast<QMouseEvent*>(event));
-    case QEvent::MouseMove:
-        return mouseMove(*id, widget, static_cast<QMouseEvent*>(event));
-    case QEvent::MouseButtonRelease:
-        return mouseRelease(*id, widget, static_cast<QMouseEvent*>(event));
-    case QEvent::KeyPress:
-        return keyPress(*id, static_cast<QKeyEvent*>(event));
-    default:
-        // The canvas's menu for the control, not the widget's own.
-        canvas_.controlContextMenu(*id, static_cast<QContextMenuEvent*>(event)->globalPos());
-        return true;
     }
 }
 
@@ -128,8 +128,7 @@ bool ControlGestures::mouseMove(zrn::ControlId id, QWidget* widget, QMouseEvent*
     if (!control) return true;
     const bool leftAlone = event->buttons() == Qt::LeftButton;
     if (!leftAlone || document_.lockControls() || !press_ || press_->id != id) {
-        if (!press_ || !press_->moving)
-            widget->setToolTip(positionText(*control, document_.hasMenuBar()));
+        if (!press_ || !press_->moving) widget->setToolTip(positionText(*control, document_.hasMenuBar()));
         return true;
     }
     const QPoint delta = event->globalPosition().toPoint() - press_->global;
@@ -182,8 +181,7 @@ bool ControlGestures::mouseRelease(zrn::ControlId id, QWidget* widget, QMouseEve
         return true;
     }
     const bool onControl = widget->rect().contains(widget->mapFromGlobal(event->globalPosition().toPoint()));
-    if ((press->button == Qt::LeftButton && event->button() == Qt::LeftButton && onControl) ||
-        id.kind == K::GroupBox)
+    if ((press->button == Qt::LeftButton && event->button() == Qt::LeftButton && onControl) || id.kind == K::GroupBox)
         canvas_.selectClicked(id, press->modifiers);
     return true;
 }
@@ -216,9 +214,9 @@ void ControlGestures::handlePressed(int, QPoint globalPos, Qt::MouseButtons) {
 void ControlGestures::handleMoved(int handle, QPoint globalPos, Qt::MouseButtons buttons) {
     if (buttons == Qt::NoButton || !resize_ || !zrn::handleResizes(resize_->start, handle)) return;
     const QPoint delta = globalPos - resize_->global;
-    const zrn::TwipsRect outline = zrn::resizedByHandle(
-        handle, zrn::rectOf(resize_->start), static_cast<float>(delta.x() * zrn::kTwipsPerPixel),
-        static_cast<float>(delta.y() * zrn::kTwipsPerPixel));
+    const zrn::TwipsRect outline =
+        zrn::resizedByHandle(handle, zrn::rectOf(resize_->start), static_cast<float>(delta.x() * zrn::kTwipsPerPixel),
+                             static_cast<float>(delta.y() * zrn::kTwipsPerPixel));
     zrn::PlacedControl shown = resize_->start;
     shown.left = outline.left;
     shown.top = outline.top;

@@ -55,45 +55,45 @@ QLineEdit* lineBox(QWidget* parent, bool framed) {
 QWidget* create(K kind, QWidget* parent, std::function<void(const QString&)> textEdited,
                 std::function<void(const QString&)> refused) {
     switch (kind) {
-    case K::GraphicBox: {
-        auto* frame = new QFrame(parent);
-        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        frame->setAutoFillBackground(true);
-        return frame;
-    }
-    case K::StaticText:
-    case K::TextBox: {
-        auto* box = lineBox(parent, kind == K::TextBox);
-        box->setValidator(new SavableTextValidator(zrn::TextPlace::Caption, std::move(refused), box));
-        QObject::connect(box, &QLineEdit::textEdited, box, textEdited);
-        return box;
-    }
-    case K::GroupBox:
-        return new QGroupBox(parent);
-    case K::Button:
-    case K::BmpButton:
-        return new QPushButton(parent);
-    // Buttons fill with the desktop's button colour; these two take the
-    // design's background like the window behind them.
-    case K::CheckBox: {
-        auto* box = new QCheckBox(parent);
-        box->setBackgroundRole(QPalette::Window);
-        return box;
-    }
-    case K::RadioButton: {
-        auto* button = new QRadioButton(parent);
-        button->setBackgroundRole(QPalette::Window);
-        return button;
-    }
-    case K::ComboBox:
-    case K::ListBox:
-    case K::TextEditor: {
-        auto* box = EditorLooks::makeEditor(parent, kind == K::TextEditor);
-        SavableTextValidator::guard(box, zrn::TextPlace::Caption, std::move(refused));
-        QObject::connect(box, &QPlainTextEdit::textChanged, box,
-                         [box, textEdited] { textEdited(box->toPlainText()); });
-        return box;
-    }
+        case K::GraphicBox: {
+            auto* frame = new QFrame(parent);
+            frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            frame->setAutoFillBackground(true);
+            return frame;
+        }
+        case K::StaticText:
+        case K::TextBox: {
+            auto* box = lineBox(parent, kind == K::TextBox);
+            box->setValidator(new SavableTextValidator(zrn::TextPlace::Caption, std::move(refused), box));
+            QObject::connect(box, &QLineEdit::textEdited, box, textEdited);
+            return box;
+        }
+        case K::GroupBox:
+            return new QGroupBox(parent);
+        case K::Button:
+        case K::BmpButton:
+            return new QPushButton(parent);
+        // Buttons fill with the desktop's button colour; these two take the
+        // design's background like the window behind them.
+        case K::CheckBox: {
+            auto* box = new QCheckBox(parent);
+            box->setBackgroundRole(QPalette::Window);
+            return box;
+        }
+        case K::RadioButton: {
+            auto* button = new QRadioButton(parent);
+            button->setBackgroundRole(QPalette::Window);
+            return button;
+        }
+        case K::ComboBox:
+        case K::ListBox:
+        case K::TextEditor: {
+            auto* box = EditorLooks::makeEditor(parent, kind == K::TextEditor);
+            SavableTextValidator::guard(box, zrn::TextPlace::Caption, std::move(refused));
+            QObject::connect(box, &QPlainTextEdit::textChanged, box,
+                             [box, textEdited] { textEdited(box->toPlainText()); });
+            return box;
+        }
     }
     return new QWidget(parent);
 }
@@ -101,8 +101,8 @@ QWidget* create(K kind, QWidget* parent, std::function<void(const QString&)> tex
 bool hasLightStandIn(K kind) { return kind == K::ComboBox || kind == K::ListBox || kind == K::TextEditor; }
 
 void showGeometry(QWidget* widget, const zrn::PlacedControl& control) {
-    widget->setGeometry(shownPixels(control.left), shownPixels(control.top),
-                        std::max(0, shownPixels(control.width)), std::max(0, shownPixels(control.height)));
+    widget->setGeometry(shownPixels(control.left), shownPixels(control.top), std::max(0, shownPixels(control.width)),
+                        std::max(0, shownPixels(control.height)));
 }
 
 void showText(QWidget* widget, const zrn::PlacedControl& control) {
@@ -139,26 +139,26 @@ void showColors(QWidget* widget, const zrn::PlacedControl& control) {
     const QColor back = toQColor(control.backColor);
     const QColor fore = toQColor(control.foreColor);
     switch (control.kind) {
-    case K::StaticText:
-    case K::TextBox:
-    case K::ComboBox:
-    case K::ListBox:
-    case K::TextEditor:
-        palette.setBrush(QPalette::Base, uncountedBrush(back));
-        palette.setColor(QPalette::Text, fore);
-        break;
-    case K::GraphicBox:
-    case K::GroupBox:
-    case K::CheckBox:
-    case K::RadioButton:
-        palette.setBrush(QPalette::Window, uncountedBrush(back));
-        palette.setColor(QPalette::WindowText, fore);
-        widget->setAutoFillBackground(true);
-        break;
-    case K::Button:
-    case K::BmpButton:
-        // Buttons keep the desktop's button colours.
-        return;
+        case K::StaticText:
+        case K::TextBox:
+        case K::ComboBox:
+        case K::ListBox:
+        case K::TextEditor:
+            palette.setBrush(QPalette::Base, uncountedBrush(back));
+            palette.setColor(QPalette::Text, fore);
+            break;
+        case K::GraphicBox:
+        case K::GroupBox:
+        case K::CheckBox:
+        case K::RadioButton:
+            palette.setBrush(QPalette::Window, uncountedBrush(back));
+            palette.setColor(QPalette::WindowText, fore);
+            widget->setAutoFillBackground(true);
+            break;
+        case K::Button:
+        case K::BmpButton:
+            // Buttons keep the desktop's button colours.
+            return;
     }
     widget->setPalette(palette);
 }

@@ -13,8 +13,7 @@ namespace ControlWidgets {
 
 // Creates the widget; textEdited is called when the user types into it,
 // refused when a typed character cannot be saved (with a message naming it).
-QWidget* create(zrn::ControlKind kind, QWidget* parent,
-                std::function<void(const QString&)> textEdited,
+QWidget* create(zrn::ControlKind kind, QWidget* parent, std::function<void(const QString&)> textEdited,
                 std::function<void(const QString&)> refused);
 
 // Whether a light stand-in (LightTextBox) shows the kind on the canvas until

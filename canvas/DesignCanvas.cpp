@@ -82,8 +82,8 @@ bool DesignCanvas::bandShown() const { return band_->visible(); }
 
 void DesignCanvas::designChanged(const DesignChange& change) {
     const zrn::Design& design = document_.design();
-    const bool structure = change.everything ? widgets_->reconcileAll(design)
-                                             : widgets_->reconcile(design, change.controls);
+    const bool structure =
+        change.everything ? widgets_->reconcileAll(design) : widgets_->reconcile(design, change.controls);
     if (change.everything || change.window) showWindow();
     if (change.order) widgets_->stackInOrder(design);
     if (structure || change.order) {
@@ -264,10 +264,13 @@ void DesignCanvas::paintEvent(QPaintEvent*) {
         painter.drawPixmap(0, 0, grid_.forColor(dots, size().boundedTo(gridSize()), devicePixelRatioF()));
         if (!gridQueued_ && !grid_.covers(dots, gridSize(), devicePixelRatioF())) {
             gridQueued_ = true;
-            QMetaObject::invokeMethod(this, [this] {
-                gridQueued_ = false;
-                grid_.forColor(gridDotColor(document_.design().backColor), gridSize(), devicePixelRatioF());
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    gridQueued_ = false;
+                    grid_.forColor(gridDotColor(document_.design().backColor), gridSize(), devicePixelRatioF());
+                },
+                Qt::QueuedConnection);
         }
     }
     if (!outlines_.isEmpty()) {
@@ -321,16 +324,16 @@ bool DesignCanvas::drawBandFrom(QObject* child, QMouseEvent* event) {
     if (!widget) return false;
     const QPoint at = widget->mapTo(this, event->position().toPoint());
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        band_->press(at, event->button(), event->modifiers());
-        break;
-    case QEvent::MouseMove:
-        band_->move(at, event->buttons());
-        break;
-    default:
-        band_->release(at, event->button(), event->buttons());
-        break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            band_->press(at, event->button(), event->modifiers());
+            break;
+        case QEvent::MouseMove:
+            band_->move(at, event->buttons());
+            break;
+        default:
+            band_->release(at, event->button(), event->buttons());
+            break;
     }
     return true;
 }

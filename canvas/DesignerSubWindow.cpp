@@ -58,8 +58,7 @@ void DesignerSubWindow::resizeEvent(QResizeEvent* event) {
     // The design keeps its exact twips while the frame shows them; only a
     // size the frame did not get from the design is a new size.
     if (width() != shownPixels(shownWidth_)) shownWidth_ = static_cast<float>(width() * zrn::kTwipsPerPixel);
-    if (height() != shownPixels(shownHeight_))
-        shownHeight_ = static_cast<float>(height() * zrn::kTwipsPerPixel);
+    if (height() != shownPixels(shownHeight_)) shownHeight_ = static_cast<float>(height() * zrn::kTwipsPerPixel);
     lastWidth_ = shownWidth_;
     lastHeight_ = shownHeight_;
     canvas_->menuStrip().resize(width(), canvas_->menuStrip().height());
@@ -73,9 +72,7 @@ void DesignerSubWindow::mouseReleaseEvent(QMouseEvent* event) {
     commitSize();
 }
 
-void DesignerSubWindow::commitSize() {
-    WindowEdits::resize(document_, shownWidth_, shownHeight_);
-}
+void DesignerSubWindow::commitSize() { WindowEdits::resize(document_, shownWidth_, shownHeight_); }
 
 void DesignerSubWindow::moveEvent(QMoveEvent* event) {
     QMdiSubWindow::moveEvent(event);

@@ -70,8 +70,7 @@ void MenuPreviewStrip::showTitles(const zrn::Design& design) {
         const auto& entry = layout[static_cast<size_t>(i)];
         QLabel* label = labels_[static_cast<size_t>(i)];
         label->setText(titleMarkup(QString::fromStdString(entry.title)));
-        label->setGeometry(shownPixels(entry.left), top,
-                           shownPixels(entry.width), fontMetrics().height());
+        label->setGeometry(shownPixels(entry.left), top, shownPixels(entry.width), fontMetrics().height());
     }
     resize(shownPixels(design.width), shownPixels(zrn::kMenuStripTwips));
     show();

@@ -9,17 +9,17 @@ namespace {
 
 Qt::CursorShape handleCursor(int index) {
     switch (index) {
-    case 0:
-    case 3:
-        return Qt::SizeFDiagCursor;
-    case 2:
-    case 5:
-        return Qt::SizeBDiagCursor;
-    case 1:
-    case 4:
-        return Qt::SizeVerCursor;
-    default:
-        return Qt::SizeHorCursor;
+        case 0:
+        case 3:
+            return Qt::SizeFDiagCursor;
+        case 2:
+        case 5:
+            return Qt::SizeBDiagCursor;
+        case 1:
+        case 4:
+            return Qt::SizeVerCursor;
+        default:
+            return Qt::SizeHorCursor;
     }
 }
 

@@ -58,8 +58,8 @@ void TabOrderOverlay::paintEvent(QPaintEvent*) {
         const QWidget* widget = canvas_.widgetFor({controls[place].kind, controls[place].index});
         if (!widget || !widget->isVisible()) continue;
         const QString number = QString::number(place + 1);
-        const QRect badge(widget->geometry().topLeft(),
-                          QSize(painter.fontMetrics().horizontalAdvance(number) + 8, painter.fontMetrics().height() + 2));
+        const QRect badge(widget->geometry().topLeft(), QSize(painter.fontMetrics().horizontalAdvance(number) + 8,
+                                                              painter.fontMetrics().height() + 2));
         painter.fillRect(badge, place < nextPlace_ ? kPlacedBadge : kWaitingBadge);
         painter.setPen(Qt::white);
         painter.drawText(badge, Qt::AlignCenter, number);

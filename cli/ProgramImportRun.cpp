@@ -31,8 +31,7 @@ int writeDesignFile(const ProgramImportRequest& request, const std::string& byte
     // The imported program is never written: a design file saved over it
     // would lose the very code it came from.
     if (sameFile(request.outPath, request.programPath)) {
-        std::cerr << "zrn-gen: \"" << request.outPath
-                  << "\" is the program being imported; it was not replaced\n";
+        std::cerr << "zrn-gen: \"" << request.outPath << "\" is the program being imported; it was not replaced\n";
         return kExitFailure;
     }
     std::string error = whyFileCannotBeReplaced(request.outPath);

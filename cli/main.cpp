@@ -70,7 +70,8 @@ const char* const kHelp =
     "A file to read that is no ordinary file (a pipe, a device) or holds more\n"
     "than 16 MB is refused before it is read. Both files of -o are written in\n"
     "full before either replaces the file before it, so a failed write leaves\n"
-    "both as they were.\n"    "\n"
+    "both as they were.\n"
+    "\n"
     "A design with a menu bar is widened when its titles do not fit, exactly as\n"
     "the designer does: both measure the titles with the same built-in widths of\n"
     "Liberation Sans at 8 points (metrically Arial), whatever fonts the machine\n"
@@ -159,16 +160,14 @@ std::optional<int> parseArguments(const std::vector<std::string>& args, Options&
         }
     }
     if (!options.importPath.empty()) {
-        if (!options.input.empty())
-            return usageError("--import reads a program; no design file can be given too");
+        if (!options.input.empty()) return usageError("--import reads a program; no design file can be given too");
         if (designOnly) return usageError("--import and --design cannot be combined");
         if (options.force) return usageError("--force goes with -o OUT.bas, not with --import");
         return std::nullopt;
     }
     if (!options.window.empty()) return usageError("--window goes with --import");
     if (options.input.empty()) return usageError("no design file given");
-    if (designOnly && !options.outPath.empty())
-        return usageError("--design and -o cannot be combined");
+    if (designOnly && !options.outPath.empty()) return usageError("--design and -o cannot be combined");
     if (options.force && options.outPath.empty()) return usageError("--force goes with -o");
     options.output = !options.outPath.empty() ? Options::Output::Files
                      : designOnly             ? Options::Output::Design
@@ -178,8 +177,7 @@ std::optional<int> parseArguments(const std::vector<std::string>& args, Options&
 
 int saveFiles(const Options& options, const zrn::GeneratedOutput& output) {
     const std::string designPath = zrn::designPathFor(options.outPath);
-    auto program = zrn::programToWrite(options.outPath, designPath, zrn::fileBytesFor(output.program),
-                                       zrn::Design{});
+    auto program = zrn::programToWrite(options.outPath, designPath, zrn::fileBytesFor(output.program), zrn::Design{});
     using Outcome = zrn::ProgramToWrite::Outcome;
     if (program.outcome == Outcome::HandWritten) {
         std::cerr << "zrn-gen: \"" << options.outPath << "\" " << program.reason
@@ -217,8 +215,7 @@ int saveFiles(const Options& options, const zrn::GeneratedOutput& output) {
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
     Options options;
-    if (const auto status = parseArguments(std::vector<std::string>(argv + 1, argv + argc), options))
-        return *status;
+    if (const auto status = parseArguments(std::vector<std::string>(argv + 1, argv + argc), options)) return *status;
     if (!options.importPath.empty())
         return zrn::cli::runProgramImport({options.importPath, options.outPath, options.window});
 
@@ -236,18 +233,17 @@ int main(int argc, char** argv) {
 
     const auto output = zrn::generateCode(design, zrn::currentGeneralDateText());
     switch (options.output) {
-    case Options::Output::Program:
-    case Options::Output::Design: {
-        const auto& text = options.output == Options::Output::Program ? output.program
-                                                                      : output.designText;
-        if (!zrn::cli::writeStandardOutput(zrn::fileBytesFor(text))) {
-            std::cerr << "zrn-gen: cannot write to standard output\n";
-            return kExitFailure;
+        case Options::Output::Program:
+        case Options::Output::Design: {
+            const auto& text = options.output == Options::Output::Program ? output.program : output.designText;
+            if (!zrn::cli::writeStandardOutput(zrn::fileBytesFor(text))) {
+                std::cerr << "zrn-gen: cannot write to standard output\n";
+                return kExitFailure;
+            }
+            return 0;
         }
-        return 0;
-    }
-    case Options::Output::Files:
-        return saveFiles(options, output);
+        case Options::Output::Files:
+            return saveFiles(options, output);
     }
     return 0;
 }

@@ -12,9 +12,7 @@ namespace zrn {
 
 namespace {
 
-std::string itemField(const std::string& item) {
-    return (item == kSeparatorItem ? std::string("|") : item) + "/";
-}
+std::string itemField(const std::string& item) { return (item == kSeparatorItem ? std::string("|") : item) + "/"; }
 
 void appendMenuLines(const Design& design, std::string& text) {
     for (int m = 0; m < kMenuCount && !design.menu(m, 0).empty(); ++m) {

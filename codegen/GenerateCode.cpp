@@ -40,9 +40,10 @@ void appendColorLine(std::string& code, const char* name, std::int32_t color, Co
 }
 
 std::string colorSection(const Design& design, ColourLines colourLines) {
-    std::string code = "[InitColors]\r\n"
-                       "'Use default colors when possible,\r\n"
-                       "'Use these color statements only if necessary.\r\n";
+    std::string code =
+        "[InitColors]\r\n"
+        "'Use default colors when possible,\r\n"
+        "'Use these color statements only if necessary.\r\n";
     appendColorLine(code, "ForegroundColor", design.foregroundColor, colourLines);
     appendColorLine(code, "BackgroundColor", design.backColor, colourLines);
     appendColorLine(code, "TexteditorColor", design.texteditorColor, colourLines);
@@ -56,8 +57,9 @@ std::string windowSetupSection(const Design& design) {
     std::string code = "[WindowSetup]\r\nNOMAINWIN\r\n";
     code += "WindowWidth = " + integerText(clampedPixels(design.width)) +
             " : WindowHeight = " + integerText(clampedPixels(design.height)) + kCrLf;
-    code += "UpperLeftX = INT((DisplayWidth-WindowWidth)/2)\r\n"
-            "UpperLeftY = INT((DisplayHeight-WindowHeight)/2)\r\n";
+    code +=
+        "UpperLeftX = INT((DisplayWidth-WindowWidth)/2)\r\n"
+        "UpperLeftY = INT((DisplayHeight-WindowHeight)/2)\r\n";
     return code + kCrLf;
 }
 
@@ -67,22 +69,21 @@ std::string windowSetupSection(const Design& design) {
 // break or change the program, and the window opens as a plain window.
 std::string_view openedWindowType(const std::string& winType) {
     const auto sameLetters = [&winType](std::string_view type) {
-        return std::equal(type.begin(), type.end(), winType.begin(), winType.end(),
-                          [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) ==
-                                                      std::tolower(static_cast<unsigned char>(b)); });
+        return std::equal(type.begin(), type.end(), winType.begin(), winType.end(), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        });
     };
     return std::any_of(kWindowTypes.begin(), kWindowTypes.end(), sameLetters) ? std::string_view(winType)
-                                                                            : kWindowTypes.front();
+                                                                              : kWindowTypes.front();
 }
 
 std::string windowSection(const Design& design, const GenerationPass& pass) {
     const std::string handle = joined("#", design.handle);
-    std::string code = joined("Open ", basicString(design.caption), " for ",
-                              openedWindowType(design.winType), " as ", handle, "\r\n");
+    std::string code =
+        joined("Open ", basicString(design.caption), " for ", openedWindowType(design.winType), " as ", handle, "\r\n");
     append(code, handle, " \"trapclose [quit]\"\r\n");
     if (design.hasPopupMenu()) append(code, handle, " \"when rightButtonUp [popupMenu]\"\r\n");
-    for (const std::string* lines :
-         {&pass.graphicboxLines, &pass.listboxSelectLines, &pass.comboboxSelectLines})
+    for (const std::string* lines : {&pass.graphicboxLines, &pass.listboxSelectLines, &pass.comboboxSelectLines})
         if (!lines->empty()) append(code, *lines, kCrLf);
     append(code, handle, " ", basicString(joined("font ", design.fontName)), "\r\n\r\n");
     code += "[loop]\r\nWait\r\n\r\n";
@@ -109,8 +110,8 @@ GeneratedOutput generateCode(const Design& design, std::string_view dateTime, Co
     std::string& code = output.program;
     size_t stubBytes = 0;
     for (const auto& stub : pass.handlerStubs) stubBytes += stub.size() + 4;
-    code.reserve(pass.controlSetup.size() + pass.graphicboxLines.size() +
-                 pass.listboxSelectLines.size() + pass.comboboxSelectLines.size() + stubBytes +
+    code.reserve(pass.controlSetup.size() + pass.graphicboxLines.size() + pass.listboxSelectLines.size() +
+                 pass.comboboxSelectLines.size() + stubBytes +
                  120 * (pass.listboxArrays.size() + pass.comboboxArrays.size()) + 2048);
     code += kAsteriskLine;
     code += std::string(kBannerDatePrefix) + std::string(dateTime) + " ****\r\n";

@@ -8,8 +8,8 @@
 namespace zrn {
 
 struct GeneratedOutput {
-    std::string program;  // the Liberty BASIC program, UTF-8
-    std::string designText;     // the design-file text, UTF-8, no final line break
+    std::string program;     // the Liberty BASIC program, UTF-8
+    std::string designText;  // the design-file text, UTF-8, no final line break
 };
 
 // How the program gives the window's six colours: as comments, for the user

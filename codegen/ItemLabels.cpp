@@ -9,9 +9,7 @@ namespace {
 
 bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool isAsciiLetterOrDigit(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || isAsciiDigit(c);
-}
+bool isAsciiLetterOrDigit(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || isAsciiDigit(c); }
 
 std::string labelStem(std::string_view itemText) {
     std::string stem;
@@ -26,8 +24,7 @@ std::string labelStem(std::string_view itemText) {
 std::string ItemLabels::next(std::string_view itemText) {
     const std::string stem = labelStem(itemText);
     std::string name = joined(stem, "click");
-    for (long long repeat = 2; given_.contains(name); ++repeat)
-        name = joined(stem, integerText(repeat), "click");
+    for (long long repeat = 2; given_.contains(name); ++repeat) name = joined(stem, integerText(repeat), "click");
     given_.insert(name);
     return joined("[", name, "]");
 }

@@ -7,15 +7,12 @@ namespace zrn {
 
 namespace {
 
-std::string itemHandler(std::string_view label) {
-    return joined(label, "\r\n'Place your code here\r\nWait");
-}
+std::string itemHandler(std::string_view label) { return joined(label, "\r\n'Place your code here\r\nWait"); }
 
 // ", " text ", [label]" for an item, ",  | " for a separator. An item's
 // handler section is added on the way, so its label is the one handed out
 // in the order the sections come.
-void appendItem(std::string& statement, const std::string& item, bool first,
-                GenerationPass& pass) {
+void appendItem(std::string& statement, const std::string& item, bool first, GenerationPass& pass) {
     if (item == kSeparatorItem) {
         statement += ",  | ";
         return;
@@ -42,8 +39,7 @@ void emitMenuBar(const Design& design, GenerationPass& pass) {
 void emitPopupMenu(const Design& design, GenerationPass& pass) {
     if (!design.hasPopupMenu()) return;
     std::string list;
-    for (int i = 0; i < kPopupEntries && !design.popupMenuTable[static_cast<size_t>(i)].empty();
-         ++i) {
+    for (int i = 0; i < kPopupEntries && !design.popupMenuTable[static_cast<size_t>(i)].empty(); ++i) {
         const std::string& item = design.popupMenuTable[static_cast<size_t>(i)];
         appendItem(list, item, i == 0, pass);
     }

@@ -33,8 +33,6 @@ bool hasDesignerBanner(std::string_view program) {
     return false;
 }
 
-bool holdsNoProgram(std::string_view program) {
-    return program.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
+bool holdsNoProgram(std::string_view program) { return program.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
 }  // namespace zrn

@@ -21,9 +21,7 @@ std::string_view nameAt(std::string_view text) {
     return text.substr(0, end);
 }
 
-bool startsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
+bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 class LineOwners {
 public:

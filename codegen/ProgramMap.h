@@ -22,7 +22,7 @@ struct ProgramMap {
 
     int ownerOf(int line) const {
         return line >= 0 && line < static_cast<int>(ownerOfLine.size()) ? ownerOfLine[static_cast<size_t>(line)]
-                                                                         : kNoControl;
+                                                                        : kNoControl;
     }
 };
 

@@ -19,9 +19,7 @@ constexpr TokenColors kColors[] = {
 
 }  // namespace
 
-BasicHighlighter::BasicHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) {
-    usePalette(QPalette());
-}
+BasicHighlighter::BasicHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) { usePalette(QPalette()); }
 
 QColor BasicHighlighter::colorFor(BasicToken token, const QColor& background) {
     const TokenColors& colors = kColors[static_cast<int>(token)];

@@ -9,11 +9,10 @@ namespace {
 
 // Statements and functions of the program around the controls: the window
 // set-up, the menus, the event loop and the quoting of double quotes.
-constexpr const char* kProgramWords[] = {
-    "open",       "for",          "as",          "close",         "end",        "wait",
-    "dim",        "nomainwin",    "windowwidth", "windowheight",  "upperleftx", "upperlefty",
-    "displaywidth", "displayheight", "int",      "menu",          "popupmenu",  "ul",
-    "chr$"};
+constexpr const char* kProgramWords[] = {"open",       "for",        "as",           "close",         "end",
+                                         "wait",       "dim",        "nomainwin",    "windowwidth",   "windowheight",
+                                         "upperleftx", "upperlefty", "displaywidth", "displayheight", "int",
+                                         "menu",       "popupmenu",  "ul",           "chr$"};
 
 bool isWordStart(QChar c) { return c.isLetter(); }
 bool isWordPart(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'.' || c == u'$'; }

@@ -14,8 +14,7 @@ void replaceDifference(QTextDocument& document, qsizetype offset, QStringView be
     const qsizetype shorter = std::min(before.size(), after.size());
     while (prefix < shorter && before[prefix] == after[prefix]) ++prefix;
     qsizetype suffix = 0;
-    while (suffix < shorter - prefix &&
-           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+    while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
         ++suffix;
     // A character outside the BMP is replaced whole.
     if (prefix > 0 && before[prefix - 1].isHighSurrogate()) --prefix;
@@ -42,8 +41,7 @@ void apply(QTextDocument& document, const QString& before, const QString& after)
     const qsizetype beforeHead = headLength(before);
     const qsizetype afterHead = headLength(after);
     // The later part first, so that the head's positions still hold.
-    replaceDifference(document, beforeHead, QStringView(before).mid(beforeHead),
-                      QStringView(after).mid(afterHead));
+    replaceDifference(document, beforeHead, QStringView(before).mid(beforeHead), QStringView(after).mid(afterHead));
     replaceDifference(document, 0, QStringView(before).left(beforeHead), QStringView(after).left(afterHead));
 }
 

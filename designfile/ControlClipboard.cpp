@@ -182,9 +182,8 @@ std::vector<ControlId> pasteControls(Design& design, const std::vector<CopiedCon
         const float strip = design.menuStripShown ? kMenuStripTwips : 0.0f;
         constexpr int kMostSteps = 100;
         int steps = 1;
-        while (steps < kMostSteps &&
-               landsOnExisting(design, controls, static_cast<float>(steps * kSnapStepTwips),
-                               strip + static_cast<float>(steps * kSnapStepTwips)))
+        while (steps < kMostSteps && landsOnExisting(design, controls, static_cast<float>(steps * kSnapStepTwips),
+                                                     strip + static_cast<float>(steps * kSnapStepTwips)))
             ++steps;
         dx = static_cast<float>(steps * kSnapStepTwips);
         dy = strip + dx;

@@ -88,9 +88,8 @@ DesignTextRead readDesignFileBytes(std::string_view bytes, Design& design) {
 DesignReadResult readDesignFile(const std::string& path, Design& design) {
     const FileReadResult file = readFileBytes(path);
     if (!file.ok)
-        return {file.missing ? DesignReadResult::Status::Missing
-                             : DesignReadResult::Status::Unreadable,
-                file.error, {}};
+        return {
+            file.missing ? DesignReadResult::Status::Missing : DesignReadResult::Status::Unreadable, file.error, {}};
     auto read = readDesignFileBytes(file.bytes, design);
     if (!read.isDesign) return {DesignReadResult::Status::NotDesign, "is not a design file", {}};
     return {DesignReadResult::Status::Read, {}, std::move(read.notes)};

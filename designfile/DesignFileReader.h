@@ -32,7 +32,7 @@ DesignTextRead readDesignFileBytes(std::string_view bytes, Design& design);
 struct DesignReadResult {
     enum class Status { Read, Missing, Unreadable, NotDesign };
     Status status = Status::Read;
-    std::string error;  // the system's reason when not read; "is not a design file"
+    std::string error;               // the system's reason when not read; "is not a design file"
     std::vector<std::string> notes;  // when read, as DesignTextRead's
 };
 

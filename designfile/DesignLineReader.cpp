@@ -77,8 +77,8 @@ DesignLineReader::DesignLineReader(Design& design) : design_(design) {
     for (size_t i = 0; i < design_.controls.size(); ++i) {
         const auto& control = design_.controls[i];
         if (control.index >= 1 && control.index <= kMaxControlIndex)
-            loaded_[static_cast<size_t>(kindOrdinal(control.kind))]
-                   [static_cast<size_t>(control.index)] = static_cast<int>(i);
+            loaded_[static_cast<size_t>(kindOrdinal(control.kind))][static_cast<size_t>(control.index)] =
+                static_cast<int>(i);
     }
 }
 
@@ -86,7 +86,8 @@ void DesignLineReader::note(const std::string& what) {
     if (notes_.size() < kMostNotes)
         notes_.push_back("Line " + integerText(lineNumber_) + ": " + what);
     else if (notes_.size() == kMostNotes)
-        notes_.push_back("Line " + integerText(lineNumber_) + " and after: more values and texts are changed the same way");
+        notes_.push_back("Line " + integerText(lineNumber_) +
+                         " and after: more values and texts are changed the same way");
 }
 
 std::optional<float> DesignLineReader::twips(std::string_view field, const char* what) {
@@ -188,11 +189,9 @@ void DesignLineReader::apply(std::string_view line, int number, bool first, bool
 }
 
 void DesignLineReader::applyColorLine(const std::vector<std::string_view>& fields) {
-    std::int32_t* const targets[] = {&design_.foregroundColor, &design_.backColor,
-                                     &design_.texteditorColor, &design_.textboxColor,
-                                     &design_.comboboxColor,   &design_.listboxColor};
-    for (size_t i = 0; i < fields.size() && i < std::size(targets); ++i)
-        assignIf(*targets[i], color(fields[i]));
+    std::int32_t* const targets[] = {&design_.foregroundColor, &design_.backColor,     &design_.texteditorColor,
+                                     &design_.textboxColor,    &design_.comboboxColor, &design_.listboxColor};
+    for (size_t i = 0; i < fields.size() && i < std::size(targets); ++i) assignIf(*targets[i], color(fields[i]));
 }
 
 void DesignLineReader::applySizeLine(std::string_view line) {
@@ -285,19 +284,19 @@ void DesignLineReader::applyControlLine(ControlKind kind, std::string_view line,
     const auto field7 = textField7(line);
     if (!field7) return;
     switch (kind) {
-    case K::StaticText:
-    case K::GroupBox:
-    case K::Button:
-    case K::CheckBox:
-    case K::RadioButton:
-        control.text = text(*field7);
-        break;
-    case K::BmpButton:
-        if (control.index < kBitmapSlots)
-            design_.bmpButtonPictures[static_cast<size_t>(control.index)] = text(*field7);
-        break;
-    default:
-        break;
+        case K::StaticText:
+        case K::GroupBox:
+        case K::Button:
+        case K::CheckBox:
+        case K::RadioButton:
+            control.text = text(*field7);
+            break;
+        case K::BmpButton:
+            if (control.index < kBitmapSlots)
+                design_.bmpButtonPictures[static_cast<size_t>(control.index)] = text(*field7);
+            break;
+        default:
+            break;
     }
 }
 

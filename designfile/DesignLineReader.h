@@ -41,8 +41,7 @@ private:
     void applySizeLine(std::string_view line);
     void applyMenuLine(const std::vector<std::string_view>& fields);
     void applyPopupLine(const std::vector<std::string_view>& fields);
-    void applyControlLine(ControlKind kind, std::string_view line,
-                          const std::vector<std::string_view>& fields);
+    void applyControlLine(ControlKind kind, std::string_view line, const std::vector<std::string_view>& fields);
     void applyCaptionLine(std::string_view line, const std::vector<std::string_view>& fields, bool windowLine);
     void applyHandle(std::string_view field);
     PlacedControl& loadControl(ControlKind kind, int index);

@@ -54,8 +54,8 @@ struct SaveTarget {
     std::string path;
     bool exists = false;
     struct stat info {};
-    int error = 0;         // why the chain could not be followed
-    std::string refusal;   // why a link in the chain is not followed
+    int error = 0;        // why the chain could not be followed
+    std::string refusal;  // why a link in the chain is not followed
 };
 
 // The rule of the kernel's fs.protected_symlinks, which our own following of
@@ -109,10 +109,8 @@ std::string whyTargetCannotBeReplaced(const SaveTarget& target) {
     // would be replaced by a file.
     if (target.exists && !S_ISREG(target.info.st_mode)) return kNotAnOrdinaryFile;
     // The effective ids decide, as they do for the writing itself.
-    if (target.exists && ::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0)
-        return systemReason(errno);
-    if (::faccessat(AT_FDCWD, folderOf(target.path).c_str(), W_OK | X_OK, AT_EACCESS) != 0)
-        return systemReason(errno);
+    if (target.exists && ::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) return systemReason(errno);
+    if (::faccessat(AT_FDCWD, folderOf(target.path).c_str(), W_OK | X_OK, AT_EACCESS) != 0) return systemReason(errno);
     return {};
 }
 
@@ -174,8 +172,8 @@ void syncFolder(const std::string& folder) {
 std::string writeTemporaryFile(const SaveTarget& target, const std::string& bytes, std::string& temporary) {
     const int fd = createTemporaryFile(folderOf(target.path), temporary);
     if (fd < 0) return systemReason(errno);
-    const bool written = (!target.exists || keepOwnerAndMode(fd, target.info)) && writeAll(fd, bytes) &&
-                         ::fsync(fd) == 0;
+    const bool written =
+        (!target.exists || keepOwnerAndMode(fd, target.info)) && writeAll(fd, bytes) && ::fsync(fd) == 0;
     const int writeError = errno;
     const bool closed = ::close(fd) == 0;
     if (written && closed) return {};
@@ -254,9 +252,7 @@ bool isOrdinaryFile(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::string whyFileCannotBeReplaced(const std::string& path) {
-    return whyTargetCannotBeReplaced(saveTargetOf(path));
-}
+std::string whyFileCannotBeReplaced(const std::string& path) { return whyTargetCannotBeReplaced(saveTargetOf(path)); }
 
 std::string writeFileAtomically(const std::string& path, const std::string& bytes) {
     return writeFilesTogether({{path, bytes}}).error;
@@ -266,8 +262,7 @@ FilesWriteResult writeFilesTogether(const std::vector<FileToWrite>& files) {
     std::vector<SaveTarget> targets;
     for (const auto& file : files) {
         targets.push_back(saveTargetOf(file.path));
-        if (std::string reason = whyTargetCannotBeReplaced(targets.back()); !reason.empty())
-            return {file.path, reason};
+        if (std::string reason = whyTargetCannotBeReplaced(targets.back()); !reason.empty()) return {file.path, reason};
     }
     // Every text is on the disk before any file is replaced.
     std::vector<std::string> temporaries;

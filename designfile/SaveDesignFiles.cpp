@@ -19,13 +19,9 @@ std::string dropLastCharacters(const std::string& text, int n) {
 
 }  // namespace
 
-std::string designPathFor(const std::string& codePath) {
-    return dropLastCharacters(codePath, 4) + ".zrn";
-}
+std::string designPathFor(const std::string& codePath) { return dropLastCharacters(codePath, 4) + ".zrn"; }
 
-std::string codePathFor(const std::string& designPath) {
-    return dropLastCharacters(designPath, 4) + ".bas";
-}
+std::string codePathFor(const std::string& designPath) { return dropLastCharacters(designPath, 4) + ".bas"; }
 
 std::string fileBytesFor(const std::string& text) { return utf8ToCp1252(text) + "\r\n"; }
 

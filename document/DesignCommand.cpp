@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-DesignCommand::DesignCommand(DesignDocument& document, const QString& text, zrn::Design edited,
-                             DesignChange change, std::vector<zrn::ControlId> affected,
-                             std::optional<zrn::ControlId> primary, EditMerge merge, int typingRun)
+DesignCommand::DesignCommand(DesignDocument& document, const QString& text, zrn::Design edited, DesignChange change,
+                             std::vector<zrn::ControlId> affected, std::optional<zrn::ControlId> primary,
+                             EditMerge merge, int typingRun)
     : QUndoCommand(text),
       document_(document),
       other_(std::move(edited)),

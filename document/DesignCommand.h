@@ -26,7 +26,6 @@ public:
     bool mergeWith(const QUndoCommand* other) override;
 
 private:
-
     DesignDocument& document_;
     zrn::Design other_;
     DesignChange change_;

@@ -8,9 +8,9 @@
 DesignDocument::DesignDocument(QObject* parent) : QObject(parent) {}
 
 QString DesignDocument::nameOf(zrn::ControlId id) {
-    static const char* const kNames[zrn::kControlKindCount] = {
-        "GraphicBox", "StaticText", "TextBox", "GroupBox", "Button", "CheckBox",
-        "RadioButton", "ComboBox", "ListBox", "TextEditor", "BMPButton"};
+    static const char* const kNames[zrn::kControlKindCount] = {"GraphicBox", "StaticText", "TextBox",     "GroupBox",
+                                                               "Button",     "CheckBox",   "RadioButton", "ComboBox",
+                                                               "ListBox",    "TextEditor", "BMPButton"};
     return QString::fromLatin1(kNames[zrn::kindOrdinal(id.kind)]) + QString::number(id.index);
 }
 
@@ -43,7 +43,7 @@ bool DesignDocument::editMany(const QString& text, const Edit& change, DesignCha
 void DesignDocument::forgetReplacedControls(const zrn::Design& edited) {
     if (savedNames_.controls.empty()) return;
     // A control created where a deleted one stood is not the deleted one.
-    std::bitset<zrn::kControlKindCount * (zrn::kMaxControlIndex + 1)> present;
+    std::bitset<zrn::kControlKindCount*(zrn::kMaxControlIndex + 1)> present;
     const auto bit = [](const zrn::PlacedControl& placed) {
         return static_cast<size_t>(zrn::kindOrdinal(placed.kind) * (zrn::kMaxControlIndex + 1) + placed.index);
     };
@@ -82,8 +82,8 @@ void DesignDocument::load(zrn::Design design) {
 void DesignDocument::swapDesign(zrn::Design& other, const DesignChange& change,
                                 const std::vector<zrn::ControlId>& affected, std::optional<zrn::ControlId> primary) {
     std::swap(design_, other);
-    const auto gone = std::remove_if(selected_.begin(), selected_.end(),
-                                     [this](zrn::ControlId id) { return !control(id); });
+    const auto gone =
+        std::remove_if(selected_.begin(), selected_.end(), [this](zrn::ControlId id) { return !control(id); });
     const bool selectionGone = gone != selected_.end();
     if (selectionGone) {
         selected_.erase(gone, selected_.end());

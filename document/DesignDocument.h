@@ -39,9 +39,8 @@ public:
               std::optional<zrn::ControlId> affected = std::nullopt, EditMerge merge = EditMerge::None);
     // The same for a step about several controls: undo and redo select those
     // of them that exist, with primary (or the last) as the primary control.
-    bool editMany(const QString& text, const Edit& change, DesignChange scope,
-                  std::vector<zrn::ControlId> affected, std::optional<zrn::ControlId> primary,
-                  EditMerge merge = EditMerge::None);
+    bool editMany(const QString& text, const Edit& change, DesignChange scope, std::vector<zrn::ControlId> affected,
+                  std::optional<zrn::ControlId> primary, EditMerge merge = EditMerge::None);
     // Ends the run of merging steps: the next step stands on its own even
     // with the same EditMerge (a new key press after a held one).
     void endMergeRun() { ++typingRun_; }

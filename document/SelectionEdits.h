@@ -38,8 +38,8 @@ std::vector<zrn::ControlId> paste(DesignDocument& document, const std::vector<zr
 
 // Moves the controls together by (dx, dy) twips, the primary snapped when
 // snap is on; they become the selection.
-bool moveSelected(DesignDocument& document, const std::vector<zrn::ControlId>& ids, zrn::ControlId primary,
-                  float dx, float dy, bool snap, EditMerge merge = EditMerge::None);
+bool moveSelected(DesignDocument& document, const std::vector<zrn::ControlId>& ids, zrn::ControlId primary, float dx,
+                  float dy, bool snap, EditMerge merge = EditMerge::None);
 // Changes the size of the selected controls by (dw, dh) twips.
 bool resizeSelected(DesignDocument& document, float dw, float dh, EditMerge merge = EditMerge::None);
 // Resizes the control whose sizing handle was dragged by (dx, dy) twips

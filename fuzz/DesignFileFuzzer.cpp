@@ -49,22 +49,19 @@ bool twipsStayExact(const zrn::Design& design) {
     const auto exact = [](float twips) { return std::fabs(twips) < kLimit; };
     return exact(design.width) && exact(design.height) &&
            std::all_of(design.controls.begin(), design.controls.end(), [&](const auto& control) {
-               return exact(control.left) && exact(control.top) && exact(control.width) &&
-                      exact(control.height);
+               return exact(control.left) && exact(control.top) && exact(control.width) && exact(control.height);
            });
 }
 
 [[noreturn]] void fail(const char* what, const std::string& first, const std::string& second) {
-    std::fprintf(stderr, "%s\n--- first ---\n%s\n--- second ---\n%s\n", what, first.c_str(),
-                 second.c_str());
+    std::fprintf(stderr, "%s\n--- first ---\n%s\n--- second ---\n%s\n", what, first.c_str(), second.c_str());
     std::abort();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const zrn::Design design =
-        readBytes(std::string_view(reinterpret_cast<const char*>(data), size), false);
+    const zrn::Design design = readBytes(std::string_view(reinterpret_cast<const char*>(data), size), false);
     const zrn::GeneratedOutput first = zrn::generateCode(design, "DATE");
 
     // What Save writes, read back the way Open reads it.
@@ -72,15 +69,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const zrn::GeneratedOutput second = zrn::generateCode(readBytes(saved, true), "DATE");
     if (twipsStayExact(design)) {
         if (zrn::fileBytesFor(second.designText) != saved)
-            fail("the design file changed on its second save", first.designText,
-                 second.designText);
+            fail("the design file changed on its second save", first.designText, second.designText);
         if (second.program != first.program)
-            fail("the program changed after saving and reopening", first.program,
-                 second.program);
+            fail("the program changed after saving and reopening", first.program, second.program);
     }
 
-    const std::string program =
-        zrn::generateCode(zrn::fuzz::withinGeneratorLimits(design), "DATE").program;
+    const std::string program = zrn::generateCode(zrn::fuzz::withinGeneratorLimits(design), "DATE").program;
     const auto problems = zrn::test::checkLibertyBasic(program);
     if (!problems.empty()) {
         for (const auto& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());

@@ -3,9 +3,8 @@
 // write them), open in place at their first window; the first eight bytes
 // choose edits (moves, resizes, new texts, renamed, deleted and added
 // controls, the window's height, caption, background and font, a menu item,
-// the popup menu's order, a popup menu added or taken away). The save either refuses in one line or writes a program that
-// opens in place as the edited design, where every byte outside the edited
-// statements is as it was.
+// the popup menu's order, a popup menu added or taken away). The save either refuses in one line or writes a program
+// that opens in place as the edited design, where every byte outside the edited statements is as it was.
 
 #include <algorithm>
 #include <cstddef>
@@ -32,9 +31,7 @@ namespace {
     std::abort();
 }
 
-bool inside(zrn::TextRange inner, zrn::TextRange outer) {
-    return outer.begin <= inner.begin && inner.end <= outer.end;
-}
+bool inside(zrn::TextRange inner, zrn::TextRange outer) { return outer.begin <= inner.begin && inner.end <= outer.end; }
 
 // Whole lines around a range, as a deleted statement takes them.
 zrn::TextRange linesOf(std::string_view program, zrn::TextRange range) {
@@ -74,7 +71,8 @@ bool edit(zrn::Design& design, std::mt19937& random) {
             if (width > 15 && within(width)) control.width = width;
         }
         if (chance(20) && zrn::kindInfo(control.kind).hasCaption) control.text = randomText(random);
-        if (chance(10) && !control.name.empty()) control.name = "renamed" + std::to_string(&control - design.controls.data());
+        if (chance(10) && !control.name.empty())
+            control.name = "renamed" + std::to_string(&control - design.controls.data());
     }
     for (int added = std::uniform_int_distribution<int>(0, 2)(random); added > 0; --added) {
         const auto index = design.lowestFreeIndex(zrn::ControlKind::Button);
@@ -92,8 +90,10 @@ bool edit(zrn::Design& design, std::mt19937& random) {
     if (chance(20) && design.hasMenuBar()) design.menu(0, 1) = design.menu(0, 1).empty() ? "New" : "Renamed";
     if (chance(20) && !design.popupMenuTable[1].empty()) std::swap(design.popupMenuTable[0], design.popupMenuTable[1]);
     if (chance(10)) {
-        if (design.hasPopupMenu()) design.popupMenuTable.fill({});
-        else design.popupMenuTable[0] = "Cut";
+        if (design.hasPopupMenu())
+            design.popupMenuTable.fill({});
+        else
+            design.popupMenuTable[0] = "Cut";
     }
     if (chance(10)) design.fontName = "Courier_New 10 bold";
     if (chance(20) && within(design.height + 150)) design.height += 150;
@@ -128,7 +128,8 @@ void checkConfined(std::string_view program, const zrn::WindowPlaces& places, co
     const size_t afterOpenLine = linesOf(program, places.open).end;
     for (const zrn::TextEdit& edit : saved.edits) {
         const std::string replaced = lowerCase(program.substr(edit.range.begin, edit.range.end - edit.range.begin));
-        bool confined = inside(edit.range, places.open) || (places.popupmenu && inside(edit.range, linesOf(program, *places.popupmenu))) ||
+        bool confined = inside(edit.range, places.open) ||
+                        (places.popupmenu && inside(edit.range, linesOf(program, *places.popupmenu))) ||
                         (places.font && inside(edit.range, *places.font)) ||
                         std::find(renamed.begin(), renamed.end(), replaced) != renamed.end() ||
                         (places.colors[1] && inside(edit.range, places.colors[1]->range)) ||
@@ -136,7 +137,8 @@ void checkConfined(std::string_view program, const zrn::WindowPlaces& places, co
                         (places.height && inside(edit.range, places.height->range));
         for (const zrn::ControlPlace& control : places.controls)
             confined = confined || inside(edit.range, linesOf(program, control.statement));
-        for (const zrn::TextRange& menu : places.menus) confined = confined || inside(edit.range, linesOf(program, menu));
+        for (const zrn::TextRange& menu : places.menus)
+            confined = confined || inside(edit.range, linesOf(program, menu));
         if (edit.range.begin == edit.range.end)
             confined = confined || edit.range.begin == places.newControlAt || edit.range.begin == program.size() ||
                        edit.range.begin == places.openLineStart || edit.range.begin == places.open.end ||
@@ -154,7 +156,8 @@ bool placedAtRunTime(const zrn::Design& atOpen, const zrn::WindowPlaces& places,
     for (size_t i = 0; i < atOpen.controls.size(); ++i) {
         if (atOpen.controls[i].kind != control.kind || atOpen.controls[i].index != control.index) continue;
         const auto& geometry = places.controls[i].geometry;
-        return !std::all_of(geometry.begin(), geometry.end(), [](const auto& argument) { return argument && argument->literal; });
+        return !std::all_of(geometry.begin(), geometry.end(),
+                            [](const auto& argument) { return argument && argument->literal; });
     }
     return false;
 }
@@ -181,8 +184,8 @@ std::string difference(const zrn::Design& saved, const zrn::Design& now, const z
         // The importer numbers each kind from 1 in the program's order: a
         // deleted control's number goes to the next of its kind, and with it
         // the default text of a control whose text the program does not give.
-        const std::string defaultText = std::string(zrn::kindInfo(expected.kind).creationText) +
-                                        std::to_string(expected.index);
+        const std::string defaultText =
+            std::string(zrn::kindInfo(expected.kind).creationText) + std::to_string(expected.index);
         if (expected.text == defaultText || !zrn::kindInfo(expected.kind).hasCaption) expected.text = found.text;
         expected.index = found.index;
         // A name the importer refused beside a control of the same name may
@@ -191,9 +194,9 @@ std::string difference(const zrn::Design& saved, const zrn::Design& now, const z
         // Static texts and group boxes take the window's background as read.
         if (now.backColor != atOpen.backColor) expected.backColor = found.backColor;
         if (found != expected)
-            return "control " + std::to_string(i + 1) + " (names " + found.name + "/" + expected.name + ", kind " + std::to_string(zrn::kindOrdinal(found.kind)) +
-                   ", colours " + std::to_string(found.backColor) + "/" + std::to_string(expected.backColor) +
-                   "): " + std::to_string(found.left) + "," +
+            return "control " + std::to_string(i + 1) + " (names " + found.name + "/" + expected.name + ", kind " +
+                   std::to_string(zrn::kindOrdinal(found.kind)) + ", colours " + std::to_string(found.backColor) + "/" +
+                   std::to_string(expected.backColor) + "): " + std::to_string(found.left) + "," +
                    std::to_string(found.top) + "," + std::to_string(found.width) + "," + std::to_string(found.height) +
                    " \"" + found.text + "\" instead of " + std::to_string(expected.left) + "," +
                    std::to_string(expected.top) + "," + std::to_string(expected.width) + "," +
@@ -227,7 +230,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkConfined(program, opened.places, saved, renamedNames(atOpen, now));
     const zrn::InPlaceImport again = zrn::importProgramInPlace(saved.program, 0, zrn::Design{});
     if (!again.import.imported) fail("the saved program does not open", saved.program);
-    if (const std::string differs = difference(again.import.design, now, atOpen, opened.places, deleted); !differs.empty())
+    if (const std::string differs = difference(again.import.design, now, atOpen, opened.places, deleted);
+        !differs.empty())
         fail("the saved program opens as another design",
              differs + "\n" + program + "\n--- saved ---\n" + saved.program);
     return 0;

@@ -36,8 +36,8 @@ namespace {
 
 // However the importer counts lines (LF, CR LF or a lone CR), no more than this.
 int mostLines(std::string_view text) {
-    return 1 + static_cast<int>(std::max(std::count(text.begin(), text.end(), '\n'),
-                                         std::count(text.begin(), text.end(), '\r')));
+    return 1 + static_cast<int>(
+                   std::max(std::count(text.begin(), text.end(), '\n'), std::count(text.begin(), text.end(), '\r')));
 }
 
 // The generator's program of an imported design imports again as the same
@@ -57,8 +57,7 @@ void checkFixedPoint(zrn::Design design) {
         fail("the generator's program imports with notes", zrn::importNoteText(again.notes[0]) + "\n" + program);
     const std::string second = zrn::generateCode(again.design, "DATE").program;
     if (second != program)
-        fail("the generator's program imports as another design",
-             program + "\n--- generated again ---\n" + second);
+        fail("the generator's program imports as another design", program + "\n--- generated again ---\n" + second);
 
     const std::string loose =
         zrn::test::loosenProgram(program, static_cast<unsigned>(std::hash<std::string>{}(program)));
@@ -74,10 +73,10 @@ void checkFixedPoint(zrn::Design design) {
 void checkImport(const std::string& text, size_t windowIndex) {
     const zrn::ProgramImport result = zrn::importProgram(text, windowIndex, zrn::Design{});
     if (!result.imported) fail("a window the program lists was not imported", result.error);
-    if (zrn::designHasControlCharacter(result.design)) fail("a text of the imported design holds a control character", text);
+    if (zrn::designHasControlCharacter(result.design))
+        fail("a text of the imported design holds a control character", text);
     for (const auto& note : result.notes)
-        if (note.line < 1 || note.line > mostLines(text))
-            fail("a note outside the program", zrn::importNoteText(note));
+        if (note.line < 1 || note.line > mostLines(text)) fail("a note outside the program", zrn::importNoteText(note));
 
     const zrn::Design design = zrn::fuzz::withinGeneratorLimits(result.design);
     const std::string program = zrn::generateCode(design, "DATE").program;
@@ -102,8 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     for (const auto& window : windows)
-        if (window.line < 1 || window.line > mostLines(text))
-            fail("a window outside the program", window.handle);
+        if (window.line < 1 || window.line > mostLines(text)) fail("a window outside the program", window.handle);
     checkImport(text, 0);
     if (windows.size() > 1) checkImport(text, windows.size() - 1);
     return 0;

@@ -84,8 +84,8 @@ zrn::ProgramProblems checkersProblems(std::string_view program, bool& other) {
             problems.labelsDefinedTwice.insert(
                 problem.substr(label + 3, problem.rfind("] defined again (first on line ") - label - 3));
         else if (control != std::string::npos && problem.ends_with(" declared twice"))
-            problems.controlsDeclaredTwice.insert(
-                problem.substr(control + 11, problem.size() - control - 11 - std::string_view(" declared twice").size()));
+            problems.controlsDeclaredTwice.insert(problem.substr(
+                control + 11, problem.size() - control - 11 - std::string_view(" declared twice").size()));
         else
             other = true;
     }

@@ -15,13 +15,13 @@ QColor toQColor(std::int32_t color) {
 
 QColor gridDotColor(std::int32_t background) {
     switch (background) {
-    case 0xFF0000:  // Blue
-    case 0x800000:  // Darkblue
-    case 0x000080:  // Darkred
-    case 0x800080:  // Darkpink
-    case 0x000000:  // Black
-        return Qt::white;
-    default:
-        return Qt::black;
+        case 0xFF0000:  // Blue
+        case 0x800000:  // Darkblue
+        case 0x000080:  // Darkred
+        case 0x800080:  // Darkpink
+        case 0x000000:  // Black
+            return Qt::white;
+        default:
+            return Qt::black;
     }
 }

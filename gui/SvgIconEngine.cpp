@@ -113,9 +113,7 @@ void SvgIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode
     painter->drawPixmap(rect, pixmap(size, mode, state));
 }
 
-QSize SvgIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State) {
-    return pictures_->actualSize(size);
-}
+QSize SvgIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State) { return pictures_->actualSize(size); }
 
 QIconEngine* SvgIconEngine::clone() const { return new SvgIconEngine(pictures_); }
 

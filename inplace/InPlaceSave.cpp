@@ -5,8 +5,7 @@
 
 namespace zrn {
 
-InPlaceSave saveInPlace(std::string_view program, const WindowPlaces& places, const Design& atOpen,
-                        const Design& now) {
+InPlaceSave saveInPlace(std::string_view program, const WindowPlaces& places, const Design& atOpen, const Design& now) {
     InPlaceSave save;
     WindowEditor editor(program, places, atOpen, now);
     if (!editor.edit()) {

@@ -24,7 +24,6 @@ struct InPlaceSave {
 // The program with only what changed from the design at open to the design
 // now written in place, as the smallest edits of its text (UTF-8, as it
 // was imported with places); every other byte stays.
-InPlaceSave saveInPlace(std::string_view program, const WindowPlaces& places, const Design& atOpen,
-                        const Design& now);
+InPlaceSave saveInPlace(std::string_view program, const WindowPlaces& places, const Design& atOpen, const Design& now);
 
 }  // namespace zrn

@@ -15,7 +15,8 @@ std::string MenuStatements::menuBar(const Design& design, std::string_view separ
     for (int m = 0; m < kMenuCount && !design.menu(m, 0).empty(); ++m) {
         if (m > 0) statements += separator;
         statements += "menu " + places_.handle + ", " + basicString(design.menu(m, 0));
-        for (int r = 1; r < kMenuRows && !design.menu(m, r).empty(); ++r) appendItem(statements, design.menu(m, r), false);
+        for (int r = 1; r < kMenuRows && !design.menu(m, r).empty(); ++r)
+            appendItem(statements, design.menu(m, r), false);
     }
     return statements;
 }

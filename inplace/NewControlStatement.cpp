@@ -18,8 +18,8 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
 
 // The smallest name of the kind's word and a number from the control's
 // index up that neither a handle nor a label of the program holds.
-std::string freeExtension(std::string_view word, int index, const WindowPlaces& places,
-                          std::string_view lowerProgram, const std::vector<std::string>& taken) {
+std::string freeExtension(std::string_view word, int index, const WindowPlaces& places, std::string_view lowerProgram,
+                          const std::vector<std::string>& taken) {
     const std::string lowerWindow = lowerAscii(places.handle);
     for (int number = index;; ++number) {
         const std::string name = std::string(word) + integerText(number);
@@ -43,9 +43,8 @@ bool definesLabel(std::string_view lowerProgram, std::string_view label) {
 
 }  // namespace
 
-NewControlStatement newControlStatement(const Design& design, const PlacedControl& control,
-                                        const WindowPlaces& places, std::string_view lowerProgram,
-                                        const std::vector<std::string>& taken) {
+NewControlStatement newControlStatement(const Design& design, const PlacedControl& control, const WindowPlaces& places,
+                                        std::string_view lowerProgram, const std::vector<std::string>& taken) {
     const std::string_view word = kindInfo(control.kind).statement;
     NewControlStatement made;
     // The name the user gave it, or one the program does not use yet.

@@ -24,8 +24,7 @@ struct NewControlStatement {
 
 // lowerProgram is the program in lower case; taken holds the extensions
 // (lower case) of the controls added before this one.
-NewControlStatement newControlStatement(const Design& design, const PlacedControl& control,
-                                        const WindowPlaces& places, std::string_view lowerProgram,
-                                        const std::vector<std::string>& taken);
+NewControlStatement newControlStatement(const Design& design, const PlacedControl& control, const WindowPlaces& places,
+                                        std::string_view lowerProgram, const std::vector<std::string>& taken);
 
 }  // namespace zrn

@@ -24,8 +24,9 @@ std::optional<ProgramInPlace> ProgramInPlace::resume(std::string bytes, size_t w
     // Read again, the program holds the controls of base in base's order.
     const auto& controls = program->places_.controls;
     if (controls.size() != base.controls.size() ||
-        !std::equal(controls.begin(), controls.end(), base.controls.begin(),
-                    [](const ControlPlace& place, const PlacedControl& control) { return place.kind == control.kind; })) {
+        !std::equal(
+            controls.begin(), controls.end(), base.controls.begin(),
+            [](const ControlPlace& place, const PlacedControl& control) { return place.kind == control.kind; })) {
         error = "the program does not hold the window's controls as they were";
         return std::nullopt;
     }
@@ -73,7 +74,8 @@ ProgramInPlace::Shown ProgramInPlace::shown(const Design& now) const {
         const int first = lineOf(controls[i].statement.begin);
         const int last = lineOf(controls[i].statement.end);
         shown.map.statementLine[i] = first;
-        for (int line = first; line <= last; ++line) shown.map.ownerOfLine[static_cast<size_t>(line)] = static_cast<int>(i);
+        for (int line = first; line <= last; ++line)
+            shown.map.ownerOfLine[static_cast<size_t>(line)] = static_cast<int>(i);
     }
     return shown;
 }

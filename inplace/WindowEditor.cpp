@@ -61,8 +61,10 @@ bool WindowEditor::edit() {
     matchControls();
     editWindow();
     for (size_t i = 0; i < places_.controls.size() && error_.empty(); ++i) {
-        if (nowIndex_[i]) editControl(places_.controls[i], atOpen_.controls[i], *nowIndex_[i]);
-        else deleteControl(places_.controls[i]);
+        if (nowIndex_[i])
+            editControl(places_.controls[i], atOpen_.controls[i], *nowIndex_[i]);
+        else
+            deleteControl(places_.controls[i]);
     }
     if (error_.empty()) editMenus();
     if (error_.empty()) addControls();
@@ -114,8 +116,10 @@ void WindowEditor::editWindow() {
     editSize(places_.width, atOpen_.width, now_.width, "WindowWidth");
     editSize(places_.height, atOpen_.height, now_.height, "WindowHeight");
     if (atOpen_.caption != now_.caption) {
-        if (places_.caption) replaceRange(*places_.caption, basicString(now_.caption));
-        else fail("the window's caption is not in its open statement");
+        if (places_.caption)
+            replaceRange(*places_.caption, basicString(now_.caption));
+        else
+            fail("the window's caption is not in its open statement");
     }
     if (atOpen_.winType != now_.winType) replaceRange(places_.type, now_.winType);
     editColors();
@@ -128,10 +132,13 @@ void WindowEditor::editFont() {
     if (atOpen_.fontName == now_.fontName) return;
     const std::string command = basicString("font " + WindowFont::read(now_.fontName).fontName());
     if (!places_.fontExact)
-        fail("the window's font is set by a command the designer cannot rewrite (see the import report): change it "
-             "in the program's text");
-    else if (places_.font) replaceRange(*places_.font, command);
-    else insertAfterOpen(windowCommand(command));
+        fail(
+            "the window's font is set by a command the designer cannot rewrite (see the import report): change it "
+            "in the program's text");
+    else if (places_.font)
+        replaceRange(*places_.font, command);
+    else
+        insertAfterOpen(windowCommand(command));
 }
 
 // On a line of its own after the open statement's, or after a ":" when
@@ -156,12 +163,11 @@ void WindowEditor::insertAfterOpen(const std::string& statement) {
 // A changed colour's assignment in force gets the colour's name, or one
 // is written just before the open statement.
 void WindowEditor::editColors() {
-    static constexpr std::array<std::string_view, 6> kNames{"ForegroundColor$", "BackgroundColor$",
-                                                             "TexteditorColor$", "TextboxColor$",
-                                                             "ComboboxColor$",   "ListboxColor$"};
+    static constexpr std::array<std::string_view, 6> kNames{"ForegroundColor$", "BackgroundColor$", "TexteditorColor$",
+                                                            "TextboxColor$",    "ComboboxColor$",   "ListboxColor$"};
     const auto colors = [](const Design& d) {
-        return std::array{d.foregroundColor, d.backColor, d.texteditorColor, d.textboxColor, d.comboboxColor,
-                          d.listboxColor};
+        return std::array{d.foregroundColor, d.backColor,     d.texteditorColor,
+                          d.textboxColor,    d.comboboxColor, d.listboxColor};
     };
     const auto before = colors(atOpen_);
     const auto after = colors(now_);
@@ -172,8 +178,10 @@ void WindowEditor::editColors() {
             fail(std::string(kNames[c]) + " holds a colour without a name");
             return;
         }
-        if (places_.colors[c]) replace(*places_.colors[c], "\"" + name + "\"", kNames[c]);
-        else insertBeforeOpen(std::string(kNames[c]) + " = \"" + name + "\"");
+        if (places_.colors[c])
+            replace(*places_.colors[c], "\"" + name + "\"", kNames[c]);
+        else
+            insertBeforeOpen(std::string(kNames[c]) + " = \"" + name + "\"");
     }
 }
 
@@ -182,8 +190,7 @@ void WindowEditor::insertBeforeOpen(const std::string& statement) {
     edits_.push_back({{lineStart, lineStart}, indentationOf(lineStart) + statement + places_.lineEnding});
 }
 
-void WindowEditor::editSize(const std::optional<ArgumentPlace>& place, float atOpen, float now,
-                            std::string_view name) {
+void WindowEditor::editSize(const std::optional<ArgumentPlace>& place, float atOpen, float now, std::string_view name) {
     if (pixels(atOpen) == pixels(now)) return;
     const std::string value = integerText(pixels(now));
     if (place) {
@@ -218,30 +225,37 @@ void WindowEditor::editMenus() {
     MenuStatements menus(places_, lowerProgram(), [this](const std::string& branch) { return renamed(branch); });
     if (atOpen_.menuTable != now_.menuTable) {
         if (!places_.menusExact) {
-            fail("the menus hold what the designer cannot write back (see the import report): change them in the "
-                 "program's text");
+            fail(
+                "the menus hold what the designer cannot write back (see the import report): change them in the "
+                "program's text");
         } else if (!places_.menus.empty()) {
             const TextRange first = places_.menus.front();
             const std::string separator = places_.lineEnding + indentationOf(first.begin);
-            if (now_.hasMenuBar()) edits_.push_back({first, menus.menuBar(now_, separator)});
-            else edits_.push_back({removedRange(program_, first), ""});
+            if (now_.hasMenuBar())
+                edits_.push_back({first, menus.menuBar(now_, separator)});
+            else
+                edits_.push_back({removedRange(program_, first), ""});
             for (size_t m = 1; m < places_.menus.size(); ++m)
                 edits_.push_back({removedRange(program_, places_.menus[m]), ""});
         } else {
             const size_t lineStart = places_.openLineStart;
             const std::string indentation = indentationOf(lineStart);
-            edits_.push_back({{lineStart, lineStart},
-                              indentation + menus.menuBar(now_, places_.lineEnding + indentation) +
-                                  places_.lineEnding});
+            edits_.push_back(
+                {{lineStart, lineStart},
+                 indentation + menus.menuBar(now_, places_.lineEnding + indentation) + places_.lineEnding});
         }
     }
     if (atOpen_.popupMenuTable != now_.popupMenuTable) {
-        if (!places_.popupmenu) addPopupMenu(menus);
+        if (!places_.popupmenu)
+            addPopupMenu(menus);
         else if (!places_.popupExact)
-            fail("the popup menu holds what the designer cannot write back (see the import report): change it in "
-                 "the program's text");
-        else if (!now_.hasPopupMenu()) removePopupMenu();
-        else edits_.push_back({*places_.popupmenu, menus.popupMenu(now_)});
+            fail(
+                "the popup menu holds what the designer cannot write back (see the import report): change it in "
+                "the program's text");
+        else if (!now_.hasPopupMenu())
+            removePopupMenu();
+        else
+            edits_.push_back({*places_.popupmenu, menus.popupMenu(now_)});
     }
     stubs_.insert(stubs_.end(), menus.stubs().begin(), menus.stubs().end());
 }
@@ -253,11 +267,12 @@ void WindowEditor::removePopupMenu() {
     const TextRange statement = *places_.popupmenu;
     const std::string_view lower = lowerProgram();
     for (size_t at = lower.find("popupmenu"); at != std::string_view::npos; at = lower.find("popupmenu", at + 1)) {
-        const bool word = (at == 0 || !isNameCharacter(lower[at - 1])) &&
-                          (at + 9 == lower.size() || !isNameCharacter(lower[at + 9]));
+        const bool word =
+            (at == 0 || !isNameCharacter(lower[at - 1])) && (at + 9 == lower.size() || !isNameCharacter(lower[at + 9]));
         if (word && (at < statement.begin || at >= statement.end)) {
-            fail("the popup menu cannot be taken away: the program holds another popupmenu statement, which the "
-                 "right button might show instead");
+            fail(
+                "the popup menu cannot be taken away: the program holds another popupmenu statement, which the "
+                "right button might show instead");
             return;
         }
     }
@@ -268,8 +283,9 @@ void WindowEditor::removePopupMenu() {
 // end that shows the menu.
 void WindowEditor::addPopupMenu(MenuStatements& menus) {
     if (places_.rightButtonHooked) {
-        fail("the program already sends the window's right button elsewhere: add the popup menu in the program's "
-             "text");
+        fail(
+            "the program already sends the window's right button elsewhere: add the popup menu in the program's "
+            "text");
         return;
     }
     std::string label = "[popupMenu]";
@@ -339,8 +355,9 @@ void WindowEditor::editName(const ControlPlace& place, const PlacedControl& atOp
         return;
     }
     if (sharesItsHandle(place)) {
-        fail(place.handle + " cannot be renamed: another control of the window has the same handle, and the "
-                            "program's commands to either might reach the other");
+        fail(place.handle +
+             " cannot be renamed: another control of the window has the same handle, and the "
+             "program's commands to either might reach the other");
         return;
     }
     const std::string name = now.name.empty() ? runningName(now_, nowPosition) : now.name;
@@ -417,8 +434,9 @@ void WindowEditor::editText(const ControlPlace& place, const std::string& atOpen
 
 void WindowEditor::deleteControl(const ControlPlace& place) {
     if (sharesItsHandle(place)) {
-        fail(place.handle + " cannot be deleted: another control of the window has the same handle, and the "
-                            "program's commands to either might reach the other");
+        fail(place.handle +
+             " cannot be deleted: another control of the window has the same handle, and the "
+             "program's commands to either might reach the other");
         return;
     }
     edits_.push_back({removedRange(program_, place.statement), ""});
@@ -427,9 +445,8 @@ void WindowEditor::deleteControl(const ControlPlace& place) {
 
 bool WindowEditor::sharesItsHandle(const ControlPlace& place) const {
     const std::string handle = lowerAscii(place.handle);
-    return std::count_if(places_.controls.begin(), places_.controls.end(), [&handle](const ControlPlace& other) {
-               return lowerAscii(other.handle) == handle;
-           }) > 1;
+    return std::count_if(places_.controls.begin(), places_.controls.end(),
+                         [&handle](const ControlPlace& other) { return lowerAscii(other.handle) == handle; }) > 1;
 }
 
 void WindowEditor::addControls() {
@@ -449,8 +466,9 @@ void WindowEditor::addControls() {
         }
         NewControlStatement made = newControlStatement(now_, control, places_, lowerProgram(), taken);
         const bool first = taken.empty();
-        const std::string text = places_.onTheSameLine ? " : " + made.statement
-                                 : (places_.lineEndingFirst && first ? places_.lineEnding : "") + made.line;
+        const std::string text = places_.onTheSameLine
+                                     ? " : " + made.statement
+                                     : (places_.lineEndingFirst && first ? places_.lineEnding : "") + made.line;
         edits_.push_back({{places_.newControlAt, places_.newControlAt}, text});
         taken.push_back(lowerAscii(made.extension));
         for (auto& stub : made.stubs)

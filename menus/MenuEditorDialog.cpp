@@ -16,8 +16,7 @@ namespace {
 
 enum Command1 { InsertItem, InsertSubItem, MoveUp, MoveDown, Separator, Delete };
 
-QPushButton* button(QWidget* parent, const QString& name, const QString& text, QRect at,
-                    const QString& tip = {}) {
+QPushButton* button(QWidget* parent, const QString& name, const QString& text, QRect at, const QString& tip = {}) {
     auto* created = new QPushButton(text, parent);
     created->setObjectName(name);
     created->setGeometry(at);
@@ -50,10 +49,9 @@ MenuEditorFlavour MenuEditorFlavour::popupMenu() {
             WindowEdits::Menu::Popup};
 }
 
-MenuEditorDialog::MenuEditorDialog(MenuEditorFlavour flavour, DesignDocument& document,
-                                   Dialogs& dialogs, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
+MenuEditorDialog::MenuEditorDialog(MenuEditorFlavour flavour, DesignDocument& document, Dialogs& dialogs,
+                                   QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       flavour_(std::move(flavour)),
       document_(document),
       dialogs_(dialogs) {
@@ -79,25 +77,24 @@ void MenuEditorDialog::build() {
     captionBox_->setObjectName(QStringLiteral("Text1"));
     captionBox_->setGeometry(twipsRect(1080, 240, 3615, 285));
     captionBox_->setValidator(new SavableTextValidator(
-        zrn::TextPlace::MenuEntry, [this](const QString& message) { document_.reportRefusal(message); },
-        captionBox_));
+        zrn::TextPlace::MenuEntry, [this](const QString& message) { document_.reportRefusal(message); }, captionBox_));
 
     lineButtons_.assign(6, nullptr);
     lineButtons_[InsertItem] = button(top, QStringLiteral("Command1_0"), QStringLiteral("Insert Menu Item"),
-                                   twipsRect(flavour_.insertButtonLeft, 720, 2280, 375));
+                                      twipsRect(flavour_.insertButtonLeft, 720, 2280, 375));
     if (flavour_.hasSubItems)
         lineButtons_[InsertSubItem] = button(top, QStringLiteral("Command1_1"), QStringLiteral("Insert Menu Sub Item"),
-                                          twipsRect(2535, 720, 2280, 375));
-    lineButtons_[MoveUp] = button(top, QStringLiteral("Command1_2"), QString(), twipsRect(240, 1200, 855, 375),
-                               QStringLiteral("Move Up"));
+                                             twipsRect(2535, 720, 2280, 375));
+    lineButtons_[MoveUp] =
+        button(top, QStringLiteral("Command1_2"), QString(), twipsRect(240, 1200, 855, 375), QStringLiteral("Move Up"));
     lineButtons_[MoveUp]->setIcon(QIcon(QStringLiteral(":/icons/arrow-up.svg")));
     lineButtons_[MoveDown] = button(top, QStringLiteral("Command1_3"), QString(), twipsRect(1215, 1200, 855, 375),
-                                 QStringLiteral("Move Down"));
+                                    QStringLiteral("Move Down"));
     lineButtons_[MoveDown]->setIcon(QIcon(QStringLiteral(":/icons/arrow-down.svg")));
     lineButtons_[Separator] = button(top, QStringLiteral("Command1_4"), QStringLiteral("Separator"),
-                                  twipsRect(2190, 1200, 1335, 375), QStringLiteral("Add Separator"));
+                                     twipsRect(2190, 1200, 1335, 375), QStringLiteral("Add Separator"));
     lineButtons_[Delete] = button(top, QStringLiteral("Command1_5"), QStringLiteral("Delete"),
-                               twipsRect(3645, 1200, 1050, 375), flavour_.deleteTip);
+                                  twipsRect(3645, 1200, 1050, 375), flavour_.deleteTip);
 
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("List1"));
@@ -108,10 +105,10 @@ void MenuEditorDialog::build() {
     bottom->setObjectName(QStringLiteral("Frame2"));
     bottom->setFrameStyle(QFrame::Box | QFrame::Sunken);
     bottom->setGeometry(twipsRect(120, 3840, 4935, 855));
-    menuButtons_ = {button(bottom, QStringLiteral("Command2_0"), QStringLiteral("Delete Entire Menu"),
-                        twipsRect(120, 240, 2280, 495)),
-                 button(bottom, QStringLiteral("Command2_1"), QStringLiteral("Save/Exit"),
-                        twipsRect(2535, 240, 2280, 495))};
+    menuButtons_ = {
+        button(bottom, QStringLiteral("Command2_0"), QStringLiteral("Delete Entire Menu"),
+               twipsRect(120, 240, 2280, 495)),
+        button(bottom, QStringLiteral("Command2_1"), QStringLiteral("Save/Exit"), twipsRect(2535, 240, 2280, 495))};
 
     connect(lineButtons_[InsertItem], &QPushButton::clicked, this, [this] { insertItem(false); });
     if (lineButtons_[InsertSubItem])

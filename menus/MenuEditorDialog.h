@@ -37,8 +37,7 @@ struct MenuEditorFlavour {
 class MenuEditorDialog : public QDialog {
     Q_OBJECT
 public:
-    MenuEditorDialog(MenuEditorFlavour flavour, DesignDocument& document, Dialogs& dialogs,
-                     QWidget* owner);
+    MenuEditorDialog(MenuEditorFlavour flavour, DesignDocument& document, Dialogs& dialogs, QWidget* owner);
 
     QStringList lines() const;
     QListWidget* list() const { return list_; }

@@ -21,12 +21,14 @@ std::vector<std::string> conflictReportLines(const std::vector<MergeConflict>& c
         const std::string where = "Line " + std::to_string(conflict.line) + ": ";
         if (conflict.settled == MergeConflict::Settled::ForDesigner) {
             if (conflict.userLines.empty()) {
-                report.push_back(where + "the designer's version was kept (the designer generates these lines). "
-                                         "You had removed these lines.");
+                report.push_back(where +
+                                 "the designer's version was kept (the designer generates these lines). "
+                                 "You had removed these lines.");
                 continue;
             }
-            report.push_back(where + "the designer's version was kept (the designer generates these lines). "
-                                     "Yours stays right above it, as comments that begin with \"" +
+            report.push_back(where +
+                             "the designer's version was kept (the designer generates these lines). "
+                             "Yours stays right above it, as comments that begin with \"" +
                              std::string(kKeptCommentPrefix) + "\":");
             appendVersion(report, conflict.userLines);
         } else {

@@ -31,9 +31,9 @@ std::vector<SideEdit> sideEdits(const MergedPiece& conflict, bool& ok) {
     // The diff counts lines as these lists do; a change beyond them would
     // be a line the merge cannot place.
     ok = ok && std::all_of(edits.begin(), edits.end(), [&](const SideEdit& e) {
-        return e.edit.oldBegin <= e.edit.oldEnd && e.edit.oldEnd <= conflict.base.size() &&
-               e.edit.newBegin <= e.edit.newEnd && e.edit.newEnd <= e.sideLines->size();
-    });
+             return e.edit.oldBegin <= e.edit.oldEnd && e.edit.oldEnd <= conflict.base.size() &&
+                    e.edit.newBegin <= e.edit.newEnd && e.edit.newEnd <= e.sideLines->size();
+         });
     // Lines added before a base line come before a change of that line, and
     // where both sides add lines at one place the designer's come first.
     std::sort(edits.begin(), edits.end(), [](const SideEdit& a, const SideEdit& b) {

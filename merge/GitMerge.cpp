@@ -24,21 +24,18 @@ git_merge_file_input input(const GitLibrary& git, std::string_view text) {
 int collectEdit(const git_diff_delta*, const git_diff_hunk* hunk, void* payload) {
     // Hunks count lines from 1; one that adds no lines (or removes none)
     // names the line after which the change stands.
-    const auto begin = [](int start, int count) {
-        return static_cast<size_t>(count == 0 ? start : start - 1);
-    };
+    const auto begin = [](int start, int count) { return static_cast<size_t>(count == 0 ? start : start - 1); };
     const size_t oldBegin = begin(hunk->old_start, hunk->old_lines);
     const size_t newBegin = begin(hunk->new_start, hunk->new_lines);
-    static_cast<std::vector<LineEdit>*>(payload)->push_back(
-        {oldBegin, oldBegin + static_cast<size_t>(hunk->old_lines), newBegin,
-         newBegin + static_cast<size_t>(hunk->new_lines)});
+    static_cast<std::vector<LineEdit>*>(payload)->push_back({oldBegin, oldBegin + static_cast<size_t>(hunk->old_lines),
+                                                             newBegin,
+                                                             newBegin + static_cast<size_t>(hunk->new_lines)});
     return 0;
 }
 
 }  // namespace
 
-MergeOutput mergeWithMarkers(std::string_view base, std::string_view designer, std::string_view user,
-                             int markerSize) {
+MergeOutput mergeWithMarkers(std::string_view base, std::string_view designer, std::string_view user, int markerSize) {
     const GitLibrary& git = GitLibrary::get();
     MergeOutput output;
     if (!git.loaded()) {
@@ -85,8 +82,8 @@ bool lineEdits(std::string_view oldText, std::string_view newText, std::vector<L
     options.context_lines = 0;
     options.interhunk_lines = 0;
     options.flags = GIT_DIFF_FORCE_TEXT;
-    return git.diffBuffers(oldText.data(), oldText.size(), nullptr, newText.data(), newText.size(), nullptr,
-                            &options, nullptr, nullptr, collectEdit, nullptr, &edits) == 0;
+    return git.diffBuffers(oldText.data(), oldText.size(), nullptr, newText.data(), newText.size(), nullptr, &options,
+                           nullptr, nullptr, collectEdit, nullptr, &edits) == 0;
 }
 
 }  // namespace zrn::GitMerge

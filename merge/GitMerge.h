@@ -17,8 +17,7 @@ struct MergeOutput {
 
 // Merges the changes from base to designer and from base to user, marking
 // each conflict with markers markerSize long.
-MergeOutput mergeWithMarkers(std::string_view base, std::string_view designer, std::string_view user,
-                             int markerSize);
+MergeOutput mergeWithMarkers(std::string_view base, std::string_view designer, std::string_view user, int markerSize);
 
 // One change from an old list of lines to a new one: the old lines
 // [oldBegin, oldEnd) become the new lines [newBegin, newEnd). An insertion

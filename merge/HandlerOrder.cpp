@@ -36,7 +36,8 @@ std::string inHandlerOrderOf(std::string_view generated, std::string_view user) 
     std::unordered_map<std::string_view, long long> userOrder;
     const auto userLines = splitLines(user);
     for (size_t i = 0; i < userLines.size(); ++i)
-        if (const auto label = labelOf(userLines[i]); !label.empty()) userOrder.emplace(label, static_cast<long long>(i));
+        if (const auto label = labelOf(userLines[i]); !label.empty())
+            userOrder.emplace(label, static_cast<long long>(i));
 
     std::vector<Section> sections;
     long long key = -1;
@@ -46,7 +47,8 @@ std::string inHandlerOrderOf(std::string_view generated, std::string_view user) 
         if (const auto found = userOrder.find(labelOf(lines[i])); found != userOrder.end()) key = found->second;
         sections.push_back({i, lines.size(), key});
     }
-    std::stable_sort(sections.begin(), sections.end(), [](const Section& a, const Section& b) { return a.key < b.key; });
+    std::stable_sort(sections.begin(), sections.end(),
+                     [](const Section& a, const Section& b) { return a.key < b.key; });
 
     std::vector<std::string_view> ordered(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(first));
     for (const auto& section : sections)

@@ -48,31 +48,40 @@ std::optional<std::vector<MergedPiece>> splitMergedText(std::string_view merged,
     for (const auto line : splitLines(merged)) {
         const auto marker = [&](char character) { return isMarker(line, character, markerSize); };
         switch (part) {
-        case Part::Clean:
-            if (marker('<')) {
-                piece(true);
-                part = Part::Designer;
-            } else if (marker('|') || marker('=') || marker('>')) {
-                return std::nullopt;
-            } else {
-                piece(false).lines.push_back(line);
-            }
-            break;
-        case Part::Designer:
-            if (marker('|')) part = Part::Base;
-            else if (marker('<') || marker('=') || marker('>')) return std::nullopt;
-            else pieces.back().designer.push_back(line);
-            break;
-        case Part::Base:
-            if (marker('=')) part = Part::User;
-            else if (marker('<') || marker('|') || marker('>')) return std::nullopt;
-            else pieces.back().base.push_back(line);
-            break;
-        case Part::User:
-            if (marker('>')) part = Part::Clean;
-            else if (marker('<') || marker('|') || marker('=')) return std::nullopt;
-            else pieces.back().user.push_back(line);
-            break;
+            case Part::Clean:
+                if (marker('<')) {
+                    piece(true);
+                    part = Part::Designer;
+                } else if (marker('|') || marker('=') || marker('>')) {
+                    return std::nullopt;
+                } else {
+                    piece(false).lines.push_back(line);
+                }
+                break;
+            case Part::Designer:
+                if (marker('|'))
+                    part = Part::Base;
+                else if (marker('<') || marker('=') || marker('>'))
+                    return std::nullopt;
+                else
+                    pieces.back().designer.push_back(line);
+                break;
+            case Part::Base:
+                if (marker('='))
+                    part = Part::User;
+                else if (marker('<') || marker('|') || marker('>'))
+                    return std::nullopt;
+                else
+                    pieces.back().base.push_back(line);
+                break;
+            case Part::User:
+                if (marker('>'))
+                    part = Part::Clean;
+                else if (marker('<') || marker('|') || marker('='))
+                    return std::nullopt;
+                else
+                    pieces.back().user.push_back(line);
+                break;
         }
     }
     if (part != Part::Clean) return std::nullopt;

@@ -21,8 +21,8 @@ struct Token {
 
 // The statements that declare a control, in lower case.
 constexpr std::array<std::string_view, 11> kControlWords{
-    "button",   "bmpbutton", "statictext",  "groupbox", "textbox", "texteditor",
-    "graphicbox", "checkbox", "radiobutton", "listbox",  "combobox",
+    "button",     "bmpbutton", "statictext",  "groupbox", "textbox",  "texteditor",
+    "graphicbox", "checkbox",  "radiobutton", "listbox",  "combobox",
 };
 
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -111,8 +111,10 @@ std::string nameList(const std::set<std::string>& names, bool labels) {
     for (const auto& name : names) {
         list += labels ? "[" + name + "]" : "#" + name;
         --left;
-        if (left > 1) list += ", ";
-        else if (left == 1) list += " and ";
+        if (left > 1)
+            list += ", ";
+        else if (left == 1)
+            list += " and ";
     }
     return list;
 }
@@ -144,13 +146,16 @@ ProgramProblems programProblems(std::string_view program) {
             }
             if (statement.size() >= 2 && statement[0].kind == Token::Kind::Word &&
                 statement[1].kind == Token::Kind::Handle &&
-                std::find(kControlWords.begin(), kControlWords.end(), lowered(statement[0].text)) != kControlWords.end())
+                std::find(kControlWords.begin(), kControlWords.end(), lowered(statement[0].text)) !=
+                    kControlWords.end())
                 ++declarations[statement[1].text];
             const bool toWindow = std::any_of(statement.begin(), statement.end(),
                                               [](const Token& t) { return t.kind == Token::Kind::Handle; });
             for (const Token& token : statement) {
-                if (token.kind == Token::Kind::Label) branches.push_back(token.text);
-                else if (token.kind == Token::Kind::String && toWindow) commandLabels(token.text, branches);
+                if (token.kind == Token::Kind::Label)
+                    branches.push_back(token.text);
+                else if (token.kind == Token::Kind::String && toWindow)
+                    commandLabels(token.text, branches);
             }
         }
     }

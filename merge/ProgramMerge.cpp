@@ -108,8 +108,7 @@ std::vector<std::string> restoreMissingSections(std::string& program, std::strin
 
 }  // namespace
 
-ProgramMergeResult mergeProgram(std::string_view generatedBase, std::string_view edited,
-                                std::string_view generated) {
+ProgramMergeResult mergeProgram(std::string_view generatedBase, std::string_view edited, std::string_view generated) {
     ProgramMergeResult result;
     // Neither the date nor the line ends count as an edit.
     const auto newDate = bannerDateLine(generated);

@@ -35,8 +35,8 @@ std::vector<std::string> keptCodeNotes(const std::string& program, const NameCha
 
 }  // namespace
 
-ProgramToWrite programToWrite(const std::string& codePath, const std::string& designPath,
-                              const std::string& newProgram, const Design& readOnto, const NameChanges& changes) {
+ProgramToWrite programToWrite(const std::string& codePath, const std::string& designPath, const std::string& newProgram,
+                              const Design& readOnto, const NameChanges& changes) {
     using Outcome = ProgramToWrite::Outcome;
     ProgramToWrite plan;
     const FileReadResult existing = readFileBytes(codePath);

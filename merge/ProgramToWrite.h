@@ -22,7 +22,7 @@ struct ProgramToWrite {
     std::string program;  // the file's bytes, for Generated and Merged
     std::vector<MergeConflict> conflicts;
     std::vector<std::string> restoredLabels;  // see ProgramMergeResult
-    std::string reason;  // why, for NoDesignBeside, HandWritten and Failed
+    std::string reason;                       // why, for NoDesignBeside, HandWritten and Failed
     // For Merged: where the code of each deleted control was kept.
     std::vector<std::string> keptCodeNotes;
 };
@@ -35,8 +35,7 @@ struct ProgramToWrite {
 // The names that changed since that design was saved are changed in the
 // user's program and in the base first (see withNamesChanged), so that the
 // code written for a control stays with it.
-ProgramToWrite programToWrite(const std::string& codePath, const std::string& designPath,
-                              const std::string& newProgram, const Design& readOnto,
-                              const NameChanges& changes = {});
+ProgramToWrite programToWrite(const std::string& codePath, const std::string& designPath, const std::string& newProgram,
+                              const Design& readOnto, const NameChanges& changes = {});
 
 }  // namespace zrn

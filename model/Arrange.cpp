@@ -29,10 +29,10 @@ std::vector<PlacedControl*> selectedControls(Design& design, const std::vector<C
 
 // Equal gaps between neighbours along one axis; the first and the last
 // (by position) stay where they are.
-void spaceEvenly(std::vector<PlacedControl*> controls, float PlacedControl::*position,
-                 float PlacedControl::*extent) {
-    std::stable_sort(controls.begin(), controls.end(),
-                     [position](const PlacedControl* a, const PlacedControl* b) { return a->*position < b->*position; });
+void spaceEvenly(std::vector<PlacedControl*> controls, float PlacedControl::*position, float PlacedControl::*extent) {
+    std::stable_sort(controls.begin(), controls.end(), [position](const PlacedControl* a, const PlacedControl* b) {
+        return a->*position < b->*position;
+    });
     const double first = controls.front()->*position;
     double extents = 0;
     for (size_t i = 0; i + 1 < controls.size(); ++i) extents += controls[i]->*extent;
@@ -62,14 +62,14 @@ void centreGroup(const std::vector<PlacedControl*>& controls, float PlacedContro
 
 int controlsNeeded(Arrangement arrangement) {
     switch (arrangement) {
-    case A::CentreInWindowHorizontally:
-    case A::CentreInWindowVertically:
-        return 1;
-    case A::SpaceAcross:
-    case A::SpaceDown:
-        return 3;
-    default:
-        return 2;
+        case A::CentreInWindowHorizontally:
+        case A::CentreInWindowVertically:
+            return 1;
+        case A::SpaceAcross:
+        case A::SpaceDown:
+            return 3;
+        default:
+            return 2;
     }
 }
 
@@ -87,55 +87,55 @@ bool arrangeControls(Design& design, const std::vector<ControlId>& selection, Co
     const PlacedControl anchor = *design.findControl(primary.kind, primary.index);
     for (PlacedControl* control : controls) {
         switch (arrangement) {
-        case A::AlignLefts:
-            control->left = anchor.left;
-            break;
-        case A::AlignRights:
-            control->left = anchor.left + anchor.width - control->width;
-            break;
-        case A::AlignTops:
-            control->top = anchor.top;
-            break;
-        case A::AlignBottoms:
-            control->top = anchor.top + anchor.height - control->height;
-            break;
-        case A::AlignCentresHorizontally:
-            control->left = whole(anchor.left + (anchor.width - control->width) / 2.0);
-            break;
-        case A::AlignCentresVertically:
-            control->top = whole(anchor.top + (anchor.height - control->height) / 2.0);
-            break;
-        case A::SameWidth:
-        case A::SameHeight:
-        case A::SameSize:
-            if (arrangement != A::SameHeight && widthChangeable(*control)) control->width = anchor.width;
-            if (arrangement != A::SameWidth && heightChangeable(*control)) control->height = anchor.height;
-            break;
-        default:
-            break;
+            case A::AlignLefts:
+                control->left = anchor.left;
+                break;
+            case A::AlignRights:
+                control->left = anchor.left + anchor.width - control->width;
+                break;
+            case A::AlignTops:
+                control->top = anchor.top;
+                break;
+            case A::AlignBottoms:
+                control->top = anchor.top + anchor.height - control->height;
+                break;
+            case A::AlignCentresHorizontally:
+                control->left = whole(anchor.left + (anchor.width - control->width) / 2.0);
+                break;
+            case A::AlignCentresVertically:
+                control->top = whole(anchor.top + (anchor.height - control->height) / 2.0);
+                break;
+            case A::SameWidth:
+            case A::SameHeight:
+            case A::SameSize:
+                if (arrangement != A::SameHeight && widthChangeable(*control)) control->width = anchor.width;
+                if (arrangement != A::SameWidth && heightChangeable(*control)) control->height = anchor.height;
+                break;
+            default:
+                break;
         }
     }
     switch (arrangement) {
-    case A::SpaceAcross:
-        spaceEvenly(controls, &PlacedControl::left, &PlacedControl::width);
-        break;
-    case A::SpaceDown:
-        spaceEvenly(controls, &PlacedControl::top, &PlacedControl::height);
-        break;
-    case A::CentreInWindowHorizontally:
-        centreGroup(controls, &PlacedControl::left, &PlacedControl::width, clientArea.left, clientArea.width);
-        break;
-    case A::CentreInWindowVertically:
-        centreGroup(controls, &PlacedControl::top, &PlacedControl::height, clientArea.top, clientArea.height);
-        break;
-    default:
-        break;
+        case A::SpaceAcross:
+            spaceEvenly(controls, &PlacedControl::left, &PlacedControl::width);
+            break;
+        case A::SpaceDown:
+            spaceEvenly(controls, &PlacedControl::top, &PlacedControl::height);
+            break;
+        case A::CentreInWindowHorizontally:
+            centreGroup(controls, &PlacedControl::left, &PlacedControl::width, clientArea.left, clientArea.width);
+            break;
+        case A::CentreInWindowVertically:
+            centreGroup(controls, &PlacedControl::top, &PlacedControl::height, clientArea.top, clientArea.height);
+            break;
+        default:
+            break;
     }
     return true;
 }
 
-bool moveControls(Design& design, const std::vector<ControlId>& selection, ControlId primary, float dx,
-                  float dy, bool snap) {
+bool moveControls(Design& design, const std::vector<ControlId>& selection, ControlId primary, float dx, float dy,
+                  bool snap) {
     PlacedControl* lead = design.findControl(primary.kind, primary.index);
     if (!lead || std::find(selection.begin(), selection.end(), primary) == selection.end()) return false;
     const std::vector<PlacedControl*> controls = selectedControls(design, selection);
@@ -167,18 +167,18 @@ bool setGeometryField(Design& design, const std::vector<ControlId>& selection, G
     const std::vector<PlacedControl*> controls = selectedControls(design, selection);
     for (PlacedControl* control : controls) {
         switch (field) {
-        case GeometryField::Left:
-            control->left = twips;
-            break;
-        case GeometryField::Top:
-            control->top = twips;
-            break;
-        case GeometryField::Width:
-            if (widthChangeable(*control)) control->width = std::max(kMinControlTwips, twips);
-            break;
-        case GeometryField::Height:
-            if (heightChangeable(*control)) control->height = std::max(kMinControlTwips, twips);
-            break;
+            case GeometryField::Left:
+                control->left = twips;
+                break;
+            case GeometryField::Top:
+                control->top = twips;
+                break;
+            case GeometryField::Width:
+                if (widthChangeable(*control)) control->width = std::max(kMinControlTwips, twips);
+                break;
+            case GeometryField::Height:
+                if (heightChangeable(*control)) control->height = std::max(kMinControlTwips, twips);
+                break;
         }
     }
     return !controls.empty();
@@ -195,10 +195,9 @@ PixelRange windowFieldRange(GeometryField field) {
 }
 
 std::optional<GeometryField> fieldOutOfRange(const PlacedControl& control) {
-    for (const auto& [field, twips] : {std::pair(GeometryField::Left, control.left),
-                                       std::pair(GeometryField::Top, control.top),
-                                       std::pair(GeometryField::Width, control.width),
-                                       std::pair(GeometryField::Height, control.height)}) {
+    for (const auto& [field, twips] :
+         {std::pair(GeometryField::Left, control.left), std::pair(GeometryField::Top, control.top),
+          std::pair(GeometryField::Width, control.width), std::pair(GeometryField::Height, control.height)}) {
         const PixelRange range = controlFieldRange(field);
         const auto pixels = twipsToPixels(twips);
         if (!pixels || *pixels < range.lowest || *pixels > range.most) return field;
@@ -208,14 +207,14 @@ std::optional<GeometryField> fieldOutOfRange(const PlacedControl& control) {
 
 std::string_view fieldName(GeometryField field) {
     switch (field) {
-    case GeometryField::Left:
-        return "Left";
-    case GeometryField::Top:
-        return "Top";
-    case GeometryField::Width:
-        return "Width";
-    case GeometryField::Height:
-        return "Height";
+        case GeometryField::Left:
+            return "Left";
+        case GeometryField::Top:
+            return "Top";
+        case GeometryField::Width:
+            return "Width";
+        case GeometryField::Height:
+            return "Height";
     }
     return {};
 }

@@ -53,8 +53,8 @@ bool arrangeControls(Design& design, const std::vector<ControlId>& selection, Co
 // Moves the selected controls together by (dx, dy) twips from where the
 // design has them. With snap the primary snaps and the others keep their
 // offsets from it. False when the primary is not among them.
-bool moveControls(Design& design, const std::vector<ControlId>& selection, ControlId primary, float dx,
-                  float dy, bool snap);
+bool moveControls(Design& design, const std::vector<ControlId>& selection, ControlId primary, float dx, float dy,
+                  bool snap);
 
 // Changes the width and height of the selected controls by (dw, dh) twips,
 // each only where it may change and never below kMinControlTwips.

@@ -16,7 +16,8 @@ bool removeControlCharacters(std::string& text) { return std::erase_if(text, isC
 
 bool designHasControlCharacter(const Design& design) {
     const auto any = [](const auto& texts) {
-        return std::any_of(texts.begin(), texts.end(), [](const std::string& text) { return hasControlCharacter(text); });
+        return std::any_of(texts.begin(), texts.end(),
+                           [](const std::string& text) { return hasControlCharacter(text); });
     };
     return hasControlCharacter(design.caption) || hasControlCharacter(design.winType) ||
            hasControlCharacter(design.fontName) || any(design.menuTable) || any(design.popupMenuTable) ||

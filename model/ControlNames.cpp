@@ -62,9 +62,8 @@ std::vector<std::string> generatedNames(const Design& design) {
 }
 
 size_t positionOf(const Design& design, ControlKind kind, int index) {
-    const auto found = std::find_if(design.controls.begin(), design.controls.end(), [&](const PlacedControl& c) {
-        return c.kind == kind && c.index == index;
-    });
+    const auto found = std::find_if(design.controls.begin(), design.controls.end(),
+                                    [&](const PlacedControl& c) { return c.kind == kind && c.index == index; });
     return static_cast<size_t>(found - design.controls.begin());
 }
 

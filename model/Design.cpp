@@ -22,16 +22,16 @@ std::optional<int> Design::lowestFreeIndex(ControlKind kind) const {
 
 std::int32_t* Design::sharedBackColor(ControlKind kind) {
     switch (kind) {
-    case ControlKind::TextBox:
-        return &textboxColor;
-    case ControlKind::ComboBox:
-        return &comboboxColor;
-    case ControlKind::ListBox:
-        return &listboxColor;
-    case ControlKind::TextEditor:
-        return &texteditorColor;
-    default:
-        return nullptr;
+        case ControlKind::TextBox:
+            return &textboxColor;
+        case ControlKind::ComboBox:
+            return &comboboxColor;
+        case ControlKind::ListBox:
+            return &listboxColor;
+        case ControlKind::TextEditor:
+            return &texteditorColor;
+        default:
+            return nullptr;
     }
 }
 

@@ -62,9 +62,7 @@ struct Design {
     bool menuStripShown = false;
 
     std::string& menu(int m, int r) { return menuTable[static_cast<size_t>(r * kMenuCount + m)]; }
-    const std::string& menu(int m, int r) const {
-        return menuTable[static_cast<size_t>(r * kMenuCount + m)];
-    }
+    const std::string& menu(int m, int r) const { return menuTable[static_cast<size_t>(r * kMenuCount + m)]; }
     bool hasMenuBar() const { return !menu(0, 0).empty(); }
     bool hasPopupMenu() const { return !popupMenuTable[0].empty(); }
 

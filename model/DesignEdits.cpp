@@ -26,8 +26,7 @@ std::string_view ruleText(const PlacedControl& control) {
 std::optional<ControlKind> colourResetKind(const PlacedControl& control, Design& design) {
     const std::string_view text = ruleText(control);
     for (const auto& info : controlKinds())
-        if (design.sharedBackColor(info.kind) && text == std::string(info.creationText) + "1")
-            return info.kind;
+        if (design.sharedBackColor(info.kind) && text == std::string(info.creationText) + "1") return info.kind;
     return std::nullopt;
 }
 
@@ -35,8 +34,7 @@ bool isBitmapSlot(int slot) { return slot >= 0 && slot < kBitmapSlots; }
 
 }  // namespace
 
-std::optional<ControlId> createControl(Design& design, ControlKind kind, const CreationGesture& gesture,
-                                       bool snap) {
+std::optional<ControlId> createControl(Design& design, ControlKind kind, const CreationGesture& gesture, bool snap) {
     const auto index = design.lowestFreeIndex(kind);
     if (!index) return std::nullopt;
     const ControlKindInfo& info = kindInfo(kind);
@@ -89,8 +87,8 @@ bool moveControl(Design& design, ControlId id, TwipsPoint startTopLeft, float dx
 
 bool handleResizes(const PlacedControl& control, int handle) {
     if (handle < 0 || handle >= kHandleCount || control.kind == ControlKind::BmpButton) return false;
-    const bool fixedHeight = kindInfo(control.kind).fixedHeightTwips != 0 ||
-                             ruleText(control).find("TextBox") != std::string_view::npos;
+    const bool fixedHeight =
+        kindInfo(control.kind).fixedHeightTwips != 0 || ruleText(control).find("TextBox") != std::string_view::npos;
     return !fixedHeight || handleResizesFixedHeight(handle);
 }
 
@@ -158,8 +156,7 @@ void setCanvasSize(Design& design, float width, float height) {
     design.height = height;
 }
 
-bool setBitmap(Design& design, ControlId id, int slot, const std::string& path,
-               std::optional<TwipsPoint> pictureSize) {
+bool setBitmap(Design& design, ControlId id, int slot, const std::string& path, std::optional<TwipsPoint> pictureSize) {
     PlacedControl* control = findControl(design, id);
     if (!control || control->kind != ControlKind::BmpButton || !isBitmapSlot(slot)) return false;
     design.bmpButtonPictures[static_cast<size_t>(slot)] = path;
@@ -183,8 +180,6 @@ void storeMenuBar(Design& design, std::vector<std::string> lines) {
         removeMenu(design);
 }
 
-void storePopupMenu(Design& design, std::vector<std::string> lines) {
-    storePopupMenuLines(std::move(lines), design);
-}
+void storePopupMenu(Design& design, std::vector<std::string> lines) { storePopupMenuLines(std::move(lines), design); }
 
 }  // namespace zrn

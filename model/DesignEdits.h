@@ -36,8 +36,7 @@ struct CreationGesture {
 // background where it has one, the window's text colour unless the kind
 // keeps its own), snapped when snap is on (position only). Appended last.
 // None, and nothing changes, when all 255 indices of the kind are taken.
-std::optional<ControlId> createControl(Design& design, ControlKind kind, const CreationGesture& gesture,
-                                       bool snap);
+std::optional<ControlId> createControl(Design& design, ControlKind kind, const CreationGesture& gesture, bool snap);
 
 // How a control is deleted. The text decides which shared colour goes back
 // to white, read only from the kinds whose text drives the rules: the Delete
@@ -86,8 +85,7 @@ void setCanvasSize(Design& design, float width, float height);
 // it) the button takes that size; without (a file that is no picture) it
 // keeps its size. False when the control is no bmpbutton or the slot is
 // outside the table.
-bool setBitmap(Design& design, ControlId id, int slot, const std::string& path,
-               std::optional<TwipsPoint> pictureSize);
+bool setBitmap(Design& design, ControlId id, int slot, const std::string& path, std::optional<TwipsPoint> pictureSize);
 // A chosen file that does not exist: the slot keeps the path, the button its
 // caption, so that another picture can be chosen. Nothing for a slot outside
 // the table.

@@ -41,14 +41,22 @@ TwipsPoint handlePosition(int handle, const TwipsRect& c) {
     const float centreX = c.left + c.width / 2 - s / 2;
     const float centreY = c.top + c.height / 2 - s / 2;
     switch (handle) {
-    case 0: return {c.left - s, c.top - s};
-    case 1: return {centreX, c.top - s};
-    case 2: return {c.left + c.width, c.top - s};
-    case 3: return {c.left + c.width, c.top + c.height};
-    case 4: return {centreX, c.top + c.height};
-    case 5: return {c.left - s, c.top + c.height};
-    case 6: return {c.left - s, centreY};
-    default: return {c.left + c.width, centreY};
+        case 0:
+            return {c.left - s, c.top - s};
+        case 1:
+            return {centreX, c.top - s};
+        case 2:
+            return {c.left + c.width, c.top - s};
+        case 3:
+            return {c.left + c.width, c.top + c.height};
+        case 4:
+            return {centreX, c.top + c.height};
+        case 5:
+            return {c.left - s, c.top + c.height};
+        case 6:
+            return {c.left - s, centreY};
+        default:
+            return {c.left + c.width, centreY};
     }
 }
 

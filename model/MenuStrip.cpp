@@ -80,8 +80,8 @@ void showMenu(Design& design) {
         shiftControls(design, kMenuStripTwips);
     }
     const auto labels = layoutMenuTitles(design);
-    const auto titles = std::count_if(labels.begin(), labels.end(),
-                                      [](const TitleLabel& label) { return !label.title.empty(); });
+    const auto titles =
+        std::count_if(labels.begin(), labels.end(), [](const TitleLabel& label) { return !label.title.empty(); });
     // The label after the last title must fit; with all ten titles in use the
     // last label itself must.
     const auto& probe = labels[static_cast<size_t>(std::min<long>(titles, kMenuCount - 1))];

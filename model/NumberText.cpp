@@ -58,8 +58,8 @@ long long magnitude(std::string_view text) {
         if (negative) exponent = -exponent;
     }
     const size_t integerEnd = std::min(point, mantissaEnd);
-    const long long leading = i < integerEnd ? static_cast<long long>(integerEnd - i) - 1
-                                             : -static_cast<long long>(i - point);
+    const long long leading =
+        i < integerEnd ? static_cast<long long>(integerEnd - i) - 1 : -static_cast<long long>(i - point);
     return leading + exponent;
 }
 

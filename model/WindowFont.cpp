@@ -37,12 +37,18 @@ WindowFont WindowFont::read(std::string_view fontName) {
     // Sizes and styles only after a face.
     while (faceWords > 1) {
         const std::string_view word = parts[faceWords - 1];
-        if (word == "bold") font.bold = true;
-        else if (word == "italic") font.italic = true;
-        else if (word == "underscore") font.underscore = true;
-        else if (word == "strikeout") font.strikeout = true;
-        else if (const auto size = wholeNumber(word); size && !font.points) font.points = size;
-        else break;
+        if (word == "bold")
+            font.bold = true;
+        else if (word == "italic")
+            font.italic = true;
+        else if (word == "underscore")
+            font.underscore = true;
+        else if (word == "strikeout")
+            font.strikeout = true;
+        else if (const auto size = wholeNumber(word); size && !font.points)
+            font.points = size;
+        else
+            break;
         --faceWords;
     }
     if (faceWords == parts.size()) {

@@ -34,8 +34,7 @@ void BitmapChooser::choose(QWidget* parent) {
     if (!control || control->kind != zrn::ControlKind::BmpButton) return;
     // A button that shows a picture is offered no other; one without (also
     // one read from a file saved without a picture) always is.
-    const bool showsPicture =
-        control->text.empty() && !document_.design().bitmapFor(control->index).empty();
+    const bool showsPicture = control->text.empty() && !document_.design().bitmapFor(control->index).empty();
     if (showsPicture) return;
     const QString path = dialogs_.openFileName(parent, QStringLiteral("BMP Pictures (*.bmp)"));
     if (!path.isEmpty()) setPicture(parent, *document_.selection(), path);
@@ -55,8 +54,8 @@ void BitmapChooser::setPicture(QWidget* parent, zrn::ControlId id, const QString
     };
     const std::string file = path.toStdString();
     if (zrn::hasControlCharacter(file)) {
-        document_.reportRefusal(
-            QStringLiteral("The picture's path holds a control character, which a design cannot hold: rename the file."));
+        document_.reportRefusal(QStringLiteral(
+            "The picture's path holds a control character, which a design cannot hold: rename the file."));
         return;
     }
     if (!QFileInfo::exists(path)) {

@@ -18,14 +18,14 @@ QString pixelText(double twips) { return QString::number(shownPixels(zrn::roundH
 
 float valueOf(const zrn::PlacedControl& control, F field, float strip) {
     switch (field) {
-    case F::Left:
-        return control.left;
-    case F::Top:
-        return control.top - strip;
-    case F::Width:
-        return control.width;
-    case F::Height:
-        return control.height;
+        case F::Left:
+            return control.left;
+        case F::Top:
+            return control.top - strip;
+        case F::Width:
+            return control.width;
+        case F::Height:
+            return control.height;
     }
     return 0;
 }

@@ -73,7 +73,8 @@ PropertyPanel::PropertyPanel(DesignDocument& document, Dialogs& dialogs, QWidget
     // window is too low to show them all.
     setFixedWidth(twipsRect(0, 0, kStripBoxWidthTwips, 0).width());
     setMinimumHeight(twipsRect(0, 0, 0, 4290).height());
-    makeHeadingLabel(QStringLiteral("Properties"), this)->setGeometry(twipsRect(120, 240, kStripBoxWidthTwips - 240, 270));
+    makeHeadingLabel(QStringLiteral("Properties"), this)
+        ->setGeometry(twipsRect(120, 240, kStripBoxWidthTwips - 240, 270));
 
     viewport_ = new QWidget(this);
     viewport_->setObjectName(QStringLiteral("Picture1_0"));
@@ -189,8 +190,7 @@ void PropertyPanel::buildFields(QWidget* inner) {
     foregroundField_->setPalette(white);
 
     captionField_->setValidator(new SavableTextValidator(
-        zrn::TextPlace::Caption, [this](const QString& message) { document_.reportRefusal(message); },
-        captionField_));
+        zrn::TextPlace::Caption, [this](const QString& message) { document_.reportRefusal(message); }, captionField_));
     connect(captionField_, &QLineEdit::textEdited, this, &PropertyPanel::captionEdited);
     connect(nameField_, &QLineEdit::editingFinished, this, &PropertyPanel::nameEdited);
     connect(foregroundField_, &QComboBox::textActivated, this, &PropertyPanel::foregroundChosen);
@@ -256,11 +256,12 @@ void PropertyPanel::showControlProperties(const std::vector<const zrn::PlacedCon
     const bool oneKind = all([&first](const auto* c) { return c->kind == first.kind; });
     const zrn::Design& design = document_.design();
     if (controls.size() == 1)
-        showText(nameField_, QString::fromStdString(zrn::generatedName(
-                                 design, zrn::positionOf(design, first.kind, first.index))));
+        showText(nameField_,
+                 QString::fromStdString(zrn::generatedName(design, zrn::positionOf(design, first.kind, first.index))));
     else
-        showText(nameField_, oneKind ? QString::fromLatin1(info.arrayName.data(), static_cast<qsizetype>(info.arrayName.size()))
-                                     : QStringLiteral("%1 Controls").arg(controls.size()));
+        showText(nameField_,
+                 oneKind ? QString::fromLatin1(info.arrayName.data(), static_cast<qsizetype>(info.arrayName.size()))
+                         : QStringLiteral("%1 Controls").arg(controls.size()));
     nameField_->setReadOnly(controls.size() != 1);
     std::vector<zrn::ControlId> ids;
     for (const auto* control : controls) ids.push_back({control->kind, control->index});
@@ -269,7 +270,8 @@ void PropertyPanel::showControlProperties(const std::vector<const zrn::PlacedCon
     const bool sameText = all([&first](const auto* c) { return c->text == first.text; });
     captionField_->setEnabled(captions);
     showText(captionField_, captions && sameText ? QString::fromStdString(first.text) : QString());
-    const bool backgrounds = all([](const auto* c) { return c->kind != K::BmpButton && !zrn::kindInfo(c->kind).hasCaption; });
+    const bool backgrounds =
+        all([](const auto* c) { return c->kind != K::BmpButton && !zrn::kindInfo(c->kind).hasCaption; });
     const bool sameBackground = all([&first](const auto* c) { return c->backColor == first.backColor; });
     backgroundField_->setEnabled(backgrounds);
     if (backgrounds && sameBackground) backgroundField_->setCurrentText(colorName(first.backColor));
@@ -299,8 +301,8 @@ void PropertyPanel::nameEdited() {
     const std::vector<zrn::ControlId> ids = SelectionEdits::shownSelection(document_);
     if (ids.empty()) {
         if (const std::string refusal = typed.empty() ? std::string() : zrn::nameFormRefusal(typed); !refusal.empty()) {
-            refuseName(QStringLiteral("The window's handle cannot be %1: %2.").arg(QString::fromStdString(typed),
-                                                                                   QString::fromStdString(refusal)));
+            refuseName(QStringLiteral("The window's handle cannot be %1: %2.")
+                           .arg(QString::fromStdString(typed), QString::fromStdString(refusal)));
             return;
         }
         WindowEdits::setHandle(document_, typed);
@@ -348,8 +350,8 @@ void PropertyPanel::chooseFont() {
     const auto refused = SavableTextValidator::refusal(*fontName, zrn::TextPlace::Caption);
     const qsizetype separator = fontName->indexOf(QRegularExpression(QStringLiteral("[/\";]")));
     if (refused || separator >= 0) {
-        const QString why = refused ? *refused
-                                    : QStringLiteral("\"%1\" cannot be used in a font name.").arg(fontName->at(separator));
+        const QString why =
+            refused ? *refused : QStringLiteral("\"%1\" cannot be used in a font name.").arg(fontName->at(separator));
         document_.reportRefusal(QStringLiteral("The font \"%1\" is not taken: %2").arg(*fontName, why));
         return;
     }

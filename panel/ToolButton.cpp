@@ -82,15 +82,15 @@ void ToolButton::mouseReleaseEvent(QMouseEvent* event) {
 
 void ToolButton::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        emit clicked(index_, event->modifiers().testFlag(Qt::ShiftModifier));
-        emit chosenByKey(index_);
-        event->accept();
-        return;
-    default:
-        QWidget::keyPressEvent(event);
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            emit clicked(index_, event->modifiers().testFlag(Qt::ShiftModifier));
+            emit chosenByKey(index_);
+            event->accept();
+            return;
+        default:
+            QWidget::keyPressEvent(event);
     }
 }
 

@@ -53,7 +53,8 @@ Toolbox::Toolbox(DesignDocument& document, QWidget* parent) : QFrame(parent), do
     setFixedSize(twipsRect(0, 0, kStripBoxWidthTwips, 2745).size());
     setMouseTracking(true);
 
-    makeHeadingLabel(QStringLiteral("Controls"), this)->setGeometry(twipsRect(120, 220, kStripBoxWidthTwips - 240, 270));
+    makeHeadingLabel(QStringLiteral("Controls"), this)
+        ->setGeometry(twipsRect(120, 220, kStripBoxWidthTwips - 240, 270));
 
     for (int i = 0; i < kToolCount; ++i) {
         const Tool& entry = kTools[static_cast<size_t>(i)];

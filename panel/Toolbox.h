@@ -4,7 +4,6 @@
 #include <array>
 #include <functional>
 
-
 class DesignDocument;
 class ToolButton;
 

@@ -121,8 +121,8 @@ void WindowPreview::buildControls() {
         const zrn::PlacedControl& control = design_.controls[i];
         const int number = ++counts[static_cast<size_t>(zrn::kindOrdinal(control.kind))];
         const int height = zrn::clampedPixels(control.height);
-        QWidget* widget = PreviewControls::create(design_, control, QString::fromStdString(names[i]), number,
-                                                  client_, handled);
+        QWidget* widget =
+            PreviewControls::create(design_, control, QString::fromStdString(names[i]), number, client_, handled);
         const int shownHeight = control.kind == zrn::ControlKind::ComboBox ? widget->sizeHint().height() : height;
         widget->setGeometry(zrn::clampedPixels(control.left), zrn::clampedPixels(control.top) - stripOffset,
                             zrn::clampedPixels(control.width), shownHeight);

@@ -19,19 +19,19 @@ using Kind = StatementToken::Kind;
 // listbox's array, the corner.
 int argumentsBeforePosition(ControlKind kind) {
     switch (kind) {
-    case K::StaticText:
-    case K::GroupBox:
-        return 1;
-    case K::ComboBox:
-    case K::ListBox:
-        return 2;
-    case K::Button:
-    case K::CheckBox:
-    case K::RadioButton:
-    case K::BmpButton:
-        return 3;
-    default:
-        return 0;
+        case K::StaticText:
+        case K::GroupBox:
+            return 1;
+        case K::ComboBox:
+        case K::ListBox:
+            return 2;
+        case K::Button:
+        case K::CheckBox:
+        case K::RadioButton:
+        case K::BmpButton:
+            return 3;
+        default:
+            return 0;
     }
 }
 
@@ -140,10 +140,10 @@ void ControlReader::applySize(size_t statement, bool sizeGiven, Geometry& geomet
                                     what + " is used");
     }
     // A natural size stays in exact twips; pixels are for placing it.
-    control.width = width.known ? static_cast<float>(width.value * kTwipsPerPixel)
-                                : static_cast<float>(info.naturalWidthTwips);
-    control.height = height.known ? static_cast<float>(height.value * kTwipsPerPixel)
-                                  : static_cast<float>(info.naturalHeightTwips);
+    control.width =
+        width.known ? static_cast<float>(width.value * kTwipsPerPixel) : static_cast<float>(info.naturalWidthTwips);
+    control.height =
+        height.known ? static_cast<float>(height.value * kTwipsPerPixel) : static_cast<float>(info.naturalHeightTwips);
     if (!width.known) width.value = *twipsToPixels(control.width);
     if (!height.known) height.value = *twipsToPixels(control.height);
 }
@@ -213,9 +213,9 @@ std::optional<ArgumentPlace> ControlReader::argumentPlace(size_t statement, cons
     const TokenSpan argument = arguments[at];
     const bool negative = argument.size() == 2 && isSymbol(argument[0], '-');
     const bool literal = (argument.size() == 1 || negative) && argument.back().kind == Kind::Number;
-    return ArgumentPlace{{scan_.programOffset(statement, argument.front().begin),
-                          scan_.programOffset(statement, argument.back().end)},
-                         literal};
+    return ArgumentPlace{
+        {scan_.programOffset(statement, argument.front().begin), scan_.programOffset(statement, argument.back().end)},
+        literal};
 }
 
 void ControlReader::applyNames() {
@@ -228,19 +228,20 @@ void ControlReader::applyNames() {
             continue;
         }
         report_.add(scan_.statement(statement), "the name " + extension + " is not kept (" + refusal +
-                                                       "): the control is " + runningName(design_, position));
+                                                    "): the control is " + runningName(design_, position));
     }
 }
 
 std::string ControlReader::text(size_t statement, TokenSpan argument, ControlKind kind, int index) {
-    if (auto constant = constantText(argument)) return report_.keptText(scan_.statement(statement), std::move(*constant));
+    if (auto constant = constantText(argument))
+        return report_.keptText(scan_.statement(statement), std::move(*constant));
     const std::string fallback =
         kind == K::BmpButton ? std::string() : std::string(kindInfo(kind).creationText) + integerText(index);
     const ScannedStatement& source = scan_.statement(statement);
-    report_.add(source, kind == K::BmpButton
-                            ? "the picture's file is worked out only when the program runs: the bmpbutton has none"
-                            : "its text is worked out only when the program runs: the default text " + fallback +
-                                  " is used");
+    report_.add(source,
+                kind == K::BmpButton
+                    ? "the picture's file is worked out only when the program runs: the bmpbutton has none"
+                    : "its text is worked out only when the program runs: the default text " + fallback + " is used");
     return fallback;
 }
 
@@ -251,7 +252,8 @@ ControlReader::Pixels ControlReader::pixels(size_t statement, const std::vector<
     displayUsed = displayUsed || number.usesDisplaySize;
     if (!number.value) return {};
     const double whole = std::trunc(*number.value);
-    const int value = static_cast<int>(std::clamp(whole, static_cast<double>(low), static_cast<double>(kMaxDesignPixels)));
+    const int value =
+        static_cast<int>(std::clamp(whole, static_cast<double>(low), static_cast<double>(kMaxDesignPixels)));
     if (value != whole)
         report_.add(scan_.statement(statement),
                     "the value " + std::string(sourceOf(scan_.statement(statement).text, arguments[at])) +

@@ -21,7 +21,7 @@ inline constexpr int kMaxDesignPixels = 32767 / kTwipsPerPixel;
 // The window a control statement is placed in, in pixels.
 struct WindowFrame {
     int width = 0;
-    int height = 0;        // the menu bar included
+    int height = 0;         // the menu bar included
     int menuBarHeight = 0;  // what the menu bar takes off the top, 0 without one
 };
 
@@ -74,8 +74,7 @@ private:
                   const std::string& corner);
 
     std::string text(size_t statement, TokenSpan argument, ControlKind kind, int index);
-    Pixels pixels(size_t statement, const std::vector<TokenSpan>& arguments, size_t at, int low,
-                  bool& displayUsed);
+    Pixels pixels(size_t statement, const std::vector<TokenSpan>& arguments, size_t at, int low, bool& displayUsed);
     std::optional<ArgumentPlace> argumentPlace(size_t statement, const std::vector<TokenSpan>& arguments,
                                                size_t at) const;
 

@@ -10,9 +10,7 @@ namespace {
 
 using Kind = StatementToken::Kind;
 
-bool isSeparator(TokenSpan argument) {
-    return argument.size() == 1 && isSymbol(argument[0], '|');
-}
+bool isSeparator(TokenSpan argument) { return argument.size() == 1 && isSymbol(argument[0], '|'); }
 
 }  // namespace
 
@@ -30,8 +28,7 @@ void MenuReader::readMenu(size_t statement) {
         report_.add(source, "left out: the designer holds 10 menus");
         return;
     }
-    const std::string title =
-        arguments.size() > 1 ? entryText(statement, source.text, arguments[1]).value_or("") : "";
+    const std::string title = arguments.size() > 1 ? entryText(statement, source.text, arguments[1]).value_or("") : "";
     if (title.empty()) {
         menuBarEnded_ = true;
         report_.add(source, "left out: the menu has no title, and an empty title ends the menu bar");
@@ -40,10 +37,8 @@ void MenuReader::readMenu(size_t statement) {
     const int menu = menus_++;
     design_.menu(menu, 0) = title;
     const auto rows = entries(statement, arguments, 2);
-    for (size_t r = 0; r < rows.size() && r + 1 < kMenuRows; ++r)
-        design_.menu(menu, static_cast<int>(r + 1)) = rows[r];
-    if (rows.size() >= kMenuRows)
-        report_.add(source, "the items after the tenth are left out: a menu holds 10 items");
+    for (size_t r = 0; r < rows.size() && r + 1 < kMenuRows; ++r) design_.menu(menu, static_cast<int>(r + 1)) = rows[r];
+    if (rows.size() >= kMenuRows) report_.add(source, "the items after the tenth are left out: a menu holds 10 items");
 }
 
 bool MenuReader::readPopupFrom(size_t command, std::string_view branch) {

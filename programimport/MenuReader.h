@@ -36,8 +36,7 @@ public:
     std::optional<size_t> popupStatement() const { return popupStatement_; }
 
 private:
-    std::vector<std::string> entries(size_t statement, const std::vector<TokenSpan>& arguments,
-                                     size_t firstArgument);
+    std::vector<std::string> entries(size_t statement, const std::vector<TokenSpan>& arguments, size_t firstArgument);
     // None for an expression, which is reported.
     std::optional<std::string> entryText(size_t statement, std::string_view source, TokenSpan argument);
 

@@ -43,9 +43,12 @@ private:
     std::optional<double> sum(int depth) {
         auto value = product(depth);
         while (value) {
-            if (takeSymbol('+')) value = add(value, product(depth), 1);
-            else if (takeSymbol('-')) value = add(value, product(depth), -1);
-            else break;
+            if (takeSymbol('+'))
+                value = add(value, product(depth), 1);
+            else if (takeSymbol('-'))
+                value = add(value, product(depth), -1);
+            else
+                break;
         }
         return value;
     }

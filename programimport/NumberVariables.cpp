@@ -18,9 +18,10 @@ bool isOneOf(std::string_view word, std::initializer_list<std::string_view> word
 // in them still may).
 bool leavesVariables(std::string_view lowerWord) {
     return kindFromStatement(lowerWord) ||
-           isOneOf(lowerWord, {"print", "nomainwin", "wait", "goto", "open", "close", "menu", "popupmenu",
-                               "stylebits", "notice", "cls", "beep", "timer", "return", "exit", "else",
-                               "case", "dim", "trace", "playwave", "unloadbmp", "loadbmp", "scan"});
+           isOneOf(lowerWord,
+                   {"print",     "nomainwin", "wait",  "goto",     "open",      "close",   "menu", "popupmenu",
+                    "stylebits", "notice",    "cls",   "beep",     "timer",     "return",  "exit", "else",
+                    "case",      "dim",       "trace", "playwave", "unloadbmp", "loadbmp", "scan"});
 }
 
 bool isLabelDefinition(TokenSpan tokens) { return tokens.size() == 1 && tokens[0].kind == Kind::Label; }
@@ -44,8 +45,10 @@ size_t NumberVariables::learn(const ProgramStatement& statement) {
     // a second one.
     std::optional<StatementToken> leadingLabel;
     const auto noteJump = [this](const StatementToken& token) {
-        if (token.kind == Kind::Label) jumpedTo_.insert(lowerAscii(token.text));
-        else if (token.kind == Kind::String) addLabelsIn(token.text, jumpedTo_);
+        if (token.kind == Kind::Label)
+            jumpedTo_.insert(lowerAscii(token.text));
+        else if (token.kind == Kind::String)
+            addLabelsIn(token.text, jumpedTo_);
     };
     StatementToken first;
     forEachToken(statement.text, [&](const StatementToken& token) {
@@ -53,8 +56,10 @@ size_t NumberVariables::learn(const ProgramStatement& statement) {
         if (count == 1) {
             first = token;
             global = isWord(token, "global");
-            if (token.kind == Kind::Label) leadingLabel = token;
-            else noteJump(token);
+            if (token.kind == Kind::Label)
+                leadingLabel = token;
+            else
+                noteJump(token);
             return;
         }
         if (leadingLabel) {
@@ -108,8 +113,7 @@ void NumberVariables::applyStatement(const ProgramStatement& statement, TokenSpa
         assign(statement, tokens.subspan(1));
     } else if (tokens.size() > 1 && isSymbol(tokens[1], '=')) {
         assign(statement, tokens);
-    } else if (word == "sub" || word == "function" ||
-               (word == "end" && (second == "sub" || second == "function"))) {
+    } else if (word == "sub" || word == "function" || (word == "end" && (second == "sub" || second == "function"))) {
         forgetAll();
         blockDepth_ = 0;
     } else if (word == "end" && (second == "if" || second == "select")) {
@@ -145,8 +149,10 @@ void NumberVariables::assign(const ProgramStatement& statement, TokenSpan tokens
         return;
     }
     const NumberValue value = evaluateNumber(tokens.subspan(2), known_);
-    if (value.value) known_[name] = value;
-    else known_.erase(name);
+    if (value.value)
+        known_[name] = value;
+    else
+        known_.erase(name);
 }
 
 void NumberVariables::forgetAll() {

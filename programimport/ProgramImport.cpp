@@ -41,8 +41,8 @@ std::vector<ProgramWindow> programWindows(std::string_view programText) {
     const ProgramScan scan(programText);
     std::vector<ProgramWindow> windows;
     for (const auto& window : scan.windows())
-        windows.push_back({window.handle, constantText(scan.captionTokens(window)).value_or(""),
-                           scan.statement(window.open).line});
+        windows.push_back(
+            {window.handle, constantText(scan.captionTokens(window)).value_or(""), scan.statement(window.open).line});
     return windows;
 }
 

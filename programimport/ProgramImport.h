@@ -42,8 +42,7 @@ struct ProgramImport {
 ProgramImport importProgram(std::string_view programText, size_t windowIndex, const Design& start);
 // The same for the first window whose handle is windowHandle (letter case
 // aside), or the first window of all when windowHandle is empty.
-ProgramImport importProgram(std::string_view programText, std::string_view windowHandle,
-                            const Design& start);
+ProgramImport importProgram(std::string_view programText, std::string_view windowHandle, const Design& start);
 
 // One window of a program read for editing in place: the design, and where
 // each part of it is defined in the program.

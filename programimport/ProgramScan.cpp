@@ -14,7 +14,7 @@ using Kind = StatementToken::Kind;
 
 // Statements that name a control's handle without making a control.
 bool isCommandWord(std::string_view lowerWord) {
-    static constexpr std::string_view kWords[] = {"print", "input", "line",  "close", "lprint",
+    static constexpr std::string_view kWords[] = {"print",   "input",     "line", "close", "lprint",
                                                   "gettrim", "maphandle", "call", "gosub", "goto"};
     return std::find(std::begin(kWords), std::end(kWords), lowerWord) != std::end(kWords);
 }
@@ -82,8 +82,10 @@ ProgramScan::ProgramScan(std::string_view program) : program_(program) {
         }
         // Comments only matter in the colour section, where the program
         // records colours it does not set.
-        if (inColorSection_) tokenize(statement.text, starts);
-        else starts.clear();
+        if (inColorSection_)
+            tokenize(statement.text, starts);
+        else
+            starts.clear();
         scan(statement, TokenSpan(statement.text, starts), {});
     });
     current_ = nullptr;
@@ -175,8 +177,10 @@ void ProgramScan::scan(const ProgramStatement& statement, TokenSpan tokens, Numb
     if (first.kind != Kind::Word) return;
     const std::string lowered = lowerAscii(first.text);
     const std::string_view word = lowered;
-    if (word == "wait" || word == "end") endBranches(std::nullopt);
-    else if (word == "popupmenu" && !openBranches_.empty()) endBranches(keep());
+    if (word == "wait" || word == "end")
+        endBranches(std::nullopt);
+    else if (word == "popupmenu" && !openBranches_.empty())
+        endBranches(keep());
     if (word == "let") {
         noteAssignment(tokens.subspan(1), numbers);
     } else if (tokens.size() > 1 && isSymbol(tokens[1], '=')) {
@@ -236,8 +240,7 @@ void ProgramScan::noteAssignment(TokenSpan tokens, NumberBindings& numbers) {
 
 void ProgramScan::open(TokenSpan tokens) {
     for (size_t f = 1; f + 3 < tokens.size(); ++f) {
-        if (!isWord(tokens[f], "for") || !isWord(tokens[f + 2], "as") || tokens[f + 3].kind != Kind::Handle)
-            continue;
+        if (!isWord(tokens[f], "for") || !isWord(tokens[f + 2], "as") || tokens[f + 3].kind != Kind::Handle) continue;
         const auto type = windowType(lowerAscii(tokens[f + 1].text));
         if (tokens[f + 1].kind != Kind::Word || !type) return;
         ScannedWindow window;

@@ -62,7 +62,7 @@ public:
 private:
     struct Pending {
         size_t statement;
-        bool taken = false;  // by the open of a window it belongs to
+        bool taken = false;        // by the open of a window it belongs to
         bool conditional = false;  // made after THEN: only when the IF holds
     };
     struct Command {

@@ -19,8 +19,10 @@ std::string_view trimmed(std::string_view text) {
 size_t commentStart(std::string_view line) {
     bool inString = false;
     for (size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '"') inString = !inString;
-        else if (line[i] == '\'' && !inString) return i;
+        if (line[i] == '"')
+            inString = !inString;
+        else if (line[i] == '\'' && !inString)
+            return i;
     }
     return line.size();
 }
@@ -80,8 +82,10 @@ private:
     static size_t statementEnd(std::string_view text) {
         bool inString = false;
         for (size_t i = 0; i < text.size(); ++i) {
-            if (text[i] == '"') inString = !inString;
-            else if (!inString && (text[i] == ':' || text[i] == '\'')) return i;
+            if (text[i] == '"')
+                inString = !inString;
+            else if (!inString && (text[i] == ':' || text[i] == '\''))
+                return i;
         }
         return text.size();
     }
@@ -131,7 +135,8 @@ size_t programOffset(std::string_view program, const ProgramStatement& statement
         const std::string_view line = program.substr(start, end - start);
         start = end + 1;
         const std::string_view code = trimmed(line.substr(0, commentStart(line)));
-        if (code.empty() || code.back() != '_') return static_cast<size_t>(line.data() - program.data()) + (at - joined);
+        if (code.empty() || code.back() != '_')
+            return static_cast<size_t>(line.data() - program.data()) + (at - joined);
         const size_t kept = code.size() - 1;
         // The blank that stands for the "_" ends the piece before it.
         if (at <= joined + kept) return static_cast<size_t>(code.data() - program.data()) + (at - joined);

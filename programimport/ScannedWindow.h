@@ -10,8 +10,7 @@ namespace zrn {
 
 // The colour variables of a window, in the design file's order.
 inline constexpr std::array<std::string_view, 6> kColorVariables{
-    "foregroundcolor$", "backgroundcolor$", "texteditorcolor$",
-    "textboxcolor$",    "comboboxcolor$",   "listboxcolor$",
+    "foregroundcolor$", "backgroundcolor$", "texteditorcolor$", "textboxcolor$", "comboboxcolor$", "listboxcolor$",
 };
 
 // The assignments in force where a window opens, as numbers of the

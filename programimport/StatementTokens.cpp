@@ -90,8 +90,10 @@ std::vector<TokenSpan> splitArguments(TokenSpan tokens) {
     for (size_t i = 0; i < tokens.size(); ++i) {
         const StatementToken token = tokens[i];
         if (token.kind != Kind::Symbol) continue;
-        if (token.text == "(" && closed[i]) ++depth;
-        else if (token.text == ")" && depth > 0) --depth;
+        if (token.text == "(" && closed[i])
+            ++depth;
+        else if (token.text == ")" && depth > 0)
+            --depth;
         else if (token.text == "," && depth == 0) {
             arguments.push_back(tokens.subspan(start, i - start));
             start = i + 1;

@@ -77,12 +77,32 @@ public:
         Iterator(std::string_view statement, const std::uint32_t* start) : statement_(statement), start_(start) {}
         StatementToken operator*() const { return tokenAt(statement_, *start_); }
         StatementToken operator[](difference_type n) const { return tokenAt(statement_, start_[n]); }
-        Iterator& operator++() { ++start_; return *this; }
-        Iterator operator++(int) { Iterator was = *this; ++start_; return was; }
-        Iterator& operator--() { --start_; return *this; }
-        Iterator operator--(int) { Iterator was = *this; --start_; return was; }
-        Iterator& operator+=(difference_type n) { start_ += n; return *this; }
-        Iterator& operator-=(difference_type n) { start_ -= n; return *this; }
+        Iterator& operator++() {
+            ++start_;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator was = *this;
+            ++start_;
+            return was;
+        }
+        Iterator& operator--() {
+            --start_;
+            return *this;
+        }
+        Iterator operator--(int) {
+            Iterator was = *this;
+            --start_;
+            return was;
+        }
+        Iterator& operator+=(difference_type n) {
+            start_ += n;
+            return *this;
+        }
+        Iterator& operator-=(difference_type n) {
+            start_ -= n;
+            return *this;
+        }
         friend Iterator operator+(Iterator it, difference_type n) { return it += n; }
         friend Iterator operator+(difference_type n, Iterator it) { return it += n; }
         friend Iterator operator-(Iterator it, difference_type n) { return it -= n; }

@@ -29,7 +29,11 @@ std::string_view commandHandle(TokenSpan tokens) {
 
 WindowCommands::WindowCommands(const ProgramScan& scan, const ScannedWindow& window, ImportReport& report,
                                Design& design, const ControlReader& controls)
-    : scan_(scan), window_(window), report_(report), design_(design), controls_(controls),
+    : scan_(scan),
+      window_(window),
+      report_(report),
+      design_(design),
+      controls_(controls),
       windowHandle_(lowerAscii(window.handle)) {}
 
 void WindowCommands::read() {
@@ -53,23 +57,27 @@ void WindowCommands::read() {
     readPopup();
 }
 
-void WindowCommands::readCommand(size_t statement, const std::string& handle, std::string_view command,
-                                 bool finished) {
+void WindowCommands::readCommand(size_t statement, const std::string& handle, std::string_view command, bool finished) {
     const std::string lower = lowerAscii(command);
     const ScannedStatement& source = scan_.statement(statement);
     const bool window = handle == windowHandle_;
     if (startsWithWord(lower, "when")) {
         hookPopup(statement, command.substr(4), finished, window);
     } else if (window && startsWithWord(lower, "font")) {
-        placeFont(statement, finished && trimmedSpaces(command) == trimmedSpaces(sentText(commandTokens(scan_.tokens(statement))).text));
-        if (finished) readFont(statement, command.substr(4));
-        else report_.add(source, "the font is worked out only when the program runs: " + design_.fontName + " is kept");
+        placeFont(statement, finished && trimmedSpaces(command) ==
+                                             trimmedSpaces(sentText(commandTokens(scan_.tokens(statement))).text));
+        if (finished)
+            readFont(statement, command.substr(4));
+        else
+            report_.add(source, "the font is worked out only when the program runs: " + design_.fontName + " is kept");
     } else if (const auto control = controls_.controlFor(handle);
                control && design_.controls[*control].kind == ControlKind::GraphicBox && startsWithWord(lower, "fill")) {
         PlacedControl& box = design_.controls[*control];
-        if (finished) readFill(statement, command.substr(4), box);
-        else report_.add(source, "the colour is worked out only when the program runs: the graphicbox keeps " +
-                                     colorValueToName(box.backColor));
+        if (finished)
+            readFill(statement, command.substr(4), box);
+        else
+            report_.add(source, "the colour is worked out only when the program runs: the graphicbox keeps " +
+                                    colorValueToName(box.backColor));
     }
 }
 
@@ -80,8 +88,8 @@ void WindowCommands::placeFont(size_t statement, bool aloneInItsString) {
     fontExact_ = aloneInItsString && command.size() == 1 && command[0].kind == Kind::String;
     fontString_.reset();
     if (fontExact_)
-        fontString_ = TextRange{scan_.programOffset(statement, command[0].begin),
-                                scan_.programOffset(statement, command[0].end)};
+        fontString_ =
+            TextRange{scan_.programOffset(statement, command[0].begin), scan_.programOffset(statement, command[0].end)};
 }
 
 // "font Courier_New 10 bold": the design keeps the face name only.
@@ -93,7 +101,8 @@ void WindowCommands::readFont(size_t statement, std::string_view command) {
     static constexpr std::string_view kStyles[] = {"bold", "italic", "strikeout", "underscore", "default"};
     const auto isSizeOrStyle = [](std::string_view part) {
         const std::string lower = lowerAscii(part);
-        return parseSingle(lower).has_value() || std::find(std::begin(kStyles), std::end(kStyles), lower) != std::end(kStyles);
+        return parseSingle(lower).has_value() ||
+               std::find(std::begin(kStyles), std::end(kStyles), lower) != std::end(kStyles);
     };
     const size_t given = parts.size();
     while (!parts.empty() && isSizeOrStyle(parts.back())) parts.pop_back();
@@ -107,7 +116,8 @@ void WindowCommands::readFont(size_t statement, std::string_view command) {
         return;
     }
     design_.fontName = name;
-    if (parts.size() < given) report_.add(source, "the font's size and style are left out: the design keeps its face, " + name);
+    if (parts.size() < given)
+        report_.add(source, "the font's size and style are left out: the design keeps its face, " + name);
 }
 
 void WindowCommands::readFill(size_t statement, std::string_view color, PlacedControl& control) {
@@ -116,8 +126,8 @@ void WindowCommands::readFill(size_t statement, std::string_view color, PlacedCo
         return;
     }
     report_.add(scan_.statement(statement), "\"" + std::string(trimmedSpaces(color)) +
-                                                   "\" is not a colour the designer names: the graphicbox keeps " +
-                                                   colorValueToName(control.backColor));
+                                                "\" is not a colour the designer names: the graphicbox keeps " +
+                                                colorValueToName(control.backColor));
 }
 
 // "when rightButtonUp [branch]" sent to the window or to one of its controls.
@@ -127,14 +137,15 @@ void WindowCommands::hookPopup(size_t statement, std::string_view command, bool 
     if (lowerAscii(event.substr(0, blank)) != "rightbuttonup") return;
     if (window) rightButtonHooked_ = true;
     if (!finished) {
-        report_.add(scan_.statement(statement),
-                    "no popup menu: the branch is worked out only when the program runs");
+        report_.add(scan_.statement(statement), "no popup menu: the branch is worked out only when the program runs");
         return;
     }
     if (blank == std::string_view::npos) return;
     PopupHook hook{std::string(trimmedSpaces(event.substr(blank))), statement};
-    if (window) windowPopup_ = std::move(hook);
-    else controlPopups_.push_back(std::move(hook));
+    if (window)
+        windowPopup_ = std::move(hook);
+    else
+        controlPopups_.push_back(std::move(hook));
 }
 
 // The design has one popup menu, the window's. The window's own comes first;

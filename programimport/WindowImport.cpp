@@ -33,9 +33,10 @@ WindowImport::WindowImport(const ProgramScan& scan, const ScannedWindow& window,
     : scan_(scan), window_(window), report_(report) {}
 
 Design WindowImport::read(const Design& start, WindowPlaces* places) {
-    const int width = windowSize(scan_.settingsOf(window_).width, "WindowWidth", static_cast<int>(kStartWidthTwips) / kTwipsPerPixel);
-    const int height =
-        windowSize(scan_.settingsOf(window_).height, "WindowHeight", static_cast<int>(kStartHeightTwips) / kTwipsPerPixel);
+    const int width =
+        windowSize(scan_.settingsOf(window_).width, "WindowWidth", static_cast<int>(kStartWidthTwips) / kTwipsPerPixel);
+    const int height = windowSize(scan_.settingsOf(window_).height, "WindowHeight",
+                                  static_cast<int>(kStartHeightTwips) / kTwipsPerPixel);
     raw_.width = static_cast<float>(width * kTwipsPerPixel);
     raw_.height = static_cast<float>(height * kTwipsPerPixel);
     raw_.winType = window_.type;
@@ -79,7 +80,8 @@ Design WindowImport::read(const Design& start, WindowPlaces* places) {
         const std::string window = lowerAscii(places->handle);
         for (ControlPlace& control : places->controls) {
             const std::string lower = lowerAscii(control.handle);
-            if (lower.size() > window.size() && lower.compare(0, window.size(), window) == 0 && lower[window.size()] == '.')
+            if (lower.size() > window.size() && lower.compare(0, window.size(), window) == 0 &&
+                lower[window.size()] == '.')
                 control.extension = control.handle.substr(window.size() + 1);
         }
         placeNewControls(*places);
@@ -99,9 +101,9 @@ Design WindowImport::read(const Design& start, WindowPlaces* places) {
     raw_ = Design();
     readDesignText(designText, design);
     if (design.width != rawWidth)
-        report_.add(scan_.statement(window_.open),
-                    "the window is widened to " + integerText(*twipsToPixels(design.width)) +
-                        " pixels so that its menu titles fit");
+        report_.add(scan_.statement(window_.open), "the window is widened to " +
+                                                       integerText(*twipsToPixels(design.width)) +
+                                                       " pixels so that its menu titles fit");
     return design;
 }
 
@@ -119,11 +121,12 @@ void WindowImport::placeWindow(WindowPlaces& places) const {
     places.type = range(tokens[window_.captionEnd + 1], tokens[window_.captionEnd + 1]);
     places.width = assignedPlace(scan_.settingsOf(window_).width);
     places.height = assignedPlace(scan_.settingsOf(window_).height);
-    for (size_t c = 0; c < places.colors.size(); ++c) places.colors[c] = assignedPlace(scan_.settingsOf(window_).colors[c]);
+    for (size_t c = 0; c < places.colors.size(); ++c)
+        places.colors[c] = assignedPlace(scan_.settingsOf(window_).colors[c]);
     for (const size_t statement : window_.setup)
         if (isWord(scan_.tokens(statement)[0], "menu"))
-            places.menus.push_back(
-                {scan_.programOffset(statement, 0), scan_.programOffset(statement, scan_.statement(statement).text.size())});
+            places.menus.push_back({scan_.programOffset(statement, 0),
+                                    scan_.programOffset(statement, scan_.statement(statement).text.size())});
 }
 
 std::optional<ArgumentPlace> WindowImport::assignedPlace(const std::optional<size_t>& assignment) const {
@@ -132,9 +135,9 @@ std::optional<ArgumentPlace> WindowImport::assignedPlace(const std::optional<siz
     if (value.empty()) return std::nullopt;
     const bool literal = value.size() == 1 && (value[0].kind == StatementToken::Kind::Number ||
                                                value[0].kind == StatementToken::Kind::String);
-    return ArgumentPlace{{scan_.programOffset(*assignment, value.front().begin),
-                          scan_.programOffset(*assignment, value.back().end)},
-                         literal};
+    return ArgumentPlace{
+        {scan_.programOffset(*assignment, value.front().begin), scan_.programOffset(*assignment, value.back().end)},
+        literal};
 }
 
 void WindowImport::placeNewControls(WindowPlaces& places) const {
@@ -148,9 +151,9 @@ void WindowImport::placeNewControls(WindowPlaces& places) const {
             statementStart = control.statement.begin;
         }
     const size_t lineStart = program.rfind('\n', statementStart == 0 ? 0 : statementStart - 1);
-    const size_t indentFrom = statementEnd == 0 ? places.openLineStart
+    const size_t indentFrom = statementEnd == 0                                            ? places.openLineStart
                               : lineStart == std::string_view::npos || statementStart == 0 ? 0
-                                                                                          : lineStart + 1;
+                                                                                           : lineStart + 1;
     size_t indentTo = indentFrom;
     while (indentTo < program.size() && (program[indentTo] == ' ' || program[indentTo] == '\t')) ++indentTo;
     places.indentation = std::string(program.substr(indentFrom, indentTo - indentFrom));
@@ -160,8 +163,8 @@ void WindowImport::placeNewControls(WindowPlaces& places) const {
     if (lineEnd == program.size()) lineEnd = std::string_view::npos;
     const size_t anyEnd = lineEnd != std::string_view::npos ? lineEnd : program.find('\n');
     places.lineEnding = anyEnd != std::string_view::npos && anyEnd > 0 && program[anyEnd - 1] == '\r' ? "\r\n"
-                        : anyEnd != std::string_view::npos                                       ? "\n"
-                                                                                                  : "\r\n";
+                        : anyEnd != std::string_view::npos                                            ? "\n"
+                                                                                                      : "\r\n";
     if (statementEnd == 0) {
         places.newControlAt = places.openLineStart;
     } else if (places.open.begin > statementEnd && (lineEnd == std::string_view::npos || places.open.begin < lineEnd)) {
@@ -185,11 +188,11 @@ int WindowImport::windowSize(const std::optional<size_t>& assignment, const char
     const ScannedStatement& source = scan_.statement(*assignment);
     const NumberValue number = evaluateNumber(assignedValue(scan_.tokens(*assignment)), scan_.numbersAt(*assignment));
     if (number.usesDisplaySize)
-        report_.add(source, "DisplayWidth and DisplayHeight are taken as " + integerText(kAssumedDisplayWidth) +
-                                " x " + integerText(kAssumedDisplayHeight));
+        report_.add(source, "DisplayWidth and DisplayHeight are taken as " + integerText(kAssumedDisplayWidth) + " x " +
+                                integerText(kAssumedDisplayHeight));
     if (!number.value) {
-        report_.add(source, std::string(name) + " is worked out only when the program runs: " +
-                                integerText(fallback) + " pixels are used");
+        report_.add(source, std::string(name) + " is worked out only when the program runs: " + integerText(fallback) +
+                                " pixels are used");
         return fallback;
     }
     const double whole = std::trunc(*number.value);
@@ -221,7 +224,7 @@ void WindowImport::readCaption() {
 }
 
 void WindowImport::readColors() {
-    std::int32_t* const targets[] = {&raw_.foregroundColor, &raw_.backColor,    &raw_.texteditorColor,
+    std::int32_t* const targets[] = {&raw_.foregroundColor, &raw_.backColor,     &raw_.texteditorColor,
                                      &raw_.textboxColor,    &raw_.comboboxColor, &raw_.listboxColor};
     for (size_t i = 0; i < kColorVariables.size(); ++i) {
         const auto& assigned = scan_.settingsOf(window_).colors[i];

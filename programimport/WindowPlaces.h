@@ -33,10 +33,10 @@ struct MenuItemPlace {
 struct ControlPlace {
     ControlKind kind = ControlKind::Button;
     int index = 1;
-    TextRange statement;     // from its first byte to its last, continuation lines included
-    std::string handle;      // as written: "#main.ok"
+    TextRange statement;  // from its first byte to its last, continuation lines included
+    std::string handle;   // as written: "#main.ok"
     TextRange handleRange;
-    std::string extension;   // what follows the window's handle and ".": "ok"
+    std::string extension;              // what follows the window's handle and ".": "ok"
     std::optional<ArgumentPlace> text;  // the caption, text or picture
     // x, y, width and height, as far as the statement gives them.
     std::array<std::optional<ArgumentPlace>, 4> geometry;
@@ -46,9 +46,9 @@ struct ControlPlace {
 // Where a window of the design and everything of it is defined in the
 // program, so that a save can change those bytes and no others.
 struct WindowPlaces {
-    std::string handle;  // as written: "#main"
-    TextRange open;      // the open statement
-    size_t openLineStart = 0;  // where the line it is on starts, continued lines included
+    std::string handle;                // as written: "#main"
+    TextRange open;                    // the open statement
+    size_t openLineStart = 0;          // where the line it is on starts, continued lines included
     std::optional<TextRange> caption;  // its caption expression
     TextRange type;                    // its type word
     // The values of the WindowWidth and WindowHeight assignments in force.
@@ -73,8 +73,8 @@ struct WindowPlaces {
     // The window's commands are print statements ("print #w, "..."") rather
     // than "#w "..."".
     bool printsCommands = false;
-    std::vector<TextRange> menus;  // the window's menu statements
-    std::optional<TextRange> popupmenu;  // the popup menu's statement
+    std::vector<TextRange> menus;          // the window's menu statements
+    std::optional<TextRange> popupmenu;    // the popup menu's statement
     std::vector<MenuItemPlace> menuItems;  // the items of both, as read
     std::vector<TextRange> menuTexts;      // the titles and item texts of both, as written
     // The menu bar and the popup menu were read without a note: rewritten,

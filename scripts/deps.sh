@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the designer, its tests and benchmarks need
-# (with --fuzz, also what the fuzzer needs), skipping the package lists'
+# (with --fuzz, also what the fuzzer needs; with --format, only clang-format
+# for the format check), skipping the package lists'
 # update when everything is already there.
 set -euo pipefail
 
@@ -16,6 +17,8 @@ packages=(
 )
 # The fuzzer (scripts/fuzz.sh) is built with clang and its libFuzzer runtime.
 if [ "${1:-}" = "--fuzz" ]; then packages+=(clang libclang-rt-dev); fi
+# The format check (scripts/format-check.sh) needs only clang-format.
+if [ "${1:-}" = "--format" ]; then packages=(clang-format); fi
 
 missing=()
 for package in "${packages[@]}"; do

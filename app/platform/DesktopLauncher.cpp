@@ -22,8 +22,7 @@ QString DesktopLauncher::startProgram(const QString& program, const QString& arg
     if (!file.exists()) return QStringLiteral("%1 does not exist.").arg(program);
     if (program.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)) {
         const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
-        if (wine.isEmpty())
-            return QStringLiteral("%1 is a Windows program and wine is not installed.").arg(program);
+        if (wine.isEmpty()) return QStringLiteral("%1 is a Windows program and wine is not installed.").arg(program);
         return startDetached(wine, {program, argument});
     }
     if (!file.isExecutable()) return QStringLiteral("%1 is not a program.").arg(program);
@@ -33,9 +32,9 @@ QString DesktopLauncher::startProgram(const QString& program, const QString& arg
 QString DesktopLauncher::openInTextEditor(const QString& path) {
     // Plain-text editors of the common desktops, then the desktop's own
     // choice for the file.
-    static const char* const editors[] = {"gnome-text-editor", "gedit", "kate", "kwrite",
-                                          "mousepad", "pluma", "xed", "featherpad", "leafpad",
-                                          "xdg-open"};
+    static const char* const editors[] = {"gnome-text-editor", "gedit",   "kate", "kwrite",
+                                          "mousepad",          "pluma",   "xed",  "featherpad",
+                                          "leafpad",           "xdg-open"};
     for (const char* editor : editors) {
         const QString found = QStandardPaths::findExecutable(QString::fromLatin1(editor));
         if (!found.isEmpty()) return startDetached(found, {path});

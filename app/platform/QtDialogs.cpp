@@ -22,14 +22,14 @@ namespace {
 
 QMessageBox::Icon boxIcon(Dialogs::Icon icon) {
     switch (icon) {
-    case Dialogs::Icon::Information:
-        return QMessageBox::Information;
-    case Dialogs::Icon::Exclamation:
-        return QMessageBox::Warning;
-    case Dialogs::Icon::Critical:
-        return QMessageBox::Critical;
-    case Dialogs::Icon::None:
-        break;
+        case Dialogs::Icon::Information:
+            return QMessageBox::Information;
+        case Dialogs::Icon::Exclamation:
+            return QMessageBox::Warning;
+        case Dialogs::Icon::Critical:
+            return QMessageBox::Critical;
+        case Dialogs::Icon::None:
+            break;
     }
     return QMessageBox::NoIcon;
 }
@@ -57,8 +57,7 @@ void QtDialogs::message(QWidget* parent, const QString& title, const QString& te
     box.exec();
 }
 
-QMessageBox::StandardButton QtDialogs::ask(QWidget* parent, const QString& title,
-                                           const QString& text, Icon icon,
+QMessageBox::StandardButton QtDialogs::ask(QWidget* parent, const QString& title, const QString& text, Icon icon,
                                            QMessageBox::StandardButtons buttons) {
     QMessageBox box(boxIcon(icon), title, text, buttons, parent);
     const auto escape = buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No;
@@ -68,8 +67,8 @@ QMessageBox::StandardButton QtDialogs::ask(QWidget* parent, const QString& title
     return buttons.testFlag(answer) ? answer : escape;
 }
 
-int QtDialogs::choose(QWidget* parent, const QString& title, const QString& text, Icon icon,
-                      const QStringList& choices, int escapeChoice) {
+int QtDialogs::choose(QWidget* parent, const QString& title, const QString& text, Icon icon, const QStringList& choices,
+                      int escapeChoice) {
     QMessageBox box(boxIcon(icon), title, text, QMessageBox::NoButton, parent);
     QList<QAbstractButton*> buttons;
     // One role for all keeps the buttons in the order given.
@@ -82,8 +81,7 @@ int QtDialogs::choose(QWidget* parent, const QString& title, const QString& text
     return pressed < 0 ? escapeChoice : static_cast<int>(pressed);
 }
 
-QString QtDialogs::saveFileName(QWidget* parent, const QString& filter,
-                                const QString& defaultSuffix) {
+QString QtDialogs::saveFileName(QWidget* parent, const QString& filter, const QString& defaultSuffix) {
     QFileDialog dialog(parent, QString(), QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -111,13 +109,12 @@ std::optional<QString> QtDialogs::chooseFont(QWidget* parent, const QString& cur
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QFont chosen = dialog.selectedFont();
     if (!familyPicked && chosen == shown) return current;
-    const QString face = familyPicked ? chosen.family()
-                                      : QString::fromStdString(zrn::WindowFont::read(current.toStdString()).face);
+    const QString face =
+        familyPicked ? chosen.family() : QString::fromStdString(zrn::WindowFont::read(current.toStdString()).face);
     return QString::fromStdString(designFontName(chosen, face));
 }
 
-int QtDialogs::pickFromList(QWidget* parent, const QString& title, const QString& text,
-                            const QStringList& entries) {
+int QtDialogs::pickFromList(QWidget* parent, const QString& title, const QString& text, const QStringList& entries) {
     QDialog dialog(parent);
     auto* list = new QListWidget(&dialog);
     list->setObjectName(QStringLiteral("lstEntries"));

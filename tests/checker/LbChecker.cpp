@@ -18,24 +18,17 @@ using Kind = LbToken::Kind;
 
 // The window types that take controls.
 constexpr std::array<std::string_view, 15> kWindowTypes{
-    "window",       "window_nf",       "window_popup", "dialog",          "dialog_modal",
-    "dialog_nf",    "dialog_nf_modal", "dialog_fs",    "dialog_nf_fs",    "dialog_popup",
-    "graphics",     "graphics_fs",     "graphics_nsb", "graphics_fs_nsb", "graphics_nf_nsb",
+    "window",    "window_nf",       "window_popup", "dialog",          "dialog_modal",
+    "dialog_nf", "dialog_nf_modal", "dialog_fs",    "dialog_nf_fs",    "dialog_popup",
+    "graphics",  "graphics_fs",     "graphics_nsb", "graphics_fs_nsb", "graphics_nf_nsb",
 };
 
 // The control statements, each with the shape of what follows its word.
 const std::map<std::string, std::string_view, std::less<>> kControlShapes = {
-    {"button", "E,S,L,C,N,N?,N,N"},
-    {"bmpbutton", "E,S,L,C,N,N"},
-    {"statictext", "E,S,N,N,N,N"},
-    {"groupbox", "E,S,N,N,N,N"},
-    {"textbox", "E,N,N,N,N"},
-    {"texteditor", "E,N,N,N,N"},
-    {"graphicbox", "E,N,N,N,N"},
-    {"checkbox", "E,S,L,L,N,N,N,N"},
-    {"radiobutton", "E,S,L,L,N,N,N,N"},
-    {"listbox", "E,A,L,N,N,N,N"},
-    {"combobox", "E,A,L,N,N,N,N"},
+    {"button", "E,S,L,C,N,N?,N,N"}, {"bmpbutton", "E,S,L,C,N,N"},    {"statictext", "E,S,N,N,N,N"},
+    {"groupbox", "E,S,N,N,N,N"},    {"textbox", "E,N,N,N,N"},        {"texteditor", "E,N,N,N,N"},
+    {"graphicbox", "E,N,N,N,N"},    {"checkbox", "E,S,L,L,N,N,N,N"}, {"radiobutton", "E,S,L,L,N,N,N,N"},
+    {"listbox", "E,A,L,N,N,N,N"},   {"combobox", "E,A,L,N,N,N,N"},
 };
 
 std::string lowered(std::string_view text) {
@@ -89,16 +82,13 @@ private:
 
 void ProgramChecker::checkLine(std::string_view line, int number) {
     line_ = number;
-    if (line.find_first_of("\r\n") != std::string_view::npos)
-        problem(line_, "line break other than CR LF");
+    if (line.find_first_of("\r\n") != std::string_view::npos) problem(line_, "line break other than CR LF");
     const auto tokenized = tokenizeLbLine(line);
     for (const auto& what : tokenized.problems) problem(line_, what);
     std::span<const LbToken> rest(tokenized.tokens);
     while (!rest.empty()) {
         size_t end = 0;
-        while (end < rest.size() &&
-               !(rest[end].kind == Kind::Symbol && rest[end].text == ":"))
-            ++end;
+        while (end < rest.size() && !(rest[end].kind == Kind::Symbol && rest[end].text == ":")) ++end;
         checkStatement(rest.first(end));
         rest = rest.subspan(end == rest.size() ? end : end + 1);
     }
@@ -111,8 +101,8 @@ void ProgramChecker::checkStatement(std::span<const LbToken> tokens) {
         if (!isValidLabel(first.text)) problem(line_, "[" + first.text + "] is no valid label");
         const auto [defined, isNew] = definitions_.emplace(first.text, line_);
         if (!isNew)
-            problem(line_, "[" + first.text + "] defined again (first on line " +
-                               std::to_string(defined->second) + ")");
+            problem(line_,
+                    "[" + first.text + "] defined again (first on line " + std::to_string(defined->second) + ")");
         return;
     }
     LbStatement statement(tokens);
@@ -142,15 +132,14 @@ bool ProgramChecker::checkKeywordStatement(const std::string& word, LbStatement&
     if (word == "dim") return statement.arrayDimension() && statement.atEnd();
     if (word == "close") return statement.shape("H");
     if (word == "open") {
-        const bool sound = statement.stringExpression() && statement.keyword("for") &&
-                           statement.wordIn(kWindowTypes) && statement.keyword("as") &&
-                           statement.shape("H");
+        const bool sound = statement.stringExpression() && statement.keyword("for") && statement.wordIn(kWindowTypes) &&
+                           statement.keyword("as") && statement.shape("H");
         if (sound) openedWindows_.insert(statement.handles().back());
         return sound;
     }
     if (word == "menu") {
-        const bool sound = statement.handle(false) && statement.symbol(',') &&
-                           statement.stringExpression() && menuItems(statement, true);
+        const bool sound = statement.handle(false) && statement.symbol(',') && statement.stringExpression() &&
+                           menuItems(statement, true);
         if (sound && openedWindows_.contains(statement.handles().back()))
             problem(line_, "menu added after its window was opened");
         return sound;
@@ -162,8 +151,7 @@ bool ProgramChecker::checkKeywordStatement(const std::string& word, LbStatement&
         return sound;
     }
     // An assignment: name = value, or name$(n) = value.
-    if (statement.symbol('(') && !(statement.expression() && statement.symbol(')')))
-        return false;
+    if (statement.symbol('(') && !(statement.expression() && statement.symbol(')'))) return false;
     return statement.symbol('=') && statement.expression() && statement.atEnd();
 }
 
@@ -173,8 +161,7 @@ bool ProgramChecker::menuItems(LbStatement& statement, bool leadingComma) {
     for (bool first = true; !statement.atEnd(); first = false) {
         if ((leadingComma || !first) && !statement.symbol(',')) return false;
         if (statement.symbol('|')) continue;
-        if (!(statement.stringExpression() && statement.symbol(',') && statement.label()))
-            return false;
+        if (!(statement.stringExpression() && statement.symbol(',') && statement.label())) return false;
     }
     return true;
 }
@@ -208,8 +195,7 @@ void ProgramChecker::reference(const std::string& name) {
 void ProgramChecker::declareControl(const std::string& handle) {
     if (openedWindows_.contains(windowOf(handle)))
         problem(line_, "control #" + handle + " added after its window was opened");
-    if (!declaredControls_.insert(handle).second)
-        problem(line_, "control #" + handle + " declared twice");
+    if (!declaredControls_.insert(handle).second) problem(line_, "control #" + handle + " declared twice");
 }
 
 std::vector<std::string> ProgramChecker::finish() {

@@ -12,8 +12,7 @@ using Kind = LbToken::Kind;
 bool sameWord(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
             return false;
     return true;
 }
@@ -118,14 +117,22 @@ bool LbStatement::expression() {
 
 bool LbStatement::element(char kind) {
     switch (kind) {
-    case ',': return symbol(',');
-    case 'H': return handle(false);
-    case 'E': return handle(true);
-    case 'S': return stringExpression();
-    case 'L': return label();
-    case 'C': return corner();
-    case 'N': return number();
-    case 'A': return arrayArgument();
+        case ',':
+            return symbol(',');
+        case 'H':
+            return handle(false);
+        case 'E':
+            return handle(true);
+        case 'S':
+            return stringExpression();
+        case 'L':
+            return label();
+        case 'C':
+            return corner();
+        case 'N':
+            return number();
+        case 'A':
+            return arrayArgument();
     }
     return false;
 }

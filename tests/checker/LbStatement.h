@@ -23,8 +23,8 @@ public:
     bool label();
     bool number();  // an optional minus and digits
     bool handle(bool withExtension);
-    bool corner();  // UL, UR, LL or LR
-    bool arrayArgument();  // name$()
+    bool corner();          // UL, UR, LL or LR
+    bool arrayArgument();   // name$()
     bool arrayDimension();  // name$(n)
     // Literals, chr$(n) and string variables joined by "+".
     bool stringExpression();

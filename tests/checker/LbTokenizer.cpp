@@ -16,8 +16,7 @@ bool isNameCharacter(char c) { return isLetter(c) || isDigit(c) || c == '.' || c
 constexpr std::string_view kSymbols = ",:;|()+-*/=<>";
 
 bool startsStatement(const std::vector<LbToken>& tokens) {
-    return tokens.empty() ||
-           (tokens.back().kind == Kind::Symbol && tokens.back().text == ":");
+    return tokens.empty() || (tokens.back().kind == Kind::Symbol && tokens.back().text == ":");
 }
 
 bool isRem(std::string_view word) {
@@ -47,17 +46,14 @@ LbTokenizedLine tokenizeLbLine(std::string_view line) {
             const char close = c == '"' ? '"' : ']';
             const size_t end = line.find(close, at + 1);
             if (end == std::string_view::npos) {
-                result.problems.push_back(c == '"' ? "string literal not closed"
-                                                   : "branch label not closed");
+                result.problems.push_back(c == '"' ? "string literal not closed" : "branch label not closed");
                 break;
             }
-            tokens.push_back({c == '"' ? Kind::String : Kind::Label,
-                              std::string(line.substr(at + 1, end - at - 1))});
+            tokens.push_back({c == '"' ? Kind::String : Kind::Label, std::string(line.substr(at + 1, end - at - 1))});
             at = end + 1;
         } else if (c == '#') {
             const size_t end = nameEnd(line, at + 1);
-            if (end == at + 1 || !isLetter(line[at + 1]))
-                result.problems.push_back("handle without a name");
+            if (end == at + 1 || !isLetter(line[at + 1])) result.problems.push_back("handle without a name");
             tokens.push_back({Kind::Handle, std::string(line.substr(at + 1, end - at - 1))});
             at = end;
         } else if (isLetter(c)) {

@@ -9,8 +9,8 @@ namespace zrn::test {
 
 namespace {
 
-const std::string_view kKinds[] = {"graphicbox", "statictext", "textbox",  "groupbox",   "button",   "checkbox",
-                                   "radiobutton", "combobox",  "listbox", "texteditor", "bmpbutton"};
+const std::string_view kKinds[] = {"graphicbox",  "statictext", "textbox", "groupbox",   "button",   "checkbox",
+                                   "radiobutton", "combobox",   "listbox", "texteditor", "bmpbutton"};
 
 std::vector<std::string> linesOf(std::string_view text) {
     std::vector<std::string> lines;
@@ -34,8 +34,10 @@ std::vector<size_t> commas(std::string_view line) {
     std::vector<size_t> found;
     bool inString = false;
     for (size_t i = 0; i + 1 < line.size(); ++i) {
-        if (line[i] == '"') inString = !inString;
-        else if (!inString && line[i] == ',' && line[i + 1] == ' ') found.push_back(i);
+        if (line[i] == '"')
+            inString = !inString;
+        else if (!inString && line[i] == ',' && line[i + 1] == ' ')
+            found.push_back(i);
     }
     return found;
 }
@@ -47,11 +49,16 @@ public:
     std::string loosen(std::string_view generated) {
         std::string out;
         for (std::string& line : linesOf(generated)) {
-            if (startsWith(line, "WindowWidth = ")) windowSize(line);
-            else if (isControl(line)) control(line);
-            else if (startsWith(line, "Menu #") && chance(2)) continued(line);
-            else if (startsWith(line, "Open \"")) windowType(line);
-            else if (startsWith(line, "#main \"font ")) line = "print #main, " + line.substr(6) + ";";
+            if (startsWith(line, "WindowWidth = "))
+                windowSize(line);
+            else if (isControl(line))
+                control(line);
+            else if (startsWith(line, "Menu #") && chance(2))
+                continued(line);
+            else if (startsWith(line, "Open \""))
+                windowType(line);
+            else if (startsWith(line, "#main \"font "))
+                line = "print #main, " + line.substr(6) + ";";
             out += before_ + line + "\r\n";
             before_.clear();
         }
@@ -96,9 +103,12 @@ private:
         }
         // Outside the texts: a caption may hold ", UL, " or "$(), " too.
         for (const size_t at : commas(line)) {
-            if (line.compare(at, 6, ", UL, ") == 0 && chance(2)) line.erase(at + 4, 1);
-            else if (at >= 3 && line.compare(at - 3, 5, "$(), ") == 0 && chance(2)) line.erase(at - 1, 1);
-            else continue;
+            if (line.compare(at, 6, ", UL, ") == 0 && chance(2))
+                line.erase(at + 4, 1);
+            else if (at >= 3 && line.compare(at - 3, 5, "$(), ") == 0 && chance(2))
+                line.erase(at - 1, 1);
+            else
+                continue;
             break;
         }
         const size_t handleEnd = line.find(", ");
@@ -112,18 +122,18 @@ private:
             assignments += (assignments.empty() ? "" : " : ") + name + " = " + std::to_string(assigned);
         };
         switch (std::uniform_int_distribution<int>(0, 3)(random_)) {
-        case 0:
-            return std::to_string(value);
-        case 1:
-            assign(value);
-            return name;
-        case 2:
-            assign(value - 7);
-            return name + " + 7";
-        default:
-            if (!x || !width_) return std::to_string(value);
-            assign(*width_ - value);
-            return "WindowWidth - " + name;
+            case 0:
+                return std::to_string(value);
+            case 1:
+                assign(value);
+                return name;
+            case 2:
+                assign(value - 7);
+                return name + " + 7";
+            default:
+                if (!x || !width_) return std::to_string(value);
+                assign(*width_ - value);
+                return "WindowWidth - " + name;
         }
     }
 

@@ -25,10 +25,9 @@ PlacedControl placed(ControlId id, TwipsRect at, std::string text = {}) {
 // bmpbutton of fixed size, scattered.
 Design scattered() {
     Design d;
-    d.controls = {placed(kPrimary, {600, 600, 1200, 400}, "Button1"),
-                  placed(kStatic, {2400, 1500, 900, 300}, "StaticText1"),
-                  placed(kTextBox, {300, 2400, 1500, 285}, "TextBox1"),
-                  placed(kBitmap, {4000, 300, 1150, 400}, "BMPButton1")};
+    d.controls = {
+        placed(kPrimary, {600, 600, 1200, 400}, "Button1"), placed(kStatic, {2400, 1500, 900, 300}, "StaticText1"),
+        placed(kTextBox, {300, 2400, 1500, 285}, "TextBox1"), placed(kBitmap, {4000, 300, 1150, 400}, "BMPButton1")};
     return d;
 }
 
@@ -45,10 +44,19 @@ struct ArrangeCase {
 };
 
 std::string nameOfCase(const ::testing::TestParamInfo<ArrangeCase>& info) {
-    static const char* const kNames[] = {"AlignLefts", "AlignRights", "AlignTops", "AlignBottoms",
-                                         "AlignCentresHorizontally", "AlignCentresVertically", "SameWidth",
-                                         "SameHeight", "SameSize", "SpaceAcross", "SpaceDown",
-                                         "CentreInWindowHorizontally", "CentreInWindowVertically"};
+    static const char* const kNames[] = {"AlignLefts",
+                                         "AlignRights",
+                                         "AlignTops",
+                                         "AlignBottoms",
+                                         "AlignCentresHorizontally",
+                                         "AlignCentresVertically",
+                                         "SameWidth",
+                                         "SameHeight",
+                                         "SameSize",
+                                         "SpaceAcross",
+                                         "SpaceDown",
+                                         "CentreInWindowHorizontally",
+                                         "CentreInWindowVertically"};
     return kNames[static_cast<int>(info.param.arrangement)];
 }
 
@@ -160,10 +168,9 @@ TEST(Arrange, GroupMoveSnapsThePrimaryAndKeepsTheOffsets) {
 TEST(Arrange, ResizingByKeysKeepsFixedSizesAndStopsAtAPixel) {
     Design d = scattered();
     ASSERT_TRUE(resizeControls(d, kAll, kNudgeTwips, kNudgeTwips));
-    EXPECT_EQ(rectsOf(d), (std::vector<TwipsRect>{{600, 600, 1215, 415},
-                                                  {2400, 1500, 915, 315},
-                                                  {300, 2400, 1515, 285},
-                                                  {4000, 300, 1150, 400}}));
+    EXPECT_EQ(rectsOf(d),
+              (std::vector<TwipsRect>{
+                  {600, 600, 1215, 415}, {2400, 1500, 915, 315}, {300, 2400, 1515, 285}, {4000, 300, 1150, 400}}));
     ASSERT_TRUE(resizeControls(d, {kStatic}, -1000, -400));
     EXPECT_EQ(rectsOf(d)[1], (TwipsRect{2400, 1500, 15, 15}));
     // A textbox keeps its height whatever its text.

@@ -17,8 +17,7 @@ std::vector<ControlId> idsOf(const Design& d) {
 
 TEST(ControlClipboard, LinesCarryTheIndexAndTheTopWithoutTheMenuStrip) {
     Design d;
-    d.controls = {control(K::Button, 3, 1200, 950, 1215, 375, "Button3"),
-                  control(K::GraphicBox, 2, 15, 400, 450, 600),
+    d.controls = {control(K::Button, 3, 1200, 950, 1215, 375, "Button3"), control(K::GraphicBox, 2, 15, 400, 450, 600),
                   control(K::TextBox, 1, 0, 600, 1200, 285, "TextBox1"),
                   control(K::BmpButton, 4, 45, 500, 1150, 400, "")};
     d.controls[1].backColor = 0x404040;
@@ -87,9 +86,9 @@ TEST(ControlClipboard, OnlyControlLinesArePasted) {
         {" \r\n\t\r\n", 0, {}},
         {"Hello world", 0, {1}},
         {"button  #main.button1, \"OK\", [button1.click], UL, 80, 40, 81, 25", 0, {1}},
-        {"button/1/1200/600/1215/", 0, {1}},            // a number short
-        {"button/0/1200/600/1215/375/B/", 0, {1}},      // the template
-        {"button/256/1200/600/1215/375/B/", 0, {1}},    // beyond the indexes
+        {"button/1/1200/600/1215/", 0, {1}},          // a number short
+        {"button/0/1200/600/1215/375/B/", 0, {1}},    // the template
+        {"button/256/1200/600/1215/375/B/", 0, {1}},  // beyond the indexes
         {"button/1.5/1200/600/1215/375/B/", 0, {1}},
         {"button/1/12x0/600/1215/375/B/", 0, {1}},
         {"buttons/1/1200/600/1215/375/B/", 0, {1}},
@@ -145,8 +144,7 @@ Design withGaps() {
     d.backColor = 0x00FFFF;
     d.foregroundColor = 0x0000FF;
     d.listboxColor = 0x30;
-    d.controls = {control(K::Button, 1, 0, 0, 100, 100, "Button1"),
-                  control(K::Button, 2, 200, 0, 100, 100, "Button2"),
+    d.controls = {control(K::Button, 1, 0, 0, 100, 100, "Button1"), control(K::Button, 2, 200, 0, 100, 100, "Button2"),
                   control(K::Button, 4, 400, 0, 100, 100, "Button4"),
                   control(K::StaticText, 1, 600, 0, 100, 100, "StaticText1")};
     return d;
@@ -178,8 +176,10 @@ TEST(ControlClipboard, PastedControlsTakeTheLowestFreeIndexesAndDefaultTexts) {
 
 TEST(ControlClipboard, PastedControlsTakeTheDesignsColours) {
     Design d = withGaps();
-    pasteControls(d, readControlLines("statictext/1/0/0/15/15/S/\nlistbox/1/0/0/15/15/\ngraphicbox/1/0/0/15/15/255/\n"
-                                       "button/1/0/0/15/15/B/\n").controls,
+    pasteControls(d,
+                  readControlLines("statictext/1/0/0/15/15/S/\nlistbox/1/0/0/15/15/\ngraphicbox/1/0/0/15/15/255/\n"
+                                   "button/1/0/0/15/15/B/\n")
+                      .controls,
                   std::nullopt, false);
     const auto colours = [&d](size_t fromEnd) {
         const PlacedControl& c = d.controls[d.controls.size() - fromEnd];
@@ -222,7 +222,9 @@ TEST(ControlClipboard, KindsWithoutFreeIndexesAreLeftOutAndBitmapsFollowTheIndex
     d.controls.push_back(control(K::BmpButton, 1, 0, 0, 1150, 400, ""));
     d.bmpButtonPictures[1] = "/p/one.bmp";
     const auto pasted = pasteControls(
-        d, readControlLines("button/1/0/0/15/15/B/\nbmpbutton/1/0/0/1150/400//p/one.bmp/\nbmpbutton/3/0/0/1150/400//\n").controls,
+        d,
+        readControlLines("button/1/0/0/15/15/B/\nbmpbutton/1/0/0/1150/400//p/one.bmp/\nbmpbutton/3/0/0/1150/400//\n")
+            .controls,
         std::nullopt, false);
     EXPECT_EQ(pasted, (std::vector<ControlId>{{K::BmpButton, 2}, {K::BmpButton, 3}}));
     EXPECT_EQ(d.bmpButtonPictures[2], "/p/one.bmp");

@@ -119,17 +119,17 @@ TEST(ControlNames, WhatAControlMayBeCalled) {
 
 TEST(ControlNames, NamesAFileCannotGiveAreLeftOutWithANote) {
     Design design;
-    const auto result = readDesignText("0/0/0/0/0/0/\r\n7350/4245\r\n"
-                                       "button/1/0/0/100/100/A/go\r\n"
-                                       "button/2/0/0/100/100/B/GO\r\n"
-                                       "button/3/0/0/100/100/C/button1\r\n"
-                                       "textbox/1/0/0/100/100/two words\r\n"
-                                       "button/4/0/0/100/100/D/Button4\r\n"
-                                       "U/window/A/#w\r\n",
-                                       design);
+    const auto result = readDesignText(
+        "0/0/0/0/0/0/\r\n7350/4245\r\n"
+        "button/1/0/0/100/100/A/go\r\n"
+        "button/2/0/0/100/100/B/GO\r\n"
+        "button/3/0/0/100/100/C/button1\r\n"
+        "textbox/1/0/0/100/100/two words\r\n"
+        "button/4/0/0/100/100/D/Button4\r\n"
+        "U/window/A/#w\r\n",
+        design);
     ASSERT_EQ(design.controls.size(), 5u);
-    EXPECT_EQ(generatedNames(design),
-              (std::vector<std::string>{"go", "button2", "button3", "textbox1", "button4"}));
+    EXPECT_EQ(generatedNames(design), (std::vector<std::string>{"go", "button2", "button3", "textbox1", "button4"}));
     EXPECT_EQ(design.handle, "main");
     EXPECT_EQ(result.notes,
               (std::vector<std::string>{

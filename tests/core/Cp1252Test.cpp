@@ -20,7 +20,9 @@ TEST(Cp1252, KnownCharacters) {
 
 TEST(Cp1252, WhatTheCodePageLacksBecomesAQuestionMark) {
     EXPECT_EQ(utf8ToCp1252("Ж中😀"), "???");
-    EXPECT_EQ(utf8ToCp1252("a\xFF" "b\xE2\x82"), "a?b??");
+    EXPECT_EQ(utf8ToCp1252("a\xFF"
+                           "b\xE2\x82"),
+              "a?b??");
 }
 
 TEST(SavableText, RefusesWhatTheFilesCannotHoldWhereItIsTyped) {

@@ -175,8 +175,7 @@ TEST(DesignEdits, MoveAddsTheTravelToThePressPositionAndSnaps) {
         bool snap;
         TwipsPoint result;
     } cases[] = {
-        {{600, 600}, 45, -30, false, {645, 570}},
-        {{100, 100}, -300, -150, false, {-200, -50}},
+        {{600, 600}, 45, -30, false, {645, 570}},  {{100, 100}, -300, -150, false, {-200, -50}},
         {{600, 600}, 50, 60, true, {600, 700}},     // exactly 50 goes down
         {{100, 100}, -255, -120, true, {-100, 0}},  // negatives go up
         {{0, 0}, 1e6f, 0, true, {1e6f, 0}},         // beyond 16 bits stays
@@ -246,8 +245,8 @@ TEST(DesignEdits, CaptionGoesToTheWindowOrACaptionedKind) {
         const K kind = info.kind;
         Design d = oneOfEachKind();
         Design expected = d;
-        const bool takes = kind == K::StaticText || kind == K::GroupBox || kind == K::Button ||
-                           kind == K::CheckBox || kind == K::RadioButton;
+        const bool takes = kind == K::StaticText || kind == K::GroupBox || kind == K::Button || kind == K::CheckBox ||
+                           kind == K::RadioButton;
         if (takes) expected.findControl(kind, 1)->text = "New";
         EXPECT_EQ(setCaption(d, ControlId{kind, 1}, "New"), takes) << kindInfo(kind).arrayName;
         EXPECT_EQ(d, expected) << kindInfo(kind).arrayName;
@@ -292,11 +291,16 @@ TEST(DesignEdits, ControlBackgroundIsTheKindsSharedOneOrAGraphicboxsOwn) {
         Setting shared;  // none: only the chosen graphicbox, or nothing
         bool takes;
     } cases[] = {
-        {K::TextBox, &Design::textboxColor, true},     {K::ComboBox, &Design::comboboxColor, true},
-        {K::ListBox, &Design::listboxColor, true},     {K::TextEditor, &Design::texteditorColor, true},
-        {K::GraphicBox, nullptr, true},                {K::StaticText, nullptr, false},
-        {K::GroupBox, nullptr, false},                 {K::Button, nullptr, false},
-        {K::CheckBox, nullptr, false},                 {K::RadioButton, nullptr, false},
+        {K::TextBox, &Design::textboxColor, true},
+        {K::ComboBox, &Design::comboboxColor, true},
+        {K::ListBox, &Design::listboxColor, true},
+        {K::TextEditor, &Design::texteditorColor, true},
+        {K::GraphicBox, nullptr, true},
+        {K::StaticText, nullptr, false},
+        {K::GroupBox, nullptr, false},
+        {K::Button, nullptr, false},
+        {K::CheckBox, nullptr, false},
+        {K::RadioButton, nullptr, false},
         {K::BmpButton, nullptr, false},
     };
     for (const auto& c : cases) {

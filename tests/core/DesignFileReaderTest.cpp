@@ -46,8 +46,7 @@ TEST(DesignFileReader, SizeLines) {
         {"8000", 7350, 4245},
     };
     for (const auto& c : cases) {
-        const Design design =
-            read(std::string("0/0/0/0/0/0/\r\n") + c.line + "\r\nUntitled/window/Arial/\r\n");
+        const Design design = read(std::string("0/0/0/0/0/0/\r\n") + c.line + "\r\nUntitled/window/Arial/\r\n");
         EXPECT_EQ(design.width, c.width) << c.line;
         EXPECT_EQ(design.height, c.height) << c.line;
     }
@@ -172,8 +171,7 @@ TEST(DesignFileReader, WindowLineIsAlwaysTheLast) {
         {"Only/", "Only", "window", "MS Sans Serif"},
     };
     for (const auto& c : cases) {
-        const Design design =
-            read(std::string("0/0/0/0/0/0/\r\n7350/4245\r\n") + c.line + "\r\n");
+        const Design design = read(std::string("0/0/0/0/0/0/\r\n7350/4245\r\n") + c.line + "\r\n");
         EXPECT_EQ(design.caption, c.caption) << c.line;
         EXPECT_EQ(design.winType, c.type) << c.line;
         EXPECT_EQ(design.fontName, c.font) << c.line;
@@ -190,8 +188,7 @@ TEST(DesignFileReader, NegativeForegroundColourOnTheFirstLine) {
 }
 
 TEST(DesignFileReader, AcceptsBareLineFeedsAndEmptyLines) {
-    const Design design =
-        read("0/0/0/0/0/0/\n7350/4595\n\nMenu/File/\n\nbutton/1/0/950/10/10/B/\nU/window/A/\n\n");
+    const Design design = read("0/0/0/0/0/0/\n7350/4595\n\nMenu/File/\n\nbutton/1/0/950/10/10/B/\nU/window/A/\n\n");
     EXPECT_EQ(design.height, 4595);
     ASSERT_EQ(design.controls.size(), 1u);
     EXPECT_EQ(design.controls[0].top, 950);
@@ -199,8 +196,7 @@ TEST(DesignFileReader, AcceptsBareLineFeedsAndEmptyLines) {
 }
 
 TEST(DesignFileReader, EmptyFirstTitleGivesNoStrip) {
-    const Design design =
-        read("0/0/0/0/0/0/\r\n7350/4245\r\nMenu//New/\r\nbutton/1/0/0/10/10/B/\r\nU/window/A/\r\n");
+    const Design design = read("0/0/0/0/0/0/\r\n7350/4245\r\nMenu//New/\r\nbutton/1/0/0/10/10/B/\r\nU/window/A/\r\n");
     EXPECT_FALSE(design.menuStripShown);
     EXPECT_EQ(design.height, 4245);
     EXPECT_EQ(design.controls[0].top, 0);
@@ -273,7 +269,8 @@ TEST(DesignFileReader, RefusesWhatIsNoDesignFile) {
         "0\r\n7350/4245\r\nU/window/A/\r\n",
         "12abc/\r\n7350/4245\r\nU/window/A/\r\n",
         "0/0/0/0/0/0/\r\n-7350/4245\r\nU/window/A/\r\n",
-        "\xEF\xBB\xBF" "hello\r\nworld\r\n",
+        "\xEF\xBB\xBF"
+        "hello\r\nworld\r\n",
         randomBytes(4096),
     };
     for (const auto& bytes : cases) {
@@ -302,16 +299,29 @@ TEST(DesignFileReader, ValuesBeyondTheDesignAreClampedWithANote) {
         std::vector<std::string> notes;
     } cases[] = {
         {"32767/-32768", "-32768/32767", 32767, -32768, -32768, 32767, {}},
-        {"2147483647/4245", "120/120",
-         32767, 4245, 120, 120,
+        {"2147483647/4245",
+         "120/120",
+         32767,
+         4245,
+         120,
+         120,
          {"Line 2: the width 2147483647 is taken as 32767: a design holds -32768 to 32767 twips"}},
-        {"1e308/-1e308", "1e400/-99999.5",
-         32767, -32768, 32767, -32768,
+        {"1e308/-1e308",
+         "1e400/-99999.5",
+         32767,
+         -32768,
+         32767,
+         -32768,
          {"Line 2: the width 1e308 is taken as 32767: a design holds -32768 to 32767 twips",
           "Line 2: the height -1e308 is taken as -32768: a design holds -32768 to 32767 twips",
           "Line 3: the left 1e400 is taken as 32767: a design holds -32768 to 32767 twips",
           "Line 3: the top -99999.5 is taken as -32768: a design holds -32768 to 32767 twips"}},
-        {"16777217/4245", "1.5/0.25", 32767, 4245, 1.5f, 0.25f,
+        {"16777217/4245",
+         "1.5/0.25",
+         32767,
+         4245,
+         1.5f,
+         0.25f,
          {"Line 2: the width 16777217 is taken as 32767: a design holds -32768 to 32767 twips"}},
     };
     for (const auto& c : cases) {
@@ -338,17 +348,16 @@ TEST(DesignFileReader, ValuesBeyondTheDesignAreClampedWithANote) {
 
     // A control placed before the menu line moves down by the strip's height.
     Design moved;
-    const DesignTextRead shifted =
-        readDesignText("0/0/0/0/0/0/\r\n7350/32767\r\nbutton/1/0/32767/10/10/B/\r\nMenu/File/\r\nU/window/A/\r\n", moved);
+    const DesignTextRead shifted = readDesignText(
+        "0/0/0/0/0/0/\r\n7350/32767\r\nbutton/1/0/32767/10/10/B/\r\nMenu/File/\r\nU/window/A/\r\n", moved);
     EXPECT_EQ(moved.height, 32767);
     EXPECT_EQ(moved.controls.at(0).top, 32767);
     EXPECT_EQ(shifted.notes, (std::vector<std::string>{"Line 5: the top, 33112 with the menu bar, is taken as 32767: a "
                                                        "design holds -32768 to 32767 twips"}));
 
     Design colours;
-    const DesignTextRead read =
-        readDesignText("2147483647/2147483648/-1e20/3.5/0/0/\r\n7350/4245\r\ngraphicbox/1/0/0/9/9/1e300/\r\nU/window/A/\r\n",
-                       colours);
+    const DesignTextRead read = readDesignText(
+        "2147483647/2147483648/-1e20/3.5/0/0/\r\n7350/4245\r\ngraphicbox/1/0/0/9/9/1e300/\r\nU/window/A/\r\n", colours);
     EXPECT_EQ(colours.foregroundColor, 2147483647);
     EXPECT_EQ(colours.backColor, 2147483647);
     EXPECT_EQ(colours.texteditorColor, -2147483648);
@@ -367,9 +376,13 @@ TEST(DesignFileReader, ValuesBeyondTheDesignAreClampedWithANote) {
 TEST(DesignFileReader, ControlCharactersAreTakenOutOfEveryTextWithANote) {
     Design design;
     const DesignTextRead read = readDesignText(
-        "0/0/0/0/0/0/\r\n7350/4595\r\nMenu/Fi\tle/Op\x01" "en/\r\npopupMenu/Cut\x1f/\r\n"
-        "statictext/1/0/0/100/100/Evil\rbutton/2/0/0/10/10/X/\r\nbmpbutton/1/0/0/10/10/a\x02" "b.bmp/\r\n"
-        "Win\x7f\x0b/win\x1b" "dow/Ari\x0c" "al/\r\n",
+        "0/0/0/0/0/0/\r\n7350/4595\r\nMenu/Fi\tle/Op\x01"
+        "en/\r\npopupMenu/Cut\x1f/\r\n"
+        "statictext/1/0/0/100/100/Evil\rbutton/2/0/0/10/10/X/\r\nbmpbutton/1/0/0/10/10/a\x02"
+        "b.bmp/\r\n"
+        "Win\x7f\x0b/win\x1b"
+        "dow/Ari\x0c"
+        "al/\r\n",
         design);
     EXPECT_EQ(design.menu(0, 0), "File");
     EXPECT_EQ(design.menu(0, 1), "Open");
@@ -381,8 +394,8 @@ TEST(DesignFileReader, ControlCharactersAreTakenOutOfEveryTextWithANote) {
     EXPECT_EQ(design.winType, "window");
     EXPECT_EQ(design.fontName, "Arial");
     const std::string note = ": control characters (line breaks, tabs...) are taken out of its texts";
-    EXPECT_EQ(read.notes, (std::vector<std::string>{"Line 3" + note, "Line 4" + note, "Line 5" + note,
-                                                    "Line 6" + note, "Line 7" + note}));
+    EXPECT_EQ(read.notes, (std::vector<std::string>{"Line 3" + note, "Line 4" + note, "Line 5" + note, "Line 6" + note,
+                                                    "Line 7" + note}));
 }
 
 TEST(DesignFileReader, NotesStopAfterAHundred) {

@@ -40,8 +40,7 @@ TEST(generateCode, WindowTextsAreWrittenAsHeld) {
     design.winType = "dialog_modal";
     design.fontName = "Courier New";
     const std::string code = test::generateChecked(design).program;
-    EXPECT_NE(code.find("\r\nOpen \"Say [hi]: 'now'\" for dialog_modal as #main\r\n"),
-              std::string::npos);
+    EXPECT_NE(code.find("\r\nOpen \"Say [hi]: 'now'\" for dialog_modal as #main\r\n"), std::string::npos);
     EXPECT_NE(code.find("\r\n'BackgroundColor$ = \"\"\r\n"), std::string::npos);
     EXPECT_NE(code.find("\r\n#main \"font Courier New\"\r\n"), std::string::npos);
 }
@@ -116,23 +115,17 @@ TEST(generateCode, EveryDesignTextWithAQuoteIsAnExpression) {
     } cases[] = {
         {caption, "Open " + expression + " for window as #main", "\r\nA\"B/window/"},
         {font, "#main \"font A\" + chr$(34) + \"B\"", "/window/A\"B/"},
-        {withControl(K::StaticText),
-         "statictext  #main.statictext1, " + expression + ", 0, 0, 10, 10", "/A\"B/\r\n"},
-        {withControl(K::GroupBox), "groupbox  #main.groupbox1, " + expression + ", 0, 0, 10, 10",
-         "/A\"B/\r\n"},
-        {withControl(K::Button),
-         "button  #main.button1, " + expression + ", [button1.click], UL, 0, 0, 10, 10",
+        {withControl(K::StaticText), "statictext  #main.statictext1, " + expression + ", 0, 0, 10, 10", "/A\"B/\r\n"},
+        {withControl(K::GroupBox), "groupbox  #main.groupbox1, " + expression + ", 0, 0, 10, 10", "/A\"B/\r\n"},
+        {withControl(K::Button), "button  #main.button1, " + expression + ", [button1.click], UL, 0, 0, 10, 10",
          "/A\"B/\r\n"},
         {withControl(K::CheckBox),
-         "checkbox  #main.checkbox1, " + expression +
-             ", [checkbox1.click], [checkbox1.reset], 0, 0, 10, 10",
+         "checkbox  #main.checkbox1, " + expression + ", [checkbox1.click], [checkbox1.reset], 0, 0, 10, 10",
          "/A\"B/\r\n"},
         {withControl(K::RadioButton),
-         "radiobutton  #main.radiobutton1, " + expression +
-             ", [radiobutton1.click], [loop], 0, 0, 10, 10",
+         "radiobutton  #main.radiobutton1, " + expression + ", [radiobutton1.click], [loop], 0, 0, 10, 10",
          "/A\"B/\r\n"},
-        {bitmap, "bmpbutton  #main.bmpbutton1, " + expression + ", [bmpbutton1.click], UL, 0, 0",
-         "/A\"B/\r\n"},
+        {bitmap, "bmpbutton  #main.bmpbutton1, " + expression + ", [bmpbutton1.click], UL, 0, 0", "/A\"B/\r\n"},
         {menuTitle, "Menu #main, " + expression, "Menu/A\"B/\r\n"},
         {menuItem, "Menu #main, \"F\", " + expression + ", [ABclick]", "Menu/F/A\"B/\r\n"},
         {popupItem, "popupMenu " + expression + ", [ABclick]", "popupMenu/A\"B/\r\n"},
@@ -148,8 +141,7 @@ TEST(generateCode, MenuBarHeightCountsTheStrip) {
     Design design;
     design.menu(0, 0) = "File";
     design.height = 4595;
-    EXPECT_NE(test::generateChecked(design).program.find(
-                  "\r\nWindowWidth = 490 : WindowHeight = 306\r\n"),
+    EXPECT_NE(test::generateChecked(design).program.find("\r\nWindowWidth = 490 : WindowHeight = 306\r\n"),
               std::string::npos);
 }
 
@@ -157,12 +149,10 @@ TEST(generateCode, PopupMenuAloneTrapsTheRightButton) {
     Design design;
     design.popupMenuTable[0] = "Cut";
     const std::string code = test::generateChecked(design).program;
-    EXPECT_NE(code.find(crlfLines({"#main \"trapclose [quit]\"",
-                                   "#main \"when rightButtonUp [popupMenu]\"",
+    EXPECT_NE(code.find(crlfLines({"#main \"trapclose [quit]\"", "#main \"when rightButtonUp [popupMenu]\"",
                                    "#main \"font MS Sans Serif\""})),
               std::string::npos);
-    EXPECT_NE(code.find(
-                  crlfLines({"[popupMenu]", "popupMenu \"Cut\", [Cutclick]", "Wait", "", ""})),
+    EXPECT_NE(code.find(crlfLines({"[popupMenu]", "popupMenu \"Cut\", [Cutclick]", "Wait", "", ""})),
               std::string::npos);
 }
 
@@ -174,11 +164,11 @@ TEST(generateCode, AppliedColoursAreStatements) {
     design.textboxColor = 0x123456;
     const std::string comments = generateCode(design, "D").program;
     const std::string statements = generateCode(design, "D", ColourLines::Statements).program;
-    EXPECT_NE(statements.find(crlfLines({"ForegroundColor$ = \"Black\"", "BackgroundColor$ = \"Yellow\"",
-                                         "TexteditorColor$ = \"White\"", "'TextboxColor$ = \"\"",
-                                         "ComboboxColor$ = \"White\"", "ListboxColor$ = \"White\"", "",
-                                         "[WindowSetup]"})),
-              std::string::npos)
+    EXPECT_NE(
+        statements.find(crlfLines({"ForegroundColor$ = \"Black\"", "BackgroundColor$ = \"Yellow\"",
+                                   "TexteditorColor$ = \"White\"", "'TextboxColor$ = \"\"",
+                                   "ComboboxColor$ = \"White\"", "ListboxColor$ = \"White\"", "", "[WindowSetup]"})),
+        std::string::npos)
         << statements;
     std::string uncommented = comments;
     for (const char* name : {"Foreground", "Background", "Texteditor", "Combobox", "Listbox"}) {
@@ -194,8 +184,7 @@ TEST(generateCode, WindowTooLargeForSixteenBitsIsHeldAtTheMost) {
     design.width = 40000;
     const std::string code = test::generateChecked(design).program;
     EXPECT_NE(code.find(crlfLines({"NOMAINWIN", "WindowWidth = 2184 : WindowHeight = 283"})), std::string::npos);
-    EXPECT_NE(test::generateChecked(design).designText.find("\r\n40000/4245\r\n"),
-              std::string::npos);
+    EXPECT_NE(test::generateChecked(design).designText.find("\r\n40000/4245\r\n"), std::string::npos);
 }
 
 TEST(GeneralDate, LeavesOutTheTimeAtMidnight) {

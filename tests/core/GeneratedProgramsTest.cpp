@@ -62,8 +62,7 @@ public:
         const size_t popupEntries = below(kPopupEntries + 1);
         // The popup menu starts with an item: a leading separator (or a text
         // "|", which the design file reads back as one) is a fault of its own.
-        for (size_t i = 0; i < popupEntries; ++i)
-            design.popupMenuTable[i] = i == 0 ? "P" + text() : item();
+        for (size_t i = 0; i < popupEntries; ++i) design.popupMenuTable[i] = i == 0 ? "P" + text() : item();
         for (auto& picture : design.bmpButtonPictures)
             if (below(2)) picture = text();
         const size_t controls = below(30);
@@ -71,9 +70,8 @@ public:
             const auto kind = controlKinds()[below(kControlKindCount)].kind;
             // Now and then a control too far out to be placed.
             const float far = below(10) == 0 ? 40000.0f : 0.0f;
-            design.controls.push_back(test::control(
-                kind, static_cast<int>(1 + below(kMaxControlIndex)), far + twips(), twips(),
-                twips(), twips(), text()));
+            design.controls.push_back(test::control(kind, static_cast<int>(1 + below(kMaxControlIndex)), far + twips(),
+                                                    twips(), twips(), twips(), text()));
         }
         return design;
     }
@@ -83,9 +81,9 @@ private:
     float twips() { return static_cast<float>(below(6000)); }
 
     std::string text() {
-        static constexpr std::array<std::string_view, 24> kPieces{
-            "\"", "\"", "\"\"", ":", "'", "[", "]", ",", "|", "&", " ", ";", "(", ")",
-            "$", "#", "_", ".", "-", "é", "a", "Z", "0", "7"};
+        static constexpr std::array<std::string_view, 24> kPieces{"\"", "\"", "\"\"", ":", "'", "[", "]", ",",
+                                                                  "|",  "&",  " ",    ";", "(", ")", "$", "#",
+                                                                  "_",  ".",  "-",    "é", "a", "Z", "0", "7"};
         std::string result;
         const size_t length = below(12);
         for (size_t i = 0; i < length; ++i) result += kPieces[below(kPieces.size())];
@@ -98,13 +96,15 @@ private:
     }
 
     std::string item() {
-        static constexpr std::array<std::string_view, 6> kRepeats{
-            "Close", "Close2", "&Open", "1st", "...", "Save As"};
+        static constexpr std::array<std::string_view, 6> kRepeats{"Close", "Close2", "&Open", "1st", "...", "Save As"};
         switch (below(5)) {
-        case 0: return kSeparatorItem;
-        case 1:
-        case 2: return std::string(kRepeats[below(kRepeats.size())]);
-        default: return nonEmptyText();
+            case 0:
+                return kSeparatorItem;
+            case 1:
+            case 2:
+                return std::string(kRepeats[below(kRepeats.size())]);
+            default:
+                return nonEmptyText();
         }
     }
 

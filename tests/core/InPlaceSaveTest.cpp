@@ -39,12 +39,13 @@ void movePixels(PlacedControl& c, int right, int down) {
 }
 
 PlacedControl newButton(int index, int left, int top, std::string text) {
-    return test::control(K::Button, index, static_cast<float>(left * 15), static_cast<float>(top * 15), 80 * 15, 25 * 15,
-                         std::move(text));
+    return test::control(K::Button, index, static_cast<float>(left * 15), static_cast<float>(top * 15), 80 * 15,
+                         25 * 15, std::move(text));
 }
 
 const std::string kHead = "nomainwin\r\nWindowWidth = 300 : WindowHeight = 200\r\n";
-const std::string kTail = "open \"Demo\" for window as #w\r\n#w \"trapclose [quit]\"\r\nwait\r\n\r\n[quit]\r\nclose #w : end\r\n";
+const std::string kTail =
+    "open \"Demo\" for window as #w\r\n#w \"trapclose [quit]\"\r\nwait\r\n\r\n[quit]\r\nclose #w : end\r\n";
 
 std::vector<InPlaceCase> cases() {
     return {
@@ -75,7 +76,9 @@ std::vector<InPlaceCase> cases() {
          {}},
         {"RenamedControlTakesItsCodeAlong",
          kHead + "button #w.ok, \"OK\", [ok.click], UL, 10, 20, 80, 25\r\n" +
-             "listbox #w.ok2, ok2$(, [ok2], 10, 50, 80, 90\r\nstatictext #w.t, \"Press [ok.click]\", 10, 150, 90, 20\r\n" + kTail +
+             "listbox #w.ok2, ok2$(, [ok2], 10, 50, 80, 90\r\nstatictext #w.t, \"Press [ok.click]\", 10, 150, 90, "
+             "20\r\n" +
+             kTail +
              "[ok.click] ' ok pressed\r\n    ok = 1 : print #w.OK, \"ok\"\r\n    #w.ok \"!disable\" : #v.ok \"x\"\r\n"
              "    h$ = \"#w.ok\" : goto [OK.Click]\r\n[ok2]\r\n    ok2$(1) = \"ok2\" : ok2$ = \"\" : wait\r\n",
          [](Design& d) {
@@ -83,20 +86,27 @@ std::vector<InPlaceCase> cases() {
              control(d, K::ListBox, 1).name = "names";
          },
          kHead + "button #w.accept, \"OK\", [accept.click], UL, 10, 20, 80, 25\r\n" +
-             "listbox #w.names, names$(, [names], 10, 50, 80, 90\r\nstatictext #w.t, \"Press [ok.click]\", 10, 150, 90, 20\r\n" + kTail +
+             "listbox #w.names, names$(, [names], 10, 50, 80, 90\r\nstatictext #w.t, \"Press [ok.click]\", 10, 150, "
+             "90, 20\r\n" +
+             kTail +
              "[accept.click] ' ok pressed\r\n    ok = 1 : print #w.accept, \"ok\"\r\n"
              "    #w.accept \"!disable\" : #v.ok \"x\"\r\n"
-             "    h$ = \"#w.accept\" : goto [accept.Click]\r\n[names]\r\n    names$(1) = \"ok2\" : ok2$ = \"\" : wait\r\n",
+             "    h$ = \"#w.accept\" : goto [accept.Click]\r\n[names]\r\n    names$(1) = \"ok2\" : ok2$ = \"\" : "
+             "wait\r\n",
          {"#w.ok is renamed accept, with its branch labels and the code that names it",
           "#w.ok2 is renamed names, with its branch labels and the code that names it"}},
         {"RenamedControlsSwapTheirNames",
-         kHead + "button #w.yes, \"Yes\", [yes], UL, 10, 20, 80, 25\r\nbutton #w.no, \"No\", [no], UL, 100, 20, 80, 25\r\n" +
+         kHead +
+             "button #w.yes, \"Yes\", [yes], UL, 10, 20, 80, 25\r\nbutton #w.no, \"No\", [no], UL, 100, 20, 80, "
+             "25\r\n" +
              kTail + "[yes] #w.no \"!disable\" : wait\r\n[no] #w.yes \"!disable\" : wait\r\n",
          [](Design& d) {
              control(d, K::Button, 1).name = "no";
              control(d, K::Button, 2).name = "yes";
          },
-         kHead + "button #w.no, \"Yes\", [no], UL, 10, 20, 80, 25\r\nbutton #w.yes, \"No\", [yes], UL, 100, 20, 80, 25\r\n" +
+         kHead +
+             "button #w.no, \"Yes\", [no], UL, 10, 20, 80, 25\r\nbutton #w.yes, \"No\", [yes], UL, 100, 20, 80, "
+             "25\r\n" +
              kTail + "[no] #w.yes \"!disable\" : wait\r\n[yes] #w.no \"!disable\" : wait\r\n",
          {"#w.yes is renamed no, with its branch labels and the code that names it",
           "#w.no is renamed yes, with its branch labels and the code that names it"}},
@@ -113,8 +123,7 @@ std::vector<InPlaceCase> cases() {
          {"#w.go is renamed run, with its branch labels and the code that names it"}},
         {"MenuTextsThatNameTheRenamedControlStay",
          kHead + "menu #w, \"&File\", \"&Go #w.go\", [go.click], &Stop [go.click], [stop]\r\n" +
-             "button #w.go, \"Go\", [go.click], UL, 10, 20, 80, 25\r\n" + kTail +
-             "[go.click] wait\r\n[stop] wait\r\n",
+             "button #w.go, \"Go\", [go.click], UL, 10, 20, 80, 25\r\n" + kTail + "[go.click] wait\r\n[stop] wait\r\n",
          [](Design& d) { control(d, K::Button, 1).name = "run"; },
          kHead + "menu #w, \"&File\", \"&Go #w.go\", [run.click], &Stop [go.click], [stop]\r\n" +
              "button #w.run, \"Go\", [run.click], UL, 10, 20, 80, 25\r\n" + kTail +
@@ -142,7 +151,9 @@ std::vector<InPlaceCase> cases() {
          kHead + "button #w.ok, label$, [ok], UL, 11, 20, 80, 25\r\n" + kTail,
          {}},
         {"DeletedControlTakesItsContinuationLines",
-         kHead + "button #w.ok, \"OK\", _\r\n    [ok], UL, 10, 20, 80, 25\r\nbutton #w.no, \"No\", [no], UL, 100, 20, 80, 25\r\n" +
+         kHead +
+             "button #w.ok, \"OK\", _\r\n    [ok], UL, 10, 20, 80, 25\r\nbutton #w.no, \"No\", [no], UL, 100, 20, 80, "
+             "25\r\n" +
              kTail + "[ok]\r\n    notice \"ok\" : wait\r\n",
          [](Design& d) { std::erase_if(d.controls, [](const PlacedControl& c) { return c.index == 1; }); },
          kHead + "button #w.no, \"No\", [no], UL, 100, 20, 80, 25\r\n" + kTail + "[ok]\r\n    notice \"ok\" : wait\r\n",
@@ -173,7 +184,9 @@ std::vector<InPlaceCase> cases() {
          "  open \"x\" for dialog as #d\n  wait\n\n[button1.click]\n'Place your code here\nWait\n",
          {}},
         {"NewControlTakingADeletedOnesNumberIsNew",
-         kHead + "button #w.ok, \"OK\", [ok], UL, 10, 20, 80, 25\r\nbutton #w.no, \"No\", [no], UL, 100, 20, 80, 25\r\n" + kTail,
+         kHead +
+             "button #w.ok, \"OK\", [ok], UL, 10, 20, 80, 25\r\nbutton #w.no, \"No\", [no], UL, 100, 20, 80, 25\r\n" +
+             kTail,
          [](Design& d) {
              d.controls.erase(d.controls.begin());
              d.controls.push_back(newButton(1, 10, 60, "New"));
@@ -211,8 +224,10 @@ std::vector<InPlaceCase> cases() {
          "nomainwin\n    WindowHeight = 250\n    open \"x\" for window as #w\n    wait\n",
          {}},
         {"MenuItemsKeepTheirBranchesAndNewOnesGetStubs",
-         kHead + "  menu #w, \"&File\", \"&Open\", [open], |, \"E&xit\", [quit] ' the file menu\r\n"
-                 "  menu #w, \"&Help\", \"About\", [about]\r\n" + kTail,
+         kHead +
+             "  menu #w, \"&File\", \"&Open\", [open], |, \"E&xit\", [quit] ' the file menu\r\n"
+             "  menu #w, \"&Help\", \"About\", [about]\r\n" +
+             kTail,
          [](Design& d) {
              d.menu(0, 2) = "&Save";
              d.menu(0, 3) = kSeparatorItem;
@@ -220,7 +235,9 @@ std::vector<InPlaceCase> cases() {
              d.menu(1, 0).clear();
              d.menu(1, 1).clear();
          },
-         kHead + "  menu #w, \"&File\", \"&Open\", [open], \"&Save\", [Saveclick], |, \"E&xit\", [quit] ' the file menu\r\n" +
+         kHead +
+             "  menu #w, \"&File\", \"&Open\", [open], \"&Save\", [Saveclick], |, \"E&xit\", [quit] ' the file "
+             "menu\r\n" +
              kTail + "\r\n[Saveclick]\r\n'Place your code here\r\nWait\r\n",
          {}},
         {"MenuBarWrittenBeforeTheOpenWhenThereWasNone",
@@ -229,7 +246,8 @@ std::vector<InPlaceCase> cases() {
              d.menu(0, 0) = "&File";
              d.menu(0, 1) = "E&xit";
          },
-         kHead + "menu #w, \"&File\", \"E&xit\", [Exitclick]\r\n" + kTail + "\r\n[Exitclick]\r\n'Place your code here\r\nWait\r\n",
+         kHead + "menu #w, \"&File\", \"E&xit\", [Exitclick]\r\n" + kTail +
+             "\r\n[Exitclick]\r\n'Place your code here\r\nWait\r\n",
          {}},
         {"PopupMenuRewrittenWhereItStands",
          kHead + "open \"Demo\" for window as #w\r\n#w \"when rightButtonUp [pop]\"\r\nwait\r\n[pop]\r\n"
@@ -247,12 +265,15 @@ std::vector<InPlaceCase> cases() {
              d.backColor = colorNameToValue("Cyan");
              d.textboxColor = colorNameToValue("Yellow");
          },
-         "BackgroundColor$ = \"Cyan\" ' the face\r\nTextboxColor$ = \"Yellow\"\r\nopen \"x\" for window as #w\r\nwait\r\n",
+         "BackgroundColor$ = \"Cyan\" ' the face\r\nTextboxColor$ = \"Yellow\"\r\nopen \"x\" for window as "
+         "#w\r\nwait\r\n",
          {}},
         {"FontCommandInForceRewritten",
-         kHead + "open \"Demo\" for window as #w\r\n#w \"font ms_sans_serif 8\"\r\n#w \"font arial 10\" ' the one\r\nwait\r\n",
+         kHead + "open \"Demo\" for window as #w\r\n#w \"font ms_sans_serif 8\"\r\n#w \"font arial 10\" ' the "
+                 "one\r\nwait\r\n",
          [](Design& d) { d.fontName = "Courier_New 10 italic bold"; },
-         kHead + "open \"Demo\" for window as #w\r\n#w \"font ms_sans_serif 8\"\r\n#w \"font Courier_New 10 italic bold\" ' the one\r\nwait\r\n",
+         kHead + "open \"Demo\" for window as #w\r\n#w \"font ms_sans_serif 8\"\r\n#w \"font Courier_New 10 italic "
+                 "bold\" ' the one\r\nwait\r\n",
          {}},
         {"FontPrintedCommandRewritten",
          kHead + "open \"Demo\" for window as #w\r\nprint #w, \"font arial 10\"\r\nwait\r\n",
@@ -262,7 +283,8 @@ std::vector<InPlaceCase> cases() {
         {"FontAddedAfterTheOpenLine",
          kHead + "  open \"Demo\" for window as #w ' main\n  #w \"trapclose [quit]\"\n  wait\n",
          [](Design& d) { d.fontName = "Courier_New 10 italic bold"; },
-         kHead + "  open \"Demo\" for window as #w ' main\n  #w \"font Courier_New 10 italic bold\"\n  #w \"trapclose [quit]\"\n  wait\n",
+         kHead + "  open \"Demo\" for window as #w ' main\n  #w \"font Courier_New 10 italic bold\"\n  #w \"trapclose "
+                 "[quit]\"\n  wait\n",
          {}},
         {"FontAddedAfterTheOpenOnItsLine",
          kHead + "open \"Demo\" for window as #w : print #w, \"trapclose [quit]\" : wait",
@@ -286,14 +308,16 @@ std::vector<InPlaceCase> cases() {
              "[Cutclick]\r\n'Place your code here\r\nWait\r\n\r\n[Pasteclick]\r\n'Place your code here\r\nWait\r\n",
          {}},
         {"PopupMenuRemovedTakesItsStatement",
-         kHead + "open \"Demo\" for window as #w\r\n#w \"when rightButtonUp [pop]\"\r\nwait\r\n[pop]\r\n  popupmenu \"Cut\", [cut]\r\n  wait\r\n",
+         kHead + "open \"Demo\" for window as #w\r\n#w \"when rightButtonUp [pop]\"\r\nwait\r\n[pop]\r\n  popupmenu "
+                 "\"Cut\", [cut]\r\n  wait\r\n",
          [](Design& d) { d.popupMenuTable[0].clear(); },
          kHead + "open \"Demo\" for window as #w\r\n#w \"when rightButtonUp [pop]\"\r\nwait\r\n[pop]\r\n  wait\r\n",
          {}},
         {"WindowType",
          kHead + kTail,
          [](Design& d) { d.winType = "dialog"; },
-         kHead + "open \"Demo\" for dialog as #w\r\n#w \"trapclose [quit]\"\r\nwait\r\n\r\n[quit]\r\nclose #w : end\r\n",
+         kHead +
+             "open \"Demo\" for dialog as #w\r\n#w \"trapclose [quit]\"\r\nwait\r\n\r\n[quit]\r\nclose #w : end\r\n",
          {}},
     };
 }
@@ -352,8 +376,8 @@ TEST(InPlaceSave, ChangesItCannotWriteAreRefused) {
               "in the program's text");
     // Two statements define one handle: the program's commands to it may
     // reach either control.
-    const std::string twice = kHead + "graphicbox #w.g, 10, 10, 90, 40\r\ngraphicbox #w.g, 100, 10, 90, 40\r\n" + kTail +
-                              "[paint] #w.g \"fill yellow\" : wait\r\n";
+    const std::string twice = kHead + "graphicbox #w.g, 10, 10, 90, 40\r\ngraphicbox #w.g, 100, 10, 90, 40\r\n" +
+                              kTail + "[paint] #w.g \"fill yellow\" : wait\r\n";
     EXPECT_EQ(refusal(twice, [](Design& d) { d.controls.pop_back(); }),
               "#w.g cannot be deleted: another control of the window has the same handle, and the program's "
               "commands to either might reach the other");
@@ -373,8 +397,9 @@ TEST(InPlaceSave, ChangesItCannotWriteAreRefused) {
 
 // The bytes on disk, Windows-1252, through two saves in one session.
 TEST(ProgramInPlace, KeepsTheBytesOfTheCodePageAcrossSaves) {
-    const std::string bytes = "' caf\xE9 \x81\r\nbutton #w.ok, \"D\xE9j\xE0\", [ok], UL, 10, 20, 80, 25\r\n"
-                              "open \"x\" for window as #w\r\nwait";
+    const std::string bytes =
+        "' caf\xE9 \x81\r\nbutton #w.ok, \"D\xE9j\xE0\", [ok], UL, 10, 20, 80, 25\r\n"
+        "open \"x\" for window as #w\r\nwait";
     std::string error;
     auto program = ProgramInPlace::open(bytes, 0, Design{}, error);
     ASSERT_TRUE(program) << error;
@@ -384,18 +409,20 @@ TEST(ProgramInPlace, KeepsTheBytesOfTheCodePageAcrossSaves) {
     Design now = program->design();
     movePixels(now.controls[0], 1, 0);
     ProgramInPlace::Saving saving = program->save(now);
-    const std::string moved = "' caf\xE9 \x81\r\nbutton #w.ok, \"D\xE9j\xE0\", [ok], UL, 11, 20, 80, 25\r\n"
-                              "open \"x\" for window as #w\r\nwait";
+    const std::string moved =
+        "' caf\xE9 \x81\r\nbutton #w.ok, \"D\xE9j\xE0\", [ok], UL, 11, 20, 80, 25\r\n"
+        "open \"x\" for window as #w\r\nwait";
     EXPECT_EQ(saving.bytes, moved);
     program->saved(saving.bytes, now);
 
     now.controls.push_back(newButton(2, 5, 60, "N\xC3\xA9"));
     saving = program->save(now);
     ASSERT_EQ(saving.error, "");
-    EXPECT_EQ(saving.bytes, "' caf\xE9 \x81\r\nbutton #w.ok, \"D\xE9j\xE0\", [ok], UL, 11, 20, 80, 25\r\n"
-                            "button #w.button2, \"N\xE9\", [button2.click], UL, 5, 60, 80, 25\r\n"
-                            "open \"x\" for window as #w\r\nwait\r\n\r\n[button2.click]\r\n'Place your code here\r\n"
-                            "Wait\r\n");
+    EXPECT_EQ(saving.bytes,
+              "' caf\xE9 \x81\r\nbutton #w.ok, \"D\xE9j\xE0\", [ok], UL, 11, 20, 80, 25\r\n"
+              "button #w.button2, \"N\xE9\", [button2.click], UL, 5, 60, 80, 25\r\n"
+              "open \"x\" for window as #w\r\nwait\r\n\r\n[button2.click]\r\n'Place your code here\r\n"
+              "Wait\r\n");
     program->saved(saving.bytes, now);
     now.controls.erase(now.controls.begin());
     saving = program->save(now);
@@ -455,8 +482,9 @@ TEST(InPlaceSave, FixturesKeepTheirBytes) {
         ASSERT_EQ(saved.error, "");
         EXPECT_EQ(saved.edits.size(), now.controls.size());
         for (const TextEdit& edit : saved.edits) {
-            const bool isX = std::any_of(opened.places.controls.begin(), opened.places.controls.end(),
-                                         [&](const ControlPlace& p) { return p.geometry[0] && p.geometry[0]->range == edit.range; });
+            const bool isX =
+                std::any_of(opened.places.controls.begin(), opened.places.controls.end(),
+                            [&](const ControlPlace& p) { return p.geometry[0] && p.geometry[0]->range == edit.range; });
             EXPECT_TRUE(isX) << "edit at " << edit.range.begin << ": " << edit.text;
         }
         const InPlaceImport moved = importProgramInPlace(saved.program, fixture.window, Design{});

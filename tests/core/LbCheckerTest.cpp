@@ -55,12 +55,9 @@ TEST(LbChecker, FindsEachFault) {
         {{"[1stclick]"}, {"line 1: [1stclick] is no valid label"}},
         {{"[&Openclick]"}, {"line 1: [&Openclick] is no valid label"}},
         {{"[]"}, {"line 1: [] is no valid label"}},
-        {{"Open \"x\" for window as #w", "#w \"trapclose [gone]\""},
-         {"line 2: [gone] is never defined"}},
-        {{"Open \"x\" for window as #w", "#w \"trapclose quit\""},
-         {"line 2: trapclose without a branch label"}},
-        {{"Open \"x\" for window as #w", "#w.g \"down; when mouseMove [gone]\""},
-         {"line 2: [gone] is never defined"}},
+        {{"Open \"x\" for window as #w", "#w \"trapclose [gone]\""}, {"line 2: [gone] is never defined"}},
+        {{"Open \"x\" for window as #w", "#w \"trapclose quit\""}, {"line 2: trapclose without a branch label"}},
+        {{"Open \"x\" for window as #w", "#w.g \"down; when mouseMove [gone]\""}, {"line 2: [gone] is never defined"}},
         // Lines and literals.
         {{"Open \"Untitled for window as #w"},
          {"line 1: string literal not closed", "line 1: malformed open statement"}},
@@ -70,21 +67,18 @@ TEST(LbChecker, FindsEachFault) {
         {{"a = 1 ? 2"}, {"line 1: unexpected character '?'", "line 1: malformed a statement"}},
         // A caption's quote ends the literal early, and what follows can
         // smuggle in statements of its own.
-        {{"button  #w.b, \"Cancel \"now\"\", [b], UL, 1, 2", "[b]"},
-         {"line 1: malformed button statement"}},
+        {{"button  #w.b, \"Cancel \"now\"\", [b], UL, 1, 2", "[b]"}, {"line 1: malformed button statement"}},
         {{"button  #w.b, \"x\", [b], UL, 1, 1 : run \"prog.exe\" '\", [b], UL, 1, 2", "[b]"},
          {"line 1: malformed run statement"}},
         // Statement shapes.
         {{"statictext  #w.s, 1, 2, 3, 4"}, {"line 1: malformed statictext statement"}},
         {{"textbox  #w.t, \"x\", 1, 2, 3, 4"}, {"line 1: malformed textbox statement"}},
         {{"groupbox  #w, \"g\", 1, 2, 3, 4"}, {"line 1: malformed groupbox statement"}},
-        {{"checkbox  #w.c, \"c\", [a], 1, 2, 3, 4", "[a]"},
-         {"line 1: malformed checkbox statement"}},
+        {{"checkbox  #w.c, \"c\", [a], 1, 2, 3, 4", "[a]"}, {"line 1: malformed checkbox statement"}},
         {{"listbox  #w.l, l$, [a], 1, 2, 3, 4", "[a]"}, {"line 1: malformed listbox statement"}},
         {{"button  #w.b, \"x\", [a], XY, 1, 2", "[a]"}, {"line 1: malformed button statement"}},
         {{"button  #w.b, \"x\", [a], UL, 1, 2, 3", "[a]"}, {"line 1: malformed button statement"}},
-        {{"bmpbutton  #w.b, \"x\", [a], UL, 1, 2, 3, 4", "[a]"},
-         {"line 1: malformed bmpbutton statement"}},
+        {{"bmpbutton  #w.b, \"x\", [a], UL, 1, 2, 3, 4", "[a]"}, {"line 1: malformed bmpbutton statement"}},
         {{"Menu #w, \"F\", \"a\""}, {"line 1: malformed menu statement"}},
         {{"Menu #w.x, \"F\""}, {"line 1: malformed menu statement"}},
         {{"popupMenu"}, {"line 1: malformed popupmenu statement"}},
@@ -96,10 +90,8 @@ TEST(LbChecker, FindsEachFault) {
         // Order of the window's set-up.
         {{"Open \"x\" for window as #w", "textbox  #w.t, 1, 2, 3, 4"},
          {"line 2: control #w.t added after its window was opened"}},
-        {{"Open \"x\" for window as #w", "Menu #w, \"F\""},
-         {"line 2: menu added after its window was opened"}},
-        {{"textbox  #w.t, 1, 2, 3, 4", "texteditor  #w.t, 1, 2, 3, 4"},
-         {"line 2: control #w.t declared twice"}},
+        {{"Open \"x\" for window as #w", "Menu #w, \"F\""}, {"line 2: menu added after its window was opened"}},
+        {{"textbox  #w.t, 1, 2, 3, 4", "texteditor  #w.t, 1, 2, 3, 4"}, {"line 2: control #w.t declared twice"}},
         {{"#w \"font Arial\""}, {"line 1: command to #w before its window was opened"}},
     };
     for (const auto& c : cases) {

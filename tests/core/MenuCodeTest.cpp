@@ -11,9 +11,7 @@ namespace {
 
 using test::crlfLines;
 
-bool contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 void setMenu(Design& design, int m, std::initializer_list<std::string> rows) {
     int r = 0;
@@ -28,11 +26,9 @@ TEST(MenuCode, MenuStatementAndHandlersComeFirst) {
     EXPECT_TRUE(contains(output.program,
                          "\r\n[ControlSetup]\r\nMenu #main, \"File\", \"New\", [Newclick], "
                          "\"Open\", [Openclick],  | , \"Exit\", [Exitclick]\r\nbutton  "));
-    EXPECT_TRUE(contains(output.program,
-                         crlfLines({"[Newclick]", "'Place your code here", "Wait", "",
-                                    "[Openclick]", "'Place your code here", "Wait", "",
-                                    "[Exitclick]", "'Place your code here", "Wait", "",
-                                    "[button1.click]"})));
+    EXPECT_TRUE(contains(output.program, crlfLines({"[Newclick]", "'Place your code here", "Wait", "", "[Openclick]",
+                                                    "'Place your code here", "Wait", "", "[Exitclick]",
+                                                    "'Place your code here", "Wait", "", "[button1.click]"})));
     EXPECT_TRUE(contains(output.designText, "\r\nMenu/File/New/Open/|/Exit/\r\n"));
 }
 
@@ -51,21 +47,18 @@ TEST(MenuCode, PopupMenuWithSeparator) {
     Design design;
     design.popupMenuTable = {"Cut", "Copy", kSeparatorItem, "Paste"};
     const auto output = test::generateChecked(design);
-    EXPECT_TRUE(contains(output.program,
-                         crlfLines({"[Cutclick]", "'Place your code here", "Wait", "",
-                                    "[Copyclick]", "'Place your code here", "Wait", "",
-                                    "[Pasteclick]", "'Place your code here", "Wait", "",
-                                    "[popupMenu]",
-                                    "popupMenu \"Cut\", [Cutclick], \"Copy\", [Copyclick],  | , "
-                                    "\"Paste\", [Pasteclick]",
-                                    "Wait", "", ""})));
+    EXPECT_TRUE(contains(output.program, crlfLines({"[Cutclick]", "'Place your code here", "Wait", "", "[Copyclick]",
+                                                    "'Place your code here", "Wait", "", "[Pasteclick]",
+                                                    "'Place your code here", "Wait", "", "[popupMenu]",
+                                                    "popupMenu \"Cut\", [Cutclick], \"Copy\", [Copyclick],  | , "
+                                                    "\"Paste\", [Pasteclick]",
+                                                    "Wait", "", ""})));
     EXPECT_TRUE(contains(output.designText, "\r\npopupMenu/Cut/Copy/|/Paste/\r\n"));
 }
 
 TEST(MenuCode, FullPopupMenu) {
     Design design;
-    for (int i = 0; i < kPopupEntries; ++i)
-        design.popupMenuTable[static_cast<size_t>(i)] = "P" + std::to_string(i);
+    for (int i = 0; i < kPopupEntries; ++i) design.popupMenuTable[static_cast<size_t>(i)] = "P" + std::to_string(i);
     const auto output = test::generateChecked(design);
     EXPECT_TRUE(contains(output.program, "\"P9\", [P9click]\r\nWait\r\n"));
     EXPECT_TRUE(contains(output.program, "#main \"when rightButtonUp [popupMenu]\""));
@@ -96,17 +89,10 @@ TEST(MenuCode, ItemLabelsHoldOnlyLettersAndDigits) {
         const char* item;
         const char* label;
     } cases[] = {
-        {"New", "[Newclick]"},
-        {"&Open", "[Openclick]"},
-        {"Save As", "[SaveAsclick]"},
-        {"1st", "[item1stclick]"},
-        {"...", "[itemclick]"},
-        {"Cut && Paste", "[CutPasteclick]"},
-        {"a.b_c-d", "[abcdclick]"},
-        {"Größe", "[Greclick]"},
-        {"Élan 2", "[lan2click]"},
-        {"2 ½", "[item2click]"},
-        {"[x]: 'y'", "[xyclick]"},
+        {"New", "[Newclick]"},      {"&Open", "[Openclick]"},  {"Save As", "[SaveAsclick]"},
+        {"1st", "[item1stclick]"},  {"...", "[itemclick]"},    {"Cut && Paste", "[CutPasteclick]"},
+        {"a.b_c-d", "[abcdclick]"}, {"Größe", "[Greclick]"},   {"Élan 2", "[lan2click]"},
+        {"2 ½", "[item2click]"},    {"[x]: 'y'", "[xyclick]"},
     };
     for (const auto& c : cases) {
         Design menu;
@@ -155,24 +141,17 @@ TEST(MenuCode, RepeatedItemLabelsGetNumbers) {
     } cases[] = {
         {{{"File", "New", "Open", "Exit"}, {"Edit", "Cut", "Copy", "Paste"}},
          {"Cut", "Copy", "Paste"},
-         {"[Newclick]", "[Openclick]", "[Exitclick]", "[Cutclick]", "[Copyclick]",
-          "[Pasteclick]", "[Cut2click]", "[Copy2click]", "[Paste2click]"}},
-        {{{"A", "Close"}, {"B", "Close"}, {"C", "Close"}},
-         {},
-         {"[Closeclick]", "[Close2click]", "[Close3click]"}},
-        {{{"A", "Close", "Close2", "Close"}},
-         {},
-         {"[Closeclick]", "[Close2click]", "[Close3click]"}},
-        {{{"A", "Close2", "Close", "Close"}},
-         {},
-         {"[Close2click]", "[Closeclick]", "[Close3click]"}},
+         {"[Newclick]", "[Openclick]", "[Exitclick]", "[Cutclick]", "[Copyclick]", "[Pasteclick]", "[Cut2click]",
+          "[Copy2click]", "[Paste2click]"}},
+        {{{"A", "Close"}, {"B", "Close"}, {"C", "Close"}}, {}, {"[Closeclick]", "[Close2click]", "[Close3click]"}},
+        {{{"A", "Close", "Close2", "Close"}}, {}, {"[Closeclick]", "[Close2click]", "[Close3click]"}},
+        {{{"A", "Close2", "Close", "Close"}}, {}, {"[Close2click]", "[Closeclick]", "[Close3click]"}},
         {{{"A", "Save As", "SaveAs", "&Save As"}},
          {"Save-As"},
          {"[SaveAsclick]", "[SaveAs2click]", "[SaveAs3click]", "[SaveAs4click]"}},
         {{{"A", "...", "!", kSeparatorItem, "item"}},
          {"?", "1st", "item1st"},
-         {"[itemclick]", "[item2click]", "[item3click]", "[item4click]", "[item1stclick]",
-          "[item1st2click]"}},
+         {"[itemclick]", "[item2click]", "[item3click]", "[item4click]", "[item1stclick]", "[item1st2click]"}},
         {{{"A", "\"Close\"", "Close\"\""}}, {}, {"[Closeclick]", "[Close2click]"}},
     };
     for (const auto& c : cases) {

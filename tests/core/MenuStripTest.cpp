@@ -84,20 +84,20 @@ TEST(MenuStrip, TitleWidthFollowsTheFontsAdvances) {
         const char* title;
         float twips;
     } cases[] = {
-        {"", 75},                // S = 0: the label's margin alone
-        {"&File", 330},          // F 1251 + i 455 + l 455 + e 1139 = 3300: 17.19 px
-        {"File", 330},           // the mnemonic mark shows nothing
-        {"End&", 360},           // a trailing mark shows nothing: 3644, 18.98 px
-        {"Save && Exit", 900},   // "&&" shows one "&" (1366): 10586, 55.14 px
-        {"A   B", 420},          // every blank counts: 1366 + 3 * 569 + 1366 = 4439
-        {"0{", 210},             // 1139 + 684 = 1823: 9.49 px rounds down
-        {"0^{", 300},            // 1139 + 961 + 684 = 2784: 14.5 px rounds up
-        {"Caf\xc3\xa9", 420},    // é is byte 0xE9 (1139): 4326, 22.53 px
-        {"\xe2\x82\xac", 165},    // € is byte 0x80 (1139)
-        {"?", 165},              // a real question mark (1139)
-        {"\xce\xa9", 135},        // Ω is not in Windows-1252: .notdef (748)
+        {"", 75},                   // S = 0: the label's margin alone
+        {"&File", 330},             // F 1251 + i 455 + l 455 + e 1139 = 3300: 17.19 px
+        {"File", 330},              // the mnemonic mark shows nothing
+        {"End&", 360},              // a trailing mark shows nothing: 3644, 18.98 px
+        {"Save && Exit", 900},      // "&&" shows one "&" (1366): 10586, 55.14 px
+        {"A   B", 420},             // every blank counts: 1366 + 3 * 569 + 1366 = 4439
+        {"0{", 210},                // 1139 + 684 = 1823: 9.49 px rounds down
+        {"0^{", 300},               // 1139 + 961 + 684 = 2784: 14.5 px rounds up
+        {"Caf\xc3\xa9", 420},       // é is byte 0xE9 (1139): 4326, 22.53 px
+        {"\xe2\x82\xac", 165},      // € is byte 0x80 (1139)
+        {"?", 165},                 // a real question mark (1139)
+        {"\xce\xa9", 135},          // Ω is not in Windows-1252: .notdef (748)
         {"\xf0\x9f\x98\x80", 135},  // nor is an emoji
-        {"\x01", 135},            // a control character has no glyph: .notdef
+        {"\x01", 135},              // a control character has no glyph: .notdef
     };
     for (const auto& c : cases) EXPECT_EQ(titleWidthTwips(c.title), c.twips) << c.title;
 }

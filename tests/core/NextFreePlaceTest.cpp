@@ -25,12 +25,14 @@ TEST(NextFreePlaceTest, BelowTheLastControlPastEveryOverlap) {
         {"empty design below the menu strip", true, {}, {120, 465}},
         {"below the last control, at its left", false, {placed(K::Button, 1, {300, 600, 1125, 375})}, {300, 1095}},
         // The last one counts, not the lowest one.
-        {"last created, not lowest", false,
+        {"last created, not lowest",
+         false,
          {placed(K::Button, 1, {300, 3000, 1125, 375}), placed(K::Button, 2, {4000, 300, 1125, 375})},
          {4000, 795}},
         // A groupbox under the spot pushes the place below it, and then a
         // button below that.
-        {"past overlapping controls", false,
+        {"past overlapping controls",
+         false,
          {placed(K::GroupBox, 1, {0, 900, 3000, 1500}), placed(K::Button, 2, {600, 2520, 1125, 375}),
           placed(K::Button, 1, {600, 300, 1125, 375})},
          {600, 3015}},

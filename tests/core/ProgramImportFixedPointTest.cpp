@@ -125,9 +125,9 @@ public:
     }
 
 private:
-    static constexpr std::array<std::string_view, 9> kFontNames{
-        "MS Sans Serif", "Arial", "Courier New", "Times New Roman", "Tahoma",
-        "Verdana", "Comic Sans MS", "Segoe UI", "Lucida Console"};
+    static constexpr std::array<std::string_view, 9> kFontNames{"MS Sans Serif",   "Arial",    "Courier New",
+                                                                "Times New Roman", "Tahoma",   "Verdana",
+                                                                "Comic Sans MS",   "Segoe UI", "Lucida Console"};
 
     int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
     bool oneIn(int n) { return between(1, n) == 1; }
@@ -141,7 +141,7 @@ private:
     std::string caption() {
         static constexpr std::array<std::string_view, 28> kPieces{
             "Save", "Name", "OK", "&Cancel", "total", " ", " ", "  ", "\"", ":", "'", ",", "[", "]",
-            "|", "&", "_", ";", "(", ")", "$", "#", ".", "/", "é", "ü", "0", "42"};
+            "|",    "&",    "_",  ";",       "(",     ")", "$", "#",  ".",  "/", "é", "ü", "0", "42"};
         std::string text;
         for (int n = between(0, 6); n > 0; --n) text += pick(kPieces);
         return text;
@@ -150,9 +150,9 @@ private:
     // Menu titles and items: no "/" or double quote, which the menu editors
     // refuse, and never just "|", which the design file reads as a separator.
     std::string menuText() {
-        static constexpr std::array<std::string_view, 18> kPieces{
-            "File", "Edit", "Open", "Save As", "E&xit", "&Help", "1st", "...", " ", "&", "&&",
-            "'", ":", ",", "[", "]", "-", "ä"};
+        static constexpr std::array<std::string_view, 18> kPieces{"File", "Edit", "Open", "Save As", "E&xit", "&Help",
+                                                                  "1st",  "...",  " ",    "&",       "&&",    "'",
+                                                                  ":",    ",",    "[",    "]",       "-",     "ä"};
         std::string text;
         while (text.empty() || text == "|") {
             text.clear();
@@ -195,9 +195,9 @@ private:
         for (int n = between(0, 40); n > 0; --n) {
             const ControlKindInfo& info = pick(controlKinds());
             int& index = used[static_cast<size_t>(kindOrdinal(info.kind))];
-            PlacedControl control = test::control(
-                info.kind, ++index, position(design.width), strip + position(design.height - strip),
-                size(info.fixedWidthTwips), size(info.fixedHeightTwips), info.hasCaption ? caption() : "");
+            PlacedControl control = test::control(info.kind, ++index, position(design.width),
+                                                  strip + position(design.height - strip), size(info.fixedWidthTwips),
+                                                  size(info.fixedHeightTwips), info.hasCaption ? caption() : "");
             // The strip's 350 twips must not carry a top out of the range.
             control.top = std::min(control.top, 32767.0f);
             if (info.kind == ControlKind::GraphicBox) control.backColor = pick(namedColors()).value;
@@ -219,8 +219,7 @@ TEST(ProgramImportFixedPoint, RandomDesigns) {
     constexpr unsigned kSeed = 20261215;
     RandomDesigns designs(kSeed);
     for (int n = 0; n < 300 && !testing::Test::HasFailure(); ++n)
-        expectFixedPoint(designs.next(),
-                         "random design " + std::to_string(n) + " of seed " + std::to_string(kSeed));
+        expectFixedPoint(designs.next(), "random design " + std::to_string(n) + " of seed " + std::to_string(kSeed));
 }
 
 }  // namespace

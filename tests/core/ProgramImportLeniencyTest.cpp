@@ -21,16 +21,17 @@ namespace {
 INSTANTIATE_TEST_SUITE_P(
     LooseStatements, ProgramImportCases,
     testing::Values(
-        ImportCase{"ArrayShorthandWithAnOpenParenthesis",
-                   "WindowWidth = 400 : WindowHeight = 300\n"
-                   "listbox #main.leads, leadNames$(, [pick], 15, 41, 160, 200\n"
-                   "combobox #main.kind, kinds$(, [kind], 200, 41, 150, 100\n"
-                   "listbox #main.more, names$(, [pick], x(1), 20, 100, 100\n"
-                   "open \"Leads\" for window as #main\n",
-                   {kDefaultColors, "6000/4500", "listbox/1/225/615/2400/3000/leads", "combobox/1/3000/615/2250/315/kind",
-                    "listbox/2/150/300/1500/1500/more", "Leads/window/MS Sans Serif/"},
-                   {"Line 4: listbox #main.more, names$(, [pick], x(1), 20, 100, 100 -> its position is worked out "
-                    "only when the program runs: placed at 10, 20"}},
+        ImportCase{
+            "ArrayShorthandWithAnOpenParenthesis",
+            "WindowWidth = 400 : WindowHeight = 300\n"
+            "listbox #main.leads, leadNames$(, [pick], 15, 41, 160, 200\n"
+            "combobox #main.kind, kinds$(, [kind], 200, 41, 150, 100\n"
+            "listbox #main.more, names$(, [pick], x(1), 20, 100, 100\n"
+            "open \"Leads\" for window as #main\n",
+            {kDefaultColors, "6000/4500", "listbox/1/225/615/2400/3000/leads", "combobox/1/3000/615/2250/315/kind",
+             "listbox/2/150/300/1500/1500/more", "Leads/window/MS Sans Serif/"},
+            {"Line 4: listbox #main.more, names$(, [pick], x(1), 20, 100, 100 -> its position is worked out "
+             "only when the program runs: placed at 10, 20"}},
         ImportCase{"ControlMadeOnlyWhenAnIfHolds",
                    "WindowWidth = 300 : WindowHeight = 200\n"
                    "if admin then statictext #w.s, \"Admin\", 10, 50, 100, 20\n"
@@ -135,48 +136,49 @@ INSTANTIATE_TEST_SUITE_P(
                     "the program runs: placed at 10, 50",
                     "Line 20: button #w.i, \"I\", [i], UL, half, 200, 40, 25 -> DisplayWidth and DisplayHeight are "
                     "taken as 1024 x 768"}},
-        ImportCase{"NumbersOnlyWhereCertain",
-                   "global gx\n"
-                   "gx = 10 : lx = 10 : hx = 10 : ax = 10 : sx = 10\n"
-                   "call setup lx\n"
-                   "r = twice(hx)\n"
-                   "gosub [more]\n"
-                   "#w.l \"selectionindex? ax\"\n"
-                   "WindowWidth = 300 : WindowHeight = 200\n"
-                   "if wide then\n"
-                   "    WindowWidth = 500\n"
-                   "end if\n"
-                   "textbox #w.t1, gx, 10, 100, 25\n"
-                   "textbox #w.t2, lx, 40, 100, 25\n"
-                   "textbox #w.t3, hx, 70, 100, 25\n"
-                   "textbox #w.t4, ax, 100, 100, 25\n"
-                   "textbox #w.t5, sx, 130, 100, 25\n"
-                   "textbox #w.t6, WindowWidth - 110, 160, 100, 25\n"
-                   "open \"More\" for window as #w\n"
-                   "wait\n"
-                   "[more]\n"
-                   "return\n"
-                   "sub setup byref v\n"
-                   "    v = 20\n"
-                   "end sub\n"
-                   "function twice(byref n)\n"
-                   "    n = 2 * n : twice = n\n"
-                   "end function\n",
-                   {kDefaultColors, "7500/3000", "textbox/1/150/150/1500/375/t1", "textbox/2/450/600/1500/375/t2",
-                    "textbox/3/750/1050/1500/375/t3", "textbox/4/1050/1500/1500/375/t4", "textbox/5/1350/1950/1500/375/t5",
-                    "textbox/6/1650/2400/1500/375/t6", "More/window/MS Sans Serif/w"},
-                   {"Line 11: textbox #w.t1, gx, 10, 100, 25 -> its position is worked out only when the program "
-                    "runs: placed at 10, 10",
-                    "Line 12: textbox #w.t2, lx, 40, 100, 25 -> its position is worked out only when the program "
-                    "runs: placed at 30, 40",
-                    "Line 13: textbox #w.t3, hx, 70, 100, 25 -> its position is worked out only when the program "
-                    "runs: placed at 50, 70",
-                    "Line 14: textbox #w.t4, ax, 100, 100, 25 -> its position is worked out only when the program "
-                    "runs: placed at 70, 100",
-                    "Line 15: textbox #w.t5, sx, 130, 100, 25 -> its position is worked out only when the program "
-                    "runs: placed at 90, 130",
-                    "Line 16: textbox #w.t6, WindowWidth - 110, 160, 100, 25 -> its position is worked out only when "
-                    "the program runs: placed at 110, 160"}},
+        ImportCase{
+            "NumbersOnlyWhereCertain",
+            "global gx\n"
+            "gx = 10 : lx = 10 : hx = 10 : ax = 10 : sx = 10\n"
+            "call setup lx\n"
+            "r = twice(hx)\n"
+            "gosub [more]\n"
+            "#w.l \"selectionindex? ax\"\n"
+            "WindowWidth = 300 : WindowHeight = 200\n"
+            "if wide then\n"
+            "    WindowWidth = 500\n"
+            "end if\n"
+            "textbox #w.t1, gx, 10, 100, 25\n"
+            "textbox #w.t2, lx, 40, 100, 25\n"
+            "textbox #w.t3, hx, 70, 100, 25\n"
+            "textbox #w.t4, ax, 100, 100, 25\n"
+            "textbox #w.t5, sx, 130, 100, 25\n"
+            "textbox #w.t6, WindowWidth - 110, 160, 100, 25\n"
+            "open \"More\" for window as #w\n"
+            "wait\n"
+            "[more]\n"
+            "return\n"
+            "sub setup byref v\n"
+            "    v = 20\n"
+            "end sub\n"
+            "function twice(byref n)\n"
+            "    n = 2 * n : twice = n\n"
+            "end function\n",
+            {kDefaultColors, "7500/3000", "textbox/1/150/150/1500/375/t1", "textbox/2/450/600/1500/375/t2",
+             "textbox/3/750/1050/1500/375/t3", "textbox/4/1050/1500/1500/375/t4", "textbox/5/1350/1950/1500/375/t5",
+             "textbox/6/1650/2400/1500/375/t6", "More/window/MS Sans Serif/w"},
+            {"Line 11: textbox #w.t1, gx, 10, 100, 25 -> its position is worked out only when the program "
+             "runs: placed at 10, 10",
+             "Line 12: textbox #w.t2, lx, 40, 100, 25 -> its position is worked out only when the program "
+             "runs: placed at 30, 40",
+             "Line 13: textbox #w.t3, hx, 70, 100, 25 -> its position is worked out only when the program "
+             "runs: placed at 50, 70",
+             "Line 14: textbox #w.t4, ax, 100, 100, 25 -> its position is worked out only when the program "
+             "runs: placed at 70, 100",
+             "Line 15: textbox #w.t5, sx, 130, 100, 25 -> its position is worked out only when the program "
+             "runs: placed at 90, 130",
+             "Line 16: textbox #w.t6, WindowWidth - 110, 160, 100, 25 -> its position is worked out only when "
+             "the program runs: placed at 110, 160"}},
         ImportCase{"NumbersInsideASub",
                    "call openWindow\n"
                    "wait\n"
@@ -188,27 +190,27 @@ INSTANTIATE_TEST_SUITE_P(
                    "end sub\n",
                    {kDefaultColors, "3750/2250", "textbox/1/120/120/3510/360/t", "In a sub/window/MS Sans Serif/win"},
                    {}},
-        ImportCase{"PopupMenuOfAControl",
-                   "WindowWidth = 300 : WindowHeight = 200\n"
-                   "graphicbox #main.canvas, 10, 10, 200, 150\n"
-                   "graphicbox #main.other, 220, 10, 60, 60\n"
-                   "open \"Popup\" for window as #main\n"
-                   "#main.canvas \"when rightButtonUp [popup]\"\n"
-                   "#main.other \"when rightButtonUp [other]\"\n"
-                   "wait\n"
-                   "[popup]\n"
-                   "popupmenu \"&Cut\", [cut], \"&Paste\", [paste]\n"
-                   "wait\n"
-                   "[other]\n"
-                   "popupmenu \"Other\", [o]\n"
-                   "wait\n",
-                   {kDefaultColors, "4500/3000", "popupMenu/&Cut/&Paste/",
-                    "graphicbox/1/150/150/3000/2250/-2147483633/canvas", "graphicbox/2/3300/150/900/900/-2147483633/other",
-                    "Popup/window/MS Sans Serif/"},
-                   {"Line 5: #main.canvas \"when rightButtonUp [popup]\" -> taken as the window's popup menu: the "
-                    "designer gives a popup menu to the window only",
-                    "Line 6: #main.other \"when rightButtonUp [other]\" -> left out: the design holds one popup "
-                    "menu, the one of line 5"}},
+        ImportCase{
+            "PopupMenuOfAControl",
+            "WindowWidth = 300 : WindowHeight = 200\n"
+            "graphicbox #main.canvas, 10, 10, 200, 150\n"
+            "graphicbox #main.other, 220, 10, 60, 60\n"
+            "open \"Popup\" for window as #main\n"
+            "#main.canvas \"when rightButtonUp [popup]\"\n"
+            "#main.other \"when rightButtonUp [other]\"\n"
+            "wait\n"
+            "[popup]\n"
+            "popupmenu \"&Cut\", [cut], \"&Paste\", [paste]\n"
+            "wait\n"
+            "[other]\n"
+            "popupmenu \"Other\", [o]\n"
+            "wait\n",
+            {kDefaultColors, "4500/3000", "popupMenu/&Cut/&Paste/", "graphicbox/1/150/150/3000/2250/-2147483633/canvas",
+             "graphicbox/2/3300/150/900/900/-2147483633/other", "Popup/window/MS Sans Serif/"},
+            {"Line 5: #main.canvas \"when rightButtonUp [popup]\" -> taken as the window's popup menu: the "
+             "designer gives a popup menu to the window only",
+             "Line 6: #main.other \"when rightButtonUp [other]\" -> left out: the design holds one popup "
+             "menu, the one of line 5"}},
         ImportCase{"TheWindowsOwnPopupMenuComesFirst",
                    "WindowWidth = 300 : WindowHeight = 200\n"
                    "graphicbox #main.canvas, 10, 10, 200, 150\n"
@@ -224,8 +226,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "[mine]\n"
                    "popupmenu \"&Mine\", [cut]\n"
                    "wait\n",
-                   {kDefaultColors, "4500/3000", "popupMenu/&Mine/", "graphicbox/1/150/150/3000/2250/-2147483633/canvas",
-                    "Popup/graphics/MS Sans Serif/"},
+                   {kDefaultColors, "4500/3000", "popupMenu/&Mine/",
+                    "graphicbox/1/150/150/3000/2250/-2147483633/canvas", "Popup/graphics/MS Sans Serif/"},
                    {"Line 4: #main.canvas \"when rightButtonUp [nowhere]\" -> left out: the design holds one popup "
                     "menu, the window's",
                     "Line 5: print #main.canvas, \"when rightButtonUp [popup]\" -> left out: the design holds one "
@@ -238,8 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "statictext #main.health, \"Health: \"; health, 10, 10, 100, 20\n"
                    "menu #main, \"&Game\", _, [none], \"&Quit\", [quit]\n"
                    "open \"Left out\" for window as #main\n",
-                   {kDefaultColors, "4500/3000", "Menu/&Game/&Quit/", "statictext/1/150/495/1500/300/StaticText1/health",
-                    "Left out/window/MS Sans Serif/"},
+                   {kDefaultColors, "4500/3000", "Menu/&Game/&Quit/",
+                    "statictext/1/150/495/1500/300/StaticText1/health", "Left out/window/MS Sans Serif/"},
                    {"Line 3: statictext #main.health, \"Health: \"; health, 10, 10, 100, 20 -> its text is worked "
                     "out only when the program runs: the default text StaticText1 is used",
                     "Line 4: menu #main, \"&Game\", _, [none], \"&Quit\", [quit] -> an entry that is not a text is "
@@ -258,7 +260,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "print #main, \"font arial 10\";\n"
                    "wait\n",
                    {kDefaultColors, "4800/3600", "button/1/300/2250/1050/375/OK/ok",
-                    "button/2/1425/2250/1050/375/Cancel/cancel", "listbox/1/300/150/4200/1950/names", "Combined/window_nf/arial/"},
+                    "button/2/1425/2250/1050/375/Cancel/cancel", "listbox/1/300/150/4200/1950/names",
+                    "Combined/window_nf/arial/"},
                    {"Line 11: print #main, \"font arial 10\"; -> the font's size and style are left out: the design "
                     "keeps its face, arial"}}),
     caseName);

@@ -40,8 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "button #w.b, \"Evil\" + chr$(13) + chr$(10) + \"button/2/0/0/10/10/X\", [b], UL, 10, 10\n"
                    "menu #w, \"&File\", \"Open\" + chr$(9), [open]\n"
                    "open \"Tab\" + chr$(9) + \"bed\" for window as #w\n",
-                   {kDefaultColors, "4500/3000", "Menu/&File/Open/", "button/1/150/495/1125/375/Evilbutton/2/0/0/10/10/X/b",
-                    "Tabbed/window/MS Sans Serif/w"},
+                   {kDefaultColors, "4500/3000", "Menu/&File/Open/",
+                    "button/1/150/495/1125/375/Evilbutton/2/0/0/10/10/X/b", "Tabbed/window/MS Sans Serif/w"},
                    {"Line 2: button #w.b, \"Evil\" + chr$(13) + chr$(10) + \"button/2/0/0/10/10/X\", [b],... -> "
                     "control characters (line breaks, tabs...) are taken out of its text: it reads "
                     "Evilbutton/2/0/0/10/10/X",
@@ -67,28 +67,28 @@ INSTANTIATE_TEST_SUITE_P(
                    {kDefaultColors, "4500/3000", "statictext/1/150/300/1500/300/Time: 10 o'clock/s",
                     "button/1/75/750/1125/375/Go/b", "T/window/MS Sans Serif/w"},
                    {}},
-        ImportCase{"EveryKind",
-                   "WindowWidth = 400 : WindowHeight = 300\n"
-                   "graphicbox #w.g, 1, 2, 30, 40\n"
-                   "statictext #w.s, \"Label\", 3, 4, 50, 20\n"
-                   "textbox #w.t, 5, 6, 70, 25\n"
-                   "groupbox #w.gb, \"Group\", 7, 8, 90, 60\n"
-                   "button #w.b, \"OK\", [ok], UL, 9, 10, 80, 30\n"
-                   "checkbox #w.c, \"Check\", [set], [reset], 11, 12, 90, 20\n"
-                   "radiobutton #w.r, \"Radio\", [set], [reset], 13, 14, 90, 20\n"
-                   "combobox #w.cb, items$(), [pick], 15, 16, 100, 100\n"
-                   "listbox #w.l, items$(), [pick], 17, 18, 100, 80\n"
-                   "texteditor #w.te, 19, 20, 200, 90\n"
-                   "bmpbutton #w.bmp, \"bmp\\open.bmp\", [open], UL, 21, 22\n"
-                   "open \"Kinds\" for window as #w\n",
-                   {kDefaultColors, "6000/4500", "graphicbox/1/15/30/450/600/-2147483633/g",
-                    "statictext/1/45/60/750/300/Label/s", "textbox/1/75/90/1050/375/t",
-                    "groupbox/1/105/120/1350/900/Group/gb", "button/1/135/150/1200/450/OK/b",
-                    "checkbox/1/165/180/1350/300/Check/c", "radiobutton/1/195/210/1350/300/Radio/r",
-                    "combobox/1/225/240/1500/315/cb", "listbox/1/255/270/1500/1200/l",
-                    "texteditor/1/285/300/3000/1350/te", "bmpbutton/1/315/330/1150/400/bmp\\open.bmp/bmp",
-                    "Kinds/window/MS Sans Serif/w"},
-                   {}},
+        ImportCase{
+            "EveryKind",
+            "WindowWidth = 400 : WindowHeight = 300\n"
+            "graphicbox #w.g, 1, 2, 30, 40\n"
+            "statictext #w.s, \"Label\", 3, 4, 50, 20\n"
+            "textbox #w.t, 5, 6, 70, 25\n"
+            "groupbox #w.gb, \"Group\", 7, 8, 90, 60\n"
+            "button #w.b, \"OK\", [ok], UL, 9, 10, 80, 30\n"
+            "checkbox #w.c, \"Check\", [set], [reset], 11, 12, 90, 20\n"
+            "radiobutton #w.r, \"Radio\", [set], [reset], 13, 14, 90, 20\n"
+            "combobox #w.cb, items$(), [pick], 15, 16, 100, 100\n"
+            "listbox #w.l, items$(), [pick], 17, 18, 100, 80\n"
+            "texteditor #w.te, 19, 20, 200, 90\n"
+            "bmpbutton #w.bmp, \"bmp\\open.bmp\", [open], UL, 21, 22\n"
+            "open \"Kinds\" for window as #w\n",
+            {kDefaultColors, "6000/4500", "graphicbox/1/15/30/450/600/-2147483633/g",
+             "statictext/1/45/60/750/300/Label/s", "textbox/1/75/90/1050/375/t", "groupbox/1/105/120/1350/900/Group/gb",
+             "button/1/135/150/1200/450/OK/b", "checkbox/1/165/180/1350/300/Check/c",
+             "radiobutton/1/195/210/1350/300/Radio/r", "combobox/1/225/240/1500/315/cb",
+             "listbox/1/255/270/1500/1200/l", "texteditor/1/285/300/3000/1350/te",
+             "bmpbutton/1/315/330/1150/400/bmp\\open.bmp/bmp", "Kinds/window/MS Sans Serif/w"},
+            {}},
         ImportCase{"CornersTakeTheWindowsSize",
                    "WindowWidth = 400 : WindowHeight = 300\n"
                    "button #w.a, \"A\", [a], UR, 10, 20, 80, 30\n"
@@ -158,9 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "#w.i \"fill 1 2 3\"\n"
                    "wait\n"
                    "#w \"font Courier_New\"\n",
-                   {"8388608/8421376/65535/65535/16777215/16777215/", "4500/3000", "graphicbox/1/150/150/750/750/65535/g",
-                    "graphicbox/2/1050/150/750/750/16711680/h", "graphicbox/3/1950/150/750/750/-2147483633/i",
-                    "Colours/graphics_nsb/Arial/w"},
+                   {"8388608/8421376/65535/65535/16777215/16777215/", "4500/3000",
+                    "graphicbox/1/150/150/750/750/65535/g", "graphicbox/2/1050/150/750/750/16711680/h",
+                    "graphicbox/3/1950/150/750/750/-2147483633/i", "Colours/graphics_nsb/Arial/w"},
                    {"Line 8: ComboboxColor$ = \"mauve\" -> \"mauve\" is not a colour the designer names: White is "
                     "kept",
                     "Line 9: let ListboxColor$ = col$ -> the colour is worked out only when the program runs: White "
@@ -175,8 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "textbox #w.t1, col, row, 100, 24\n"
                    "textbox #w.t2, 50, row, 100, 24\n"
                    "open \"Cascade\" for window as #w\n",
-                   {kDefaultColors, "4500/3000", "checkbox/1/150/1350/1200/300/Check/c", "textbox/1/450/450/1500/360/t1",
-                    "textbox/2/750/750/1500/360/t2", "Cascade/window/MS Sans Serif/w"},
+                   {kDefaultColors, "4500/3000", "checkbox/1/150/1350/1200/300/Check/c",
+                    "textbox/1/450/450/1500/360/t1", "textbox/2/750/750/1500/360/t2", "Cascade/window/MS Sans Serif/w"},
                    {"Line 2: checkbox #w.c, \"Check\", [c], [c], x, 90, 80, 20 -> its position is worked out only "
                     "when the program runs: placed at 10, 90",
                     "Line 3: textbox #w.t1, col, row, 100, 24 -> its position is worked out only when the program "
@@ -191,38 +191,39 @@ INSTANTIATE_TEST_SUITE_P(
                    {kDefaultColors, "4500/3000", "Fonts/window/Times New Roman/w"},
                    {"Line 3: #w \"font Courier _New 10 bold\" -> the font's size and style are left out: the design "
                     "keeps its face, Courier New"}},
-        ImportCase{"MenusPopupAndLeftOutStatements",
-                   "WindowWidth = 300 : WindowHeight = 200\n"
-                   "menu #w, &File, &New, [new], \"&Open...\", openSub, |, E&xit, [quit]\n"
-                   "Menu #w, \"&Edit\", \"Cu&t\", [cut], \"\", [none], \"Say \" + x$, [say], \"a/b\", [ab]\n"
-                   "menu #w, \"&Many\", \"1\", [a], \"2\", [a], \"3\", [a], \"4\", [a], \"5\", [a], \"6\", [a], "
-                   "\"7\", [a], \"8\", [a], \"9\", [a], \"10\", [a], \"11\", [a]\n"
-                   "menu #w\n"
-                   "button #w.frame.ok, \"OK\", [ok], UL, 10, 0\n"
-                   "stylebits #w.frame.ok, 0, 0, 0, 0\n"
-                   "spinner #w.spin, 1, 2, 3, 4\n"
-                   "open \"Menus\" for window as #w\n"
-                   "#W \"when rightButtonUp popSub\"\n"
-                   "wait\n"
-                   "sub popSub handle$\n"
-                   "    PopupMenu \"&Copy\", [copy], |, Paste, [paste]\n"
-                   "end sub\n",
-                   {kDefaultColors, "4500/3000", "Menu/&File/&New/&Open.../|/E&xit/", "Menu/&Edit/Cu&t/ab/",
-                    "Menu/&Many/1/2/3/4/5/6/7/8/9/10/", "popupMenu/&Copy/|/Paste/", "button/1/150/345/1125/375/OK/",
-                    "Menus/window/MS Sans Serif/w"},
-                   {"Line 3: Menu #w, \"&Edit\", \"Cu&t\", [cut], \"\", [none], \"Say \" + x$, [say], \"a/b\", ... -> an "
-                    "item without a text is left out: an empty item ends a menu",
-                    "Line 3: Menu #w, \"&Edit\", \"Cu&t\", [cut], \"\", [none], \"Say \" + x$, [say], \"a/b\", ... -> an "
-                    "entry given by an expression is left out: \"Say \" + x$",
-                    "Line 3: Menu #w, \"&Edit\", \"Cu&t\", [cut], \"\", [none], \"Say \" + x$, [say], \"a/b\", ... -> "
-                    "\"/\" and double quotes cannot be kept in a menu entry: it reads ab",
-                    "Line 4: menu #w, \"&Many\", \"1\", [a], \"2\", [a], \"3\", [a], \"4\", [a], \"5\", [a], \"6\",... -> "
-                    "the items after the tenth are left out: a menu holds 10 items",
-                    "Line 5: menu #w -> left out: the menu has no title, and an empty title ends the menu bar",
-                    "Line 6: button #w.frame.ok, \"OK\", [ok], UL, 10, 0 -> the name frame.ok is not kept (a name holds "
-                    "only letters and digits): the control is button1",
-                    "Line 7: stylebits #w.frame.ok, 0, 0, 0, 0 -> left out: the designer keeps no style bits",
-                    "Line 8: spinner #w.spin, 1, 2, 3, 4 -> left out: the designer has no spinner controls"}}),
+        ImportCase{
+            "MenusPopupAndLeftOutStatements",
+            "WindowWidth = 300 : WindowHeight = 200\n"
+            "menu #w, &File, &New, [new], \"&Open...\", openSub, |, E&xit, [quit]\n"
+            "Menu #w, \"&Edit\", \"Cu&t\", [cut], \"\", [none], \"Say \" + x$, [say], \"a/b\", [ab]\n"
+            "menu #w, \"&Many\", \"1\", [a], \"2\", [a], \"3\", [a], \"4\", [a], \"5\", [a], \"6\", [a], "
+            "\"7\", [a], \"8\", [a], \"9\", [a], \"10\", [a], \"11\", [a]\n"
+            "menu #w\n"
+            "button #w.frame.ok, \"OK\", [ok], UL, 10, 0\n"
+            "stylebits #w.frame.ok, 0, 0, 0, 0\n"
+            "spinner #w.spin, 1, 2, 3, 4\n"
+            "open \"Menus\" for window as #w\n"
+            "#W \"when rightButtonUp popSub\"\n"
+            "wait\n"
+            "sub popSub handle$\n"
+            "    PopupMenu \"&Copy\", [copy], |, Paste, [paste]\n"
+            "end sub\n",
+            {kDefaultColors, "4500/3000", "Menu/&File/&New/&Open.../|/E&xit/", "Menu/&Edit/Cu&t/ab/",
+             "Menu/&Many/1/2/3/4/5/6/7/8/9/10/", "popupMenu/&Copy/|/Paste/", "button/1/150/345/1125/375/OK/",
+             "Menus/window/MS Sans Serif/w"},
+            {"Line 3: Menu #w, \"&Edit\", \"Cu&t\", [cut], \"\", [none], \"Say \" + x$, [say], \"a/b\", ... -> an "
+             "item without a text is left out: an empty item ends a menu",
+             "Line 3: Menu #w, \"&Edit\", \"Cu&t\", [cut], \"\", [none], \"Say \" + x$, [say], \"a/b\", ... -> an "
+             "entry given by an expression is left out: \"Say \" + x$",
+             "Line 3: Menu #w, \"&Edit\", \"Cu&t\", [cut], \"\", [none], \"Say \" + x$, [say], \"a/b\", ... -> "
+             "\"/\" and double quotes cannot be kept in a menu entry: it reads ab",
+             "Line 4: menu #w, \"&Many\", \"1\", [a], \"2\", [a], \"3\", [a], \"4\", [a], \"5\", [a], \"6\",... -> "
+             "the items after the tenth are left out: a menu holds 10 items",
+             "Line 5: menu #w -> left out: the menu has no title, and an empty title ends the menu bar",
+             "Line 6: button #w.frame.ok, \"OK\", [ok], UL, 10, 0 -> the name frame.ok is not kept (a name holds "
+             "only letters and digits): the control is button1",
+             "Line 7: stylebits #w.frame.ok, 0, 0, 0, 0 -> left out: the designer keeps no style bits",
+             "Line 8: spinner #w.spin, 1, 2, 3, 4 -> left out: the designer has no spinner controls"}}),
     caseName);
 
 const char* const kTwoWindows =
@@ -257,11 +258,12 @@ TEST(ProgramImport, ListsTheWindowsAndImportsTheChosenOne) {
         EXPECT_EQ(designLines(second.design),
                   (std::vector<std::string>{kDefaultColors, "3000/1500", "button/1/30/30/1125/375/Two/b",
                                             "Untitled/dialog/MS Sans Serif/second"}));
-        EXPECT_EQ(reportLines(second), (std::vector<std::string>{
-                              "Line 8: open str$(3) for dialog as #second -> the caption is worked out only when the "
-                              "program runs: the window is called Untitled",
-                              "Line 9: #second \"when rightButtonUp [pop]\" -> no popup menu: [pop] shows none before "
-                              "its wait"}));
+        EXPECT_EQ(reportLines(second),
+                  (std::vector<std::string>{
+                      "Line 8: open str$(3) for dialog as #second -> the caption is worked out only when the "
+                      "program runs: the window is called Untitled",
+                      "Line 9: #second \"when rightButtonUp [pop]\" -> no popup menu: [pop] shows none before "
+                      "its wait"}));
     }
     // A window opened again takes only what was set up after its first open.
     const auto again = importProgram(kTwoWindows, size_t{2}, Design{});

@@ -57,19 +57,17 @@ TEST(ProgramMap, EachControlOwnsItsStatementSetUpAndHandlers) {
           "'Place your code here", "Wait"}},
         {"listbox1",
          {"DIM listbox1$(10)", "listbox1$(1) = \"First Item\"", "listbox1$(2) = \"Second Item\"",
-          "listbox  #main.listbox1, listbox1$(), [listbox1.click], 40, 90, 97, 57",
-          "#main.listbox1 \"selectindex 1\"", "[listbox1.click]", "#main.listbox1 \"selection? selected$\"",
-          "Wait"}},
+          "listbox  #main.listbox1, listbox1$(), [listbox1.click], 40, 90, 97, 57", "#main.listbox1 \"selectindex 1\"",
+          "[listbox1.click]", "#main.listbox1 \"selection? selected$\"", "Wait"}},
     };
     EXPECT_EQ(owned, expected);
 }
 
 TEST(ProgramMap, SimilarNamesAndTextsThatLookLikeCodeStayApart) {
     Design design;
-    design.controls = {control(K::BmpButton, 1, 15, 15, 300, 300),
-                       control(K::Button, 1, 15, 15, 300, 300, "[bmpbutton1.click]"),
-                       control(K::CheckBox, 1, 15, 15, 300, 300, "#main.button1 Wait"),
-                       control(K::GraphicBox, 1, 15, 15, 300, 300)};
+    design.controls = {
+        control(K::BmpButton, 1, 15, 15, 300, 300), control(K::Button, 1, 15, 15, 300, 300, "[bmpbutton1.click]"),
+        control(K::CheckBox, 1, 15, 15, 300, 300, "#main.button1 Wait"), control(K::GraphicBox, 1, 15, 15, 300, 300)};
     const auto owned = ownedLines(design);
     EXPECT_EQ(owned.at("bmpbutton1"),
               (std::vector<std::string>{"bmpbutton  #main.bmpbutton1, \"\", [bmpbutton1.click], UL, 1, 1",
@@ -78,11 +76,10 @@ TEST(ProgramMap, SimilarNamesAndTextsThatLookLikeCodeStayApart) {
               "button  #main.button1, \"[bmpbutton1.click]\", [button1.click], UL, 1, 1, 20, 20");
     EXPECT_EQ(owned.at("checkbox1").size(), 7u);  // statement, two sections of three lines
     EXPECT_EQ(owned.at("graphicbox1"),
-              (std::vector<std::string>{"graphicbox  #main.graphicbox1, 1, 1, 20, 20",
-                                        "#main.graphicbox1 \"down; fill Buttonface; flush\"",
-                                        "#main.graphicbox1 \"setfocus; when mouseMove [graphicbox1.MouseMove]\"",
-                                        "[graphicbox1.MouseMove]",
-                                        "'MouseX and MouseY contain mouse coordinates", "Wait"}));
+              (std::vector<std::string>{
+                  "graphicbox  #main.graphicbox1, 1, 1, 20, 20", "#main.graphicbox1 \"down; fill Buttonface; flush\"",
+                  "#main.graphicbox1 \"setfocus; when mouseMove [graphicbox1.MouseMove]\"", "[graphicbox1.MouseMove]",
+                  "'MouseX and MouseY contain mouse coordinates", "Wait"}));
 }
 
 TEST(ProgramMap, MenusAndWindowLinesBelongToNoControl) {
@@ -93,8 +90,8 @@ TEST(ProgramMap, MenusAndWindowLinesBelongToNoControl) {
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         const bool menuOrWindowSection = line.rfind('[', 0) == 0 && line.find('.') == std::string::npos;
-        const bool windowOrMenu = menuOrWindowSection || line.find("Menu") != std::string::npos ||
-                                  line.rfind("#main \"", 0) == 0;
+        const bool windowOrMenu =
+            menuOrWindowSection || line.find("Menu") != std::string::npos || line.rfind("#main \"", 0) == 0;
         if (windowOrMenu) {
             EXPECT_EQ(map.ownerOf(static_cast<int>(i)), ProgramMap::kNoControl) << line;
         }

@@ -35,9 +35,8 @@ std::string controlStatements(const Design& design) {
 }
 
 TEST(ProgramPixels, TwipsBecomePixelsByOneRuleOnBothSidesOfZero) {
-    const std::pair<double, int> cases[] = {{0, 0},         {14, 0},      {14.5, 0},     {15, 1},
-                                            {-1, -1},       {-15, -1},    {-16, -2},     {-345, -23},
-                                            {32767, 2184},  {-32768, -2185}};
+    const std::pair<double, int> cases[] = {{0, 0},    {14, 0},   {14.5, 0},   {15, 1},       {-1, -1},
+                                            {-15, -1}, {-16, -2}, {-345, -23}, {32767, 2184}, {-32768, -2185}};
     for (const auto& [twips, pixels] : cases) EXPECT_EQ(twipsToPixels(twips), pixels) << twips;
     EXPECT_EQ(twipsToPixels(32767.6), std::nullopt);
     EXPECT_EQ(clampedPixels(1e30), 2184);
@@ -48,8 +47,9 @@ TEST(ProgramPixels, TwipsBecomePixelsByOneRuleOnBothSidesOfZero) {
 // Designs at and beyond the limits a file or a paste can bring in: every
 // control still has its statement, under the name the program gives it.
 TEST(ProgramPixels, EveryControlHasItsStatementWhateverItsGeometry) {
-    const float extremes[] = {-1e30f, -40000, -32768.6f, -32768, -5, 0, 7, 14.5f, 15, 32767, 32767.6f, 99999,
-                              1e30f,  std::numeric_limits<float>::infinity()};
+    const float extremes[] = {
+        -1e30f, -40000, -32768.6f, -32768,   -5,    0,     7,
+        14.5f,  15,     32767,     32767.6f, 99999, 1e30f, std::numeric_limits<float>::infinity()};
     std::mt19937 random(27);
     const auto pick = [&random](auto& values) {
         return values[std::uniform_int_distribution<size_t>(0, std::size(values) - 1)(random)];
@@ -62,8 +62,8 @@ TEST(ProgramPixels, EveryControlHasItsStatementWhateverItsGeometry) {
         const int count = std::uniform_int_distribution<int>(1, 12)(random);
         for (int i = 0; i < count; ++i) {
             const K kind = controlKinds()[std::uniform_int_distribution<size_t>(0, kControlKindCount - 1)(random)].kind;
-            design.controls.push_back(control(kind, i + 1, pick(extremes), pick(extremes), pick(extremes),
-                                              pick(extremes), "T"));
+            design.controls.push_back(
+                control(kind, i + 1, pick(extremes), pick(extremes), pick(extremes), pick(extremes), "T"));
         }
         const std::string setup = controlSetup(design);
         std::array<int, kControlKindCount> numbers{};

@@ -18,9 +18,7 @@ Design reopened(const std::string& fileBytes) {
     return design;
 }
 
-std::string savedDesignFile(const Design& design) {
-    return fileBytesFor(generateCode(design, "D").designText);
-}
+std::string savedDesignFile(const Design& design) { return fileBytesFor(generateCode(design, "D").designText); }
 
 Design everyKindWithAwkwardTexts() {
     Design design;
@@ -53,8 +51,8 @@ TEST(RoundTrip, ReadingWhatWasWrittenWritesTheSameBytes) {
     Design withMenus = test::fullerDesign();
     withMenus.menu(1, 0) = "&Edit";
     withMenus.menu(1, 1) = "Cut && Paste";
-    const Design designs[] = {Design{}, test::fullerDesign(), withMenus,
-                              everyKindWithAwkwardTexts(), test::largestDesign()};
+    const Design designs[] = {Design{}, test::fullerDesign(), withMenus, everyKindWithAwkwardTexts(),
+                              test::largestDesign()};
     for (const Design& design : designs) {
         const std::string first = savedDesignFile(design);
         const Design again = reopened(first);

@@ -31,9 +31,7 @@ constexpr uid_t kAnotherUser = 12345;
 
 constexpr const char* kNotAnOrdinaryFile = "it is not an ordinary file (a device, a pipe or a socket)";
 
-void writeBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void writeBytes(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 mode_t modeOf(const fs::path& path) {
     struct stat info {};
@@ -148,8 +146,8 @@ TEST_F(SaveDesignFilesTest, ReplacedFilesKeepTheirPermissionBits) {
 TEST_F(SaveDesignFilesTest, LinksStayLinksAndTheirTargetsGetTheText) {
     fs::create_directory(folder / "real");
     writeBytes(folder / "real" / "form.zrn", "old design\r\n");
-    fs::create_symlink("real/form.zrn", design());                   // relative, to an existing file
-    fs::create_symlink(folder / "real" / "form.bas", code());          // absolute, to a file not there yet
+    fs::create_symlink("real/form.zrn", design());             // relative, to an existing file
+    fs::create_symlink(folder / "real" / "form.bas", code());  // absolute, to a file not there yet
     const auto result = saveDesignFiles(code(), design(), {"new code", "new design"});
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_TRUE(fs::is_symlink(code()));
@@ -213,31 +211,30 @@ bool makeDevice(const fs::path& at) { return ::mknod(at.c_str(), S_IFCHR | 0666,
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DesignFileInTheWay,
-    ::testing::Values(
-        InTheWay{"Folder", [](const fs::path& at) { return fs::create_directory(at); }, "Is a directory"},
-        InTheWay{"LinkToItself",
-                 [](const fs::path& at) {
-                     fs::create_symlink(at.filename(), at);
-                     return true;
-                 },
-                 "Too many levels of symbolic links"},
-        // A pipe would hold the text until someone reads it; a device would
-        // be replaced by an ordinary file.
-        InTheWay{"Pipe", [](const fs::path& at) { return ::mkfifo(at.c_str(), 0666) == 0; },
-                 kNotAnOrdinaryFile},
-        InTheWay{"LinkToAPipe",
-                 [](const fs::path& at) {
-                     fs::create_symlink("in-the-way", at);
-                     return ::mkfifo((at.parent_path() / "in-the-way").c_str(), 0666) == 0;
-                 },
-                 kNotAnOrdinaryFile},
-        InTheWay{"Device", [](const fs::path& at) { return makeDevice(at); }, kNotAnOrdinaryFile},
-        InTheWay{"LinkToADevice",
-                 [](const fs::path& at) {
-                     fs::create_symlink(at.parent_path() / "in-the-way", at);
-                     return makeDevice(at.parent_path() / "in-the-way");
-                 },
-                 kNotAnOrdinaryFile}),
+    ::testing::Values(InTheWay{"Folder", [](const fs::path& at) { return fs::create_directory(at); }, "Is a directory"},
+                      InTheWay{"LinkToItself",
+                               [](const fs::path& at) {
+                                   fs::create_symlink(at.filename(), at);
+                                   return true;
+                               },
+                               "Too many levels of symbolic links"},
+                      // A pipe would hold the text until someone reads it; a device would
+                      // be replaced by an ordinary file.
+                      InTheWay{"Pipe", [](const fs::path& at) { return ::mkfifo(at.c_str(), 0666) == 0; },
+                               kNotAnOrdinaryFile},
+                      InTheWay{"LinkToAPipe",
+                               [](const fs::path& at) {
+                                   fs::create_symlink("in-the-way", at);
+                                   return ::mkfifo((at.parent_path() / "in-the-way").c_str(), 0666) == 0;
+                               },
+                               kNotAnOrdinaryFile},
+                      InTheWay{"Device", [](const fs::path& at) { return makeDevice(at); }, kNotAnOrdinaryFile},
+                      InTheWay{"LinkToADevice",
+                               [](const fs::path& at) {
+                                   fs::create_symlink(at.parent_path() / "in-the-way", at);
+                                   return makeDevice(at.parent_path() / "in-the-way");
+                               },
+                               kNotAnOrdinaryFile}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveDesignFilesTest, APipeAtTheProgramsPlaceIsRefused) {
@@ -336,19 +333,18 @@ TEST_P(LinkInASharedFolder, IsFollowedOnlyWhenTheKernelWould) {
     EXPECT_EQ(entriesIn(home), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LinkInASharedFolder,
-    ::testing::Values(PlantedLink{"AnotherUsersLink", kAnotherUser, 01777, false},
-                      PlantedLink{"TheUsersOwnLink", kNobody, 01777, true},
-                      PlantedLink{"TheFolderOwnersLink", 0, 01777, true},
-                      PlantedLink{"AnotherUsersLinkInAFolderNotSticky", kAnotherUser, 0777, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LinkInASharedFolder,
+                         ::testing::Values(PlantedLink{"AnotherUsersLink", kAnotherUser, 01777, false},
+                                           PlantedLink{"TheUsersOwnLink", kNobody, 01777, true},
+                                           PlantedLink{"TheFolderOwnersLink", 0, 01777, true},
+                                           PlantedLink{"AnotherUsersLinkInAFolderNotSticky", kAnotherUser, 0777, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A file the user may not write, in a folder the user may: careful editors
 // refuse to replace it, and so must we, before writing either file.
 struct Unwritable {
     const char* name;
-    bool designFile;       // which of the two files it is
+    bool designFile;  // which of the two files it is
     mode_t mode;
     bool someoneElsesFile;
 };

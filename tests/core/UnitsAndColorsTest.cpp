@@ -14,13 +14,25 @@ TEST(twipsToPixels, RoundsToSixteenBitsThenRoundsDown) {
         double twips;
         std::optional<int> pixels;
     } cases[] = {
-        {1000, 66},    {7350, 490},   {14, 0},       {-14, -1},     {-15, -1},
-        {0, 0},        {15, 1},       {29.5, 2},     {14.5, 0},     {-29.5, -2},
-        {44.5, 2},     {32767, 2184}, {-32768, -2185}, {-16, -2},
+        {1000, 66},
+        {7350, 490},
+        {14, 0},
+        {-14, -1},
+        {-15, -1},
+        {0, 0},
+        {15, 1},
+        {29.5, 2},
+        {14.5, 0},
+        {-29.5, -2},
+        {44.5, 2},
+        {32767, 2184},
+        {-32768, -2185},
+        {-16, -2},
         {32767.5, std::nullopt},  // rounds to 32768, one past the range
         {32766.5, 2184},          // rounds to the even 32766
         {-32768.5, -2185},        // rounds to the even -32768
-        {-32769, std::nullopt},   {1e30, std::nullopt},
+        {-32769, std::nullopt},
+        {1e30, std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(twipsToPixels(c.twips), c.pixels) << c.twips;
 }
@@ -64,8 +76,8 @@ TEST(Snap, NearestHundredDownwardForHalvesAndUpwardForNegatives) {
     const struct {
         float position, snapped;
     } cases[] = {
-        {1050, 1000}, {1051, 1100}, {49, 0},     {99, 100},     {-70, 0},     {-130, -100},
-        {-150, -100}, {0, 0},       {1545, 1500}, {705, 700},   {50.5f, 0.5f}, {51.5f, 99.5f}, {40000, 40000},
+        {1050, 1000}, {1051, 1100}, {49, 0},    {99, 100},     {-70, 0},       {-130, -100},   {-150, -100},
+        {0, 0},       {1545, 1500}, {705, 700}, {50.5f, 0.5f}, {51.5f, 99.5f}, {40000, 40000},
     };
     for (const auto& c : cases) EXPECT_EQ(snapCoordinate(c.position), c.snapped) << c.position;
 }

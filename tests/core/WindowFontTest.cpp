@@ -16,7 +16,8 @@ TEST(WindowFont, ReadsTheFontCommandsSpellingAndOlderPlainFaces) {
     const Case cases[] = {
         {"Courier_New 10 italic bold", {"Courier New", 10, true, true, false, false}, "Courier_New 10 italic bold"},
         {"Arial 8", {"Arial", 8, false, false, false, false}, "Arial 8"},
-        {"Times_New_Roman 12 strikeout underscore", {"Times New Roman", 12, false, false, true, true},
+        {"Times_New_Roman 12 strikeout underscore",
+         {"Times New Roman", 12, false, false, true, true},
          "Times_New_Roman 12 underscore strikeout"},
         {"Arial bold", {"Arial", std::nullopt, true, false, false, false}, "Arial bold"},
         // Older files: a plain face, blanks and all.

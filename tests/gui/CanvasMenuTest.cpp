@@ -118,8 +118,8 @@ private slots:
         QMenu* menu = openMenu();
         QVERIFY(menu);
         QCOMPARE(menu, fixture.main().canvasCommands().contextMenu().backgroundMenu());
-        QCOMPARE(itemTexts(menu), (QStringList{"Paste", "Select All", "-", "Preview Window", "Menu Editor...",
-                                               "Popup Menu Editor..."}));
+        QCOMPARE(itemTexts(menu),
+                 (QStringList{"Paste", "Select All", "-", "Preview Window", "Menu Editor...", "Popup Menu Editor..."}));
         choose(menu, fixture.main().actions().editSelectAll);
         QCOMPARE(fixture.document().selectedIds().size(), size_t(2));
     }
@@ -139,8 +139,11 @@ private slots:
         QVERIFY2(at.text().startsWith(QLatin1String("[button1")), qPrintable(at.text()));
         QVERIFY(dock.view()->viewport()->rect().contains(dock.view()->cursorRect()));
         // The statement is marked with the control's other lines.
-        const int statement = static_cast<int>(
-            dock.view()->toPlainText().left(dock.view()->toPlainText().indexOf(QLatin1String("#main.button1"))).count(u'\n'));
+        const int statement =
+            static_cast<int>(dock.view()
+                                 ->toPlainText()
+                                 .left(dock.view()->toPlainText().indexOf(QLatin1String("#main.button1")))
+                                 .count(u'\n'));
         const std::vector<int> marked = dock.highlightedLines();
         QVERIFY(std::find(marked.begin(), marked.end(), statement) != marked.end());
     }

@@ -19,10 +19,11 @@ void appendTo(const QString& path, const QByteArray& bytes) {
 }
 
 QString question(const QString& files) {
-    return QStringLiteral("%1 changed on disk after this window opened or last saved the design, by another "
-                          "program or the designer in another window.\n\nOverwrite with this design (what was "
-                          "changed on disk is lost), reload the design from the disk (the changes made here are "
-                          "lost), or cancel the save?")
+    return QStringLiteral(
+               "%1 changed on disk after this window opened or last saved the design, by another "
+               "program or the designer in another window.\n\nOverwrite with this design (what was "
+               "changed on disk is lost), reload the design from the disk (the changes made here are "
+               "lost), or cancel the save?")
         .arg(files);
 }
 
@@ -100,7 +101,8 @@ private slots:
             QCOMPARE(b.document().design().controls.size(), a.document().design().controls.size());
             QVERIFY(!b.main().isWindowModified());
             QCOMPARE(b.main().windowHandle()->title(), QStringLiteral("LB Brolan v1.0 - form.zrn"));
-            QCOMPARE(b.main().statusBar()->currentMessage(), QStringLiteral("\"form.zrn\" was reloaded from the disk."));
+            QCOMPARE(b.main().statusBar()->currentMessage(),
+                     QStringLiteral("\"form.zrn\" was reloaded from the disk."));
             // Saved over again, B keeps A's button.
             b.arrange([](zrn::Design& d) { d.caption = "Changed by B"; });
             b.main().files().saveDesign();

@@ -51,7 +51,8 @@ private slots:
             pressKey(Qt::Key_C, Qt::ControlModifier);
         }
         const QMimeData* data = QApplication::clipboard()->mimeData();
-        QCOMPARE(data->text(), QStringLiteral("button/1/300/300/1200/375/Button1/\r\nbutton/2/300/1200/1200/375/OK/\r\n"));
+        QCOMPARE(data->text(),
+                 QStringLiteral("button/1/300/300/1200/375/Button1/\r\nbutton/2/300/1200/1200/375/OK/\r\n"));
         QCOMPARE(QString::fromUtf8(data->data(ClipboardCommands::kStatementsFormat)),
                  QStringLiteral("button  #main.button1, \"Button1\", [button1.click], UL, 20, 20, 80, 25\r\n"
                                 "button  #main.button2, \"OK\", [button2.click], UL, 20, 80, 80, 25\r\n"));
@@ -78,7 +79,8 @@ private slots:
 
     void pasteLandsAtThePointerOverTheCanvas() {
         GuiFixture fixture;
-        QApplication::clipboard()->setText(QStringLiteral("button/7/1000/1000/1200/375/Go/\nstatictext/1/1000/1600/900/300/StaticText1/\n"));
+        QApplication::clipboard()->setText(
+            QStringLiteral("button/7/1000/1000/1200/375/Go/\nstatictext/1/1000/1600/900/300/StaticText1/\n"));
         QCursor::setPos(fixture.canvas().mapToGlobal(QPoint(200, 150)));
         fixture.main().actions().editPaste->trigger();
         QCOMPARE(QPointF(control(fixture, kButton1).left, control(fixture, kButton1).top), QPointF(3000, 2250));
@@ -106,7 +108,8 @@ private slots:
             QApplication::clipboard()->setText(text);
             fixture.main().actions().editPaste->trigger();
             QVERIFY(fixture.document().design().controls.empty());
-            QVERIFY(statusText(fixture).startsWith(QStringLiteral("Nothing pasted: a text on the clipboard holds a control character")));
+            QVERIFY(statusText(fixture).startsWith(
+                QStringLiteral("Nothing pasted: a text on the clipboard holds a control character")));
             fixture.main().statusBar()->clearMessage();
         }
         QCOMPARE(fixture.document().undoStack().count(), 0);
@@ -120,8 +123,7 @@ private slots:
         pressKey(Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("untouched"));
         QCOMPARE(fixture.document().design().controls.size(), size_t(4));
-        QCOMPARE(fixture.document().selectedIds(),
-                 (std::vector<ControlId>{kButton3, {ControlKind::Button, 4}}));
+        QCOMPARE(fixture.document().selectedIds(), (std::vector<ControlId>{kButton3, {ControlKind::Button, 4}}));
         QCOMPARE(control(fixture, kButton3).left, 400.0f);
         // Duplicating again lands one step further, not on the copies.
         pressKey(Qt::Key_D, Qt::ControlModifier);

@@ -96,8 +96,8 @@ private slots:
         QTest::addColumn<QString>("token");  // the token's text in that line
         QTest::addColumn<int>("kind");
         const auto row = [](const char* line, const char* token, BasicToken kind) {
-            QTest::addRow("%s in %s", token, line) << QString::fromUtf8(line) << QString::fromUtf8(token)
-                                                   << static_cast<int>(kind);
+            QTest::addRow("%s in %s", token, line)
+                << QString::fromUtf8(line) << QString::fromUtf8(token) << static_cast<int>(kind);
         };
         using T = BasicToken;
         row("'Use default", "'Use default colors when possible,", T::Comment);
@@ -148,7 +148,8 @@ private slots:
         QVERIFY2(!text.isEmpty(), qPrintable(line));
         const qsizetype at = text.indexOf(token);
         QVERIFY(at >= 0);
-        const BasicTokenSpan expected{static_cast<int>(at), static_cast<int>(token.size()), static_cast<BasicToken>(kind)};
+        const BasicTokenSpan expected{static_cast<int>(at), static_cast<int>(token.size()),
+                                      static_cast<BasicToken>(kind)};
         const auto spans = BasicTokens().split(text);
         QVERIFY2(std::find(spans.begin(), spans.end(), expected) != spans.end(), qPrintable(text));
     }
@@ -173,36 +174,38 @@ private slots:
         GuiFixture fixture;
         fixture.arrange([](zrn::Design& design) { design = everyKind(); });
         CodeDock& dock = shownDock(fixture);
-        const QTextBlock block = dock.view()->document()->findBlockByNumber(
-            static_cast<int>(viewLines(dock).indexOf(lineStartingWith(dock.view()->toPlainText(), QStringLiteral("button  #main")))));
+        const QTextBlock block = dock.view()->document()->findBlockByNumber(static_cast<int>(
+            viewLines(dock).indexOf(lineStartingWith(dock.view()->toPlainText(), QStringLiteral("button  #main")))));
         const QColor base = dock.view()->palette().color(QPalette::Base);
         QList<QColor> seen;
         for (const auto& range : block.layout()->formats()) seen << range.format.foreground().color();
-        for (const BasicToken token : {BasicToken::Keyword, BasicToken::Handle, BasicToken::String, BasicToken::Label,
-                                       BasicToken::Number})
+        for (const BasicToken token :
+             {BasicToken::Keyword, BasicToken::Handle, BasicToken::String, BasicToken::Label, BasicToken::Number})
             QVERIFY(seen.contains(BasicHighlighter::colorFor(token, base)));
     }
 
     void coloursAreReadableInLightAndDarkThemes() {
-        for (const QColor background : {QColor(Qt::white), QColor(0xf0, 0xf0, 0xf0), QColor(0x1e, 0x1e, 0x1e),
-                                        QColor(Qt::black)})
+        for (const QColor background :
+             {QColor(Qt::white), QColor(0xf0, 0xf0, 0xf0), QColor(0x1e, 0x1e, 0x1e), QColor(Qt::black)})
             for (int token = 0; token <= static_cast<int>(BasicToken::Comment); ++token)
-                QVERIFY2(contrast(BasicHighlighter::colorFor(static_cast<BasicToken>(token), background), background) >= 4.5,
-                         qPrintable(QStringLiteral("token %1 on %2").arg(token).arg(background.name())));
+                QVERIFY2(
+                    contrast(BasicHighlighter::colorFor(static_cast<BasicToken>(token), background), background) >= 4.5,
+                    qPrintable(QStringLiteral("token %1 on %2").arg(token).arg(background.name())));
     }
 
     void onlyWhatDiffersIsReplaced_data() {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
         const QString head = QStringLiteral("'***\n'**** at 08:00 ****\n'***\n");
-        QTest::newRow("banner and one line") << head + "a\nb 10\nc" << QString(head).replace("08:00", "08:01:30") + "a\nb 20\nc";
+        QTest::newRow("banner and one line")
+            << head + "a\nb 10\nc" << QString(head).replace("08:00", "08:01:30") + "a\nb 20\nc";
         QTest::newRow("lines added") << head + "a\nc" << head + "a\nb\nb2\nc";
         QTest::newRow("lines removed") << head + "a\nb\nc\n" << head + "c\n";
         QTest::newRow("repeated lines") << head + "Wait\n\nWait\n" << head + "Wait\n\nWait\n\nWait\n";
         QTest::newRow("all new") << head + "x" << QStringLiteral("'*\n'** **\n'*\ny\nz");
         QTest::newRow("no banner") << QStringLiteral("a") << QStringLiteral("b\nc");
-        QTest::newRow("a character outside the BMP") << head + QString::fromUtf8("\"\xF0\x9F\x98\x80\"")
-                                                     << head + QString::fromUtf8("\"\xF0\x9F\x98\x81\"");
+        QTest::newRow("a character outside the BMP")
+            << head + QString::fromUtf8("\"\xF0\x9F\x98\x80\"") << head + QString::fromUtf8("\"\xF0\x9F\x98\x81\"");
     }
 
     void onlyWhatDiffersIsReplaced() {
@@ -270,9 +273,12 @@ private slots:
         dock.view()->verticalScrollBar()->setValue(scrolled);
         const zrn::ControlId button = idOf(fixture.document().design(), K::Button);
         const zrn::PlacedControl start = *fixture.document().control(button);
-        fixture.document().edit(QStringLiteral("Move"), [&](zrn::Design& design) {
-            return zrn::moveControl(design, button, {start.left, start.top}, 150, 0, false);
-        }, DesignChange::ofControl(button));
+        fixture.document().edit(
+            QStringLiteral("Move"),
+            [&](zrn::Design& design) {
+                return zrn::moveControl(design, button, {start.left, start.top}, 150, 0, false);
+            },
+            DesignChange::ofControl(button));
         QVERIFY(!dock.upToDate());
         QCoreApplication::processEvents();  // one pass of the event loop
         QVERIFY(dock.upToDate());
@@ -305,11 +311,11 @@ private slots:
         fixture.document().select(idOf(design, K::CheckBox));
         QStringList marked;
         for (const int line : dock.highlightedLines()) marked << lines[line];
-        QCOMPARE(marked, (QStringList{lineStartingWith(dock.view()->toPlainText(), QStringLiteral("checkbox  #main")),
-                                      QStringLiteral("[checkbox1.click]"),
-                                      QStringLiteral("#main.checkbox1 \"value? result$\""), QStringLiteral("Wait"),
-                                      QStringLiteral("[checkbox1.reset]"), QStringLiteral("'Place your code here"),
-                                      QStringLiteral("Wait")}));
+        QCOMPARE(marked,
+                 (QStringList{lineStartingWith(dock.view()->toPlainText(), QStringLiteral("checkbox  #main")),
+                              QStringLiteral("[checkbox1.click]"), QStringLiteral("#main.checkbox1 \"value? result$\""),
+                              QStringLiteral("Wait"), QStringLiteral("[checkbox1.reset]"),
+                              QStringLiteral("'Place your code here"), QStringLiteral("Wait")}));
         QCOMPARE(dock.view()->extraSelections().size(), marked.size());
         QVERIFY(dock.view()->textCursor().block().text().startsWith(QStringLiteral("checkbox  #main.checkbox1")));
 

@@ -127,8 +127,11 @@ private slots:
             int tool;
             QPoint release;  // from the press at 40, 50
             float width, height;
-        } cases[] = {{5, {0, 0}, 1125, 375}, {3, {2, -2}, 1500, 285}, {8, {0, 0}, 1500, 315},
-                     {11, {0, 0}, 1150, 400}, {1, {2, 2}, 1800, 1350}};
+        } cases[] = {{5, {0, 0}, 1125, 375},
+                     {3, {2, -2}, 1500, 285},
+                     {8, {0, 0}, 1500, 315},
+                     {11, {0, 0}, 1150, 400},
+                     {1, {2, 2}, 1800, 1350}};
         for (const auto& c : cases) {
             fixture.main().toolbox().chooseTool(c.tool);
             Mouse::press(&fixture.canvas(), QPoint(40, 50));

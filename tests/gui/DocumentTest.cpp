@@ -32,19 +32,45 @@ private slots:
         const zrn::ControlId box{ControlKind::ListBox, 1};
         using Edit = std::function<bool(zrn::Design&)>;
         const std::vector<Edit> edits{
-            [](zrn::Design& d) { return zrn::createControl(d, ControlKind::Button, {150, 150, 1350, 600, false}, false).has_value(); },
-            [](zrn::Design& d) { return zrn::createControl(d, ControlKind::ListBox, {150, 900, 0, 0, true}, true).has_value(); },
-            [button](zrn::Design& d) { return zrn::moveControl(d, button, {150, 150}, 333, 45, true); },
-            [button](zrn::Design& d) { return zrn::resizeControl(d, button, 4, {300, 200, 1200, 450}, 0, 150); },
+            [](zrn::Design& d) {
+                return zrn::createControl(d, ControlKind::Button, {150, 150, 1350, 600, false}, false).has_value();
+            },
+            [](zrn::Design& d) {
+                return zrn::createControl(d, ControlKind::ListBox, {150, 900, 0, 0, true}, true).has_value();
+            },
+            [button](zrn::Design& d) {
+                return zrn::moveControl(d, button, {150, 150}, 333, 45, true);
+            },
+            [button](zrn::Design& d) {
+                return zrn::resizeControl(d, button, 4, {300, 200, 1200, 450}, 0, 150);
+            },
             [button](zrn::Design& d) { return zrn::setCaption(d, button, "Say \"hi\""); },
             [](zrn::Design& d) { return zrn::setCaption(d, std::nullopt, "Order form"); },
-            [](zrn::Design& d) { zrn::setForegroundColor(d, 0xFF); return true; },
+            [](zrn::Design& d) {
+                zrn::setForegroundColor(d, 0xFF);
+                return true;
+            },
             [box](zrn::Design& d) { return zrn::setBackgroundColor(d, box, 0xFFFF); },
-            [](zrn::Design& d) { zrn::setWindowType(d, "dialog_modal"); return true; },
-            [](zrn::Design& d) { zrn::setFontName(d, "Courier New"); return true; },
-            [](zrn::Design& d) { zrn::setCanvasSize(d, 9000, 6000); return true; },
-            [](zrn::Design& d) { zrn::storeMenuBar(d, {"&File", "....&Open", "....E&xit"}); return true; },
-            [](zrn::Design& d) { zrn::storePopupMenu(d, {"Cut", "Copy"}); return true; },
+            [](zrn::Design& d) {
+                zrn::setWindowType(d, "dialog_modal");
+                return true;
+            },
+            [](zrn::Design& d) {
+                zrn::setFontName(d, "Courier New");
+                return true;
+            },
+            [](zrn::Design& d) {
+                zrn::setCanvasSize(d, 9000, 6000);
+                return true;
+            },
+            [](zrn::Design& d) {
+                zrn::storeMenuBar(d, {"&File", "....&Open", "....E&xit"});
+                return true;
+            },
+            [](zrn::Design& d) {
+                zrn::storePopupMenu(d, {"Cut", "Copy"});
+                return true;
+            },
             [box](zrn::Design& d) { return zrn::deleteControl(d, box, zrn::DeleteWay::Command); },
         };
         const zrn::Design start = document.design();
@@ -73,11 +99,15 @@ private slots:
 
     void editsThatChangeNothingAreNoSteps() {
         DesignDocument document;
-        QVERIFY(!document.edit(QStringLiteral("none"), [](zrn::Design&) { return true; }, DesignChange::all()));
-        QVERIFY(!document.edit(QStringLiteral("refused"), [](zrn::Design& d) {
-            d.caption = "changed";
-            return false;
-        }, DesignChange::all()));
+        QVERIFY(!document.edit(
+            QStringLiteral("none"), [](zrn::Design&) { return true; }, DesignChange::all()));
+        QVERIFY(!document.edit(
+            QStringLiteral("refused"),
+            [](zrn::Design& d) {
+                d.caption = "changed";
+                return false;
+            },
+            DesignChange::all()));
         QCOMPARE(document.undoStack().count(), 0);
         QVERIFY(!document.isModified());
     }
@@ -85,13 +115,17 @@ private slots:
     void undoSelectsTheControlItBroughtBack() {
         DesignDocument document;
         const zrn::ControlId button{ControlKind::Button, 1};
-        document.edit(QStringLiteral("draw"), [](zrn::Design& d) {
-            return zrn::createControl(d, ControlKind::Button, {0, 0, 0, 0, true}, false).has_value();
-        }, DesignChange::ofControl(button), button);
+        document.edit(
+            QStringLiteral("draw"),
+            [](zrn::Design& d) {
+                return zrn::createControl(d, ControlKind::Button, {0, 0, 0, 0, true}, false).has_value();
+            },
+            DesignChange::ofControl(button), button);
         document.select(button);
-        document.edit(QStringLiteral("delete"), [button](zrn::Design& d) {
-            return zrn::deleteControl(d, button, zrn::DeleteWay::Command);
-        }, DesignChange::ofControl(button), button);
+        document.edit(
+            QStringLiteral("delete"),
+            [button](zrn::Design& d) { return zrn::deleteControl(d, button, zrn::DeleteWay::Command); },
+            DesignChange::ofControl(button), button);
         QVERIFY(!document.selection());
         QVERIFY(document.panelShowsWindow());
         document.undoStack().undo();
@@ -119,9 +153,13 @@ private slots:
             bool joinsTheLast = false;
         };
         const std::vector<Step> steps{
-            {[&] { return ControlEdits::draw(document, ControlKind::Button, {150, 150, 1350, 600, false}) == button; },
+            {[&] {
+                 return ControlEdits::draw(document, ControlKind::Button, {150, 150, 1350, 600, false}) == button;
+             },
              "Draw Button1"},
-            {[&] { return ControlEdits::draw(document, ControlKind::TextBox, {150, 900, 0, 0, true}) == textBox; },
+            {[&] {
+                 return ControlEdits::draw(document, ControlKind::TextBox, {150, 900, 0, 0, true}) == textBox;
+             },
              "Draw TextBox1"},
             {[&] { return ControlEdits::typeIn(document, textBox, "a"); }, "Type in TextBox1"},
             {[&] { return ControlEdits::typeIn(document, textBox, "ab"); }, "Type in TextBox1", true},
@@ -133,12 +171,16 @@ private slots:
                  return SelectionEdits::resizeByHandle(document, button, 4, start, 0, 150);
              },
              "Resize Button1"},
-            {[&] { return SelectionEdits::moveSelected(document, {button, textBox}, button, 120, 0, false); },
+            {[&] {
+                 return SelectionEdits::moveSelected(document, {button, textBox}, button, 120, 0, false);
+             },
              "Move 2 Controls"},
             {[&] { return SelectionEdits::setGeometryField(document, {button}, zrn::GeometryField::Left, 600); },
              "Change Left of Button1"},
             {[&] { return SelectionEdits::resizeSelected(document, 15, 0); }, "Resize 2 Controls"},
-            {[&] { return SelectionEdits::arrangeSelected(document, zrn::Arrangement::AlignTops, {0, 0, 9000, 6000}); },
+            {[&] {
+                 return SelectionEdits::arrangeSelected(document, zrn::Arrangement::AlignTops, {0, 0, 9000, 6000});
+             },
              "Align 2 Controls"},
             {[&] { return SelectionEdits::setBackgroundColor(document, 0xFFFF); }, "Change Background Color"},
             {[&] { return SelectionEdits::paste(document, copied(button), {}, Source::Duplicate).size() == 1; },
@@ -151,11 +193,15 @@ private slots:
             {[&] { return SelectionEdits::bringToFront(document); }, "Bring to Front"},
             {[&] { return SelectionEdits::sendToBack(document); }, "Send to Back"},
             {[&] { return SelectionEdits::cutSelected(document); }, "Cut 2 Controls"},
-            {[&] { return ControlEdits::draw(document, ControlKind::BmpButton, {150, 150, 0, 0, true}) == picture; },
+            {[&] {
+                 return ControlEdits::draw(document, ControlKind::BmpButton, {150, 150, 0, 0, true}) == picture;
+             },
              "Draw BMPButton1"},
             {[&] { return ControlEdits::setPicturePath(document, picture, 1, "/nowhere/logo.bmp"); },
              "Set Picture of BMPButton1"},
-            {[&] { return ControlEdits::setPicture(document, picture, 1, "/logo.bmp", zrn::TwipsPoint{600, 450}); },
+            {[&] {
+                 return ControlEdits::setPicture(document, picture, 1, "/logo.bmp", zrn::TwipsPoint{600, 450});
+             },
              "Set Picture of BMPButton1"},
             {[&] {
                  document.select(picture);
@@ -169,9 +215,15 @@ private slots:
             {[&] { return WindowEdits::setType(document, "dialog_modal"); }, "Change Window Type"},
             {[&] { return WindowEdits::setFont(document, "Courier New"); }, "Change Font"},
             {[&] { return WindowEdits::setForegroundColor(document, 0xFF); }, "Change Foreground Color"},
-            {[&] { return WindowEdits::storeMenu(document, W::Bar, {"&File", "....E&xit"}); }, "Edit Menu Bar"},
+            {[&] {
+                 return WindowEdits::storeMenu(document, W::Bar, {"&File", "....E&xit"});
+             },
+             "Edit Menu Bar"},
             {[&] { return WindowEdits::deleteMenu(document, W::Bar); }, "Delete Menu Bar"},
-            {[&] { return WindowEdits::storeMenu(document, W::Popup, {"Cut", "Copy"}); }, "Edit Popup Menu"},
+            {[&] {
+                 return WindowEdits::storeMenu(document, W::Popup, {"Cut", "Copy"});
+             },
+             "Edit Popup Menu"},
             {[&] { return WindowEdits::deleteMenu(document, W::Popup); }, "Delete Popup Menu"},
         };
         for (const auto& step : steps) {

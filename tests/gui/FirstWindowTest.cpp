@@ -66,7 +66,8 @@ private slots:
         store.setValue(QStringLiteral("Settings/MainHeight"), QStringLiteral("6000"));
         store.setValue(QStringLiteral("Settings/MainLeft"), QStringLiteral("1500"));
         store.setValue(QStringLiteral("Settings/MainTop"), QStringLiteral("1500"));
-        MainWindow later(Platform{fixture.dialogs, fixture.launcher, ProgramFolders::beside(fixture.programFolder.path())});
+        MainWindow later(
+            Platform{fixture.dialogs, fixture.launcher, ProgramFolders::beside(fixture.programFolder.path())});
         later.startUp({});
         QCOMPARE(later.pos(), QPoint(100, 100));
         QCOMPARE(later.size(), QSize(600, 400));

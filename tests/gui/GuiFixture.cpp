@@ -33,10 +33,13 @@ GuiFixture::~GuiFixture() {
 }
 
 void GuiFixture::arrange(const std::function<void(zrn::Design&)>& change) {
-    document().edit(QStringLiteral("Arrange"), [&change](zrn::Design& design) {
-        change(design);
-        return true;
-    }, DesignChange::all());
+    document().edit(
+        QStringLiteral("Arrange"),
+        [&change](zrn::Design& design) {
+            change(design);
+            return true;
+        },
+        DesignChange::all());
 }
 
 void GuiFixture::writeSettings(const QString& libertyPath, int askToSave) {

@@ -79,8 +79,8 @@ private slots:
             // In proportion: scaled back down, the same picture (texts are
             // hinted differently at each size, hence the tolerance).
             const QImage down = two.scaled(one.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            const double apart = meanDifference(one.convertToFormat(QImage::Format_RGB32),
-                                                down.convertToFormat(QImage::Format_RGB32));
+            const double apart =
+                meanDifference(one.convertToFormat(QImage::Format_RGB32), down.convertToFormat(QImage::Format_RGB32));
             QVERIFY2(apart < 6, qPrintable(QStringLiteral("%1 differs by %2").arg(QLatin1String(name)).arg(apart)));
         }
 

@@ -70,8 +70,8 @@ private slots:
         QCOMPARE(fixture.dialogs.shown.first().kind, QStringLiteral("open"));
         QVERIFY(fixture.dialogs.shown.first().text.startsWith(QLatin1String("BAS Files (*.bas);;")));
         const zrn::Design& design = fixture.document().design();
-        QCOMPARE(captionsOf(design), (QStringList{"Name:", "textbox1", "Téléphone:", "textbox2", "listbox1", "&Add",
-                                                  "Delete", "Quit"}));
+        QCOMPARE(captionsOf(design),
+                 (QStringList{"Name:", "textbox1", "Téléphone:", "textbox2", "listbox1", "&Add", "Delete", "Quit"}));
         for (const auto& control : design.controls) {
             QWidget* shown = fixture.canvas().widgetFor(ControlId{control.kind, control.index});
             QVERIFY(shown && shown->isVisible());
@@ -234,8 +234,9 @@ private slots:
         QWidget owner;
         QStringList lines;
         for (int line = 1; line <= 400; ++line)
-            lines << QStringLiteral("Line %1: textbox #w.t%1, a, b, 100, 24 -> the position is worked out only when "
-                                    "the program runs: the control is placed at 10, 10")
+            lines << QStringLiteral(
+                         "Line %1: textbox #w.t%1, a, b, 100, 24 -> the position is worked out only when "
+                         "the program runs: the control is placed at 10, 10")
                          .arg(line);
         // Seen while the dialog shows, checked once it has closed.
         bool readOnly = false, selectable = false, scrolls = false;

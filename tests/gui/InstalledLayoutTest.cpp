@@ -22,11 +22,13 @@ struct Installation {
     Installation() {
         QDir(root.path()).mkpath(QStringLiteral("bin"));
         QDir(root.path()).mkpath(QStringLiteral("share/zrn"));
-        QFile::copy(QStringLiteral(ZRN_SOURCE_DIR "/resources/Help.hlp"), root.filePath(QStringLiteral("share/zrn/Help.hlp")));
+        QFile::copy(QStringLiteral(ZRN_SOURCE_DIR "/resources/Help.hlp"),
+                    root.filePath(QStringLiteral("share/zrn/Help.hlp")));
     }
     QString path(const char* relative) const { return root.filePath(QLatin1String(relative)); }
     ProgramFolders folders() const {
-        return ProgramFolders::forProgram(path("bin"), true, path("a rather long home folder/.local/share/ZRN/LB Brolan"));
+        return ProgramFolders::forProgram(path("bin"), true,
+                                          path("a rather long home folder/.local/share/ZRN/LB Brolan"));
     }
 
     QTemporaryDir root;
@@ -43,13 +45,19 @@ private slots:
         QTest::addColumn<bool>("helpInstalled");
         QTest::addColumn<QString>("files");
         QTest::addColumn<QString>("help");
-        QTest::newRow("build folder") << true << true << false << "bin" << "bin";
-        QTest::newRow("portable copy without help") << true << false << false << "bin" << "bin";
-        QTest::newRow("installed") << false << false << true << "user" << "share/zrn";
+        QTest::newRow("build folder") << true << true << false << "bin"
+                                      << "bin";
+        QTest::newRow("portable copy without help") << true << false << false << "bin"
+                                                    << "bin";
+        QTest::newRow("installed") << false << false << true << "user"
+                                   << "share/zrn";
         // Root, or a prefix in the user's home, may write bin.
-        QTest::newRow("installed, writable") << true << false << true << "user" << "share/zrn";
-        QTest::newRow("read-only portable copy") << false << true << false << "user" << "bin";
-        QTest::newRow("read-only, no help anywhere") << false << false << false << "user" << "share/zrn";
+        QTest::newRow("installed, writable") << true << false << true << "user"
+                                             << "share/zrn";
+        QTest::newRow("read-only portable copy") << false << true << false << "user"
+                                                 << "bin";
+        QTest::newRow("read-only, no help anywhere") << false << false << false << "user"
+                                                     << "share/zrn";
     }
 
     void foldersFollowTheProgramsFolder() {
@@ -61,7 +69,8 @@ private slots:
         Installation installed;
         if (helpBeside) QFile::copy(installed.path("share/zrn/Help.hlp"), installed.path("bin/Help.hlp"));
         if (!helpInstalled) QFile::remove(installed.path("share/zrn/Help.hlp"));
-        const ProgramFolders folders = ProgramFolders::forProgram(installed.path("bin"), writable, installed.path("user"));
+        const ProgramFolders folders =
+            ProgramFolders::forProgram(installed.path("bin"), writable, installed.path("user"));
         QCOMPARE(folders.program, installed.path("bin"));
         QCOMPARE(folders.files, installed.root.filePath(files));
         QCOMPARE(folders.help, installed.root.filePath(help));

@@ -44,7 +44,8 @@ private slots:
 
     void conflictsAreSettledAndReported() {
         SavedDesign saved;
-        replaceInFile(saved.program, "\"Button1\", [button1.click], UL, 40, 40,", "\"Go\", [button1.click], UL, 40, 40,");
+        replaceInFile(saved.program, "\"Button1\", [button1.click], UL, 40, 40,",
+                      "\"Go\", [button1.click], UL, 40, 40,");
         saved.fixture->arrange([](zrn::Design& design) { design.controls[0].left = 900; });
         saved.fixture->main().actions().fileSave->trigger();
         // The user's line stays, as a comment right above the designer's.
@@ -194,9 +195,9 @@ private slots:
         } else {
             fixture.main().actions().fileSave->trigger();
         }
-        const QString refusal =
-            QStringLiteral("\"paint.bas\" is a program the designer did not write (it has no \"Generated using LB "
-                           "Brolan\" banner): it is never replaced.\n\nChoose another name for the design's program.");
+        const QString refusal = QStringLiteral(
+            "\"paint.bas\" is a program the designer did not write (it has no \"Generated using LB "
+            "Brolan\" banner): it is never replaced.\n\nChoose another name for the design's program.");
         QVERIFY2(fixture.dialogs.texts().contains(refusal), qPrintable(fixture.dialogs.texts().join(QLatin1Char('|'))));
         QCOMPARE(fixture.dialogs.shown.last().kind, QStringLiteral("save"));
         QCOMPARE(contentsOf(program), handWritten);

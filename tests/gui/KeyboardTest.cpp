@@ -56,9 +56,9 @@ private slots:
             QVERIFY2(!widget->toolTip().isEmpty(), qPrintable(widget->objectName()));
             QVERIFY2(inAccessibleTree(root, widget), qPrintable(widget->objectName()));
         }
-        QCOMPARE(QAccessible::queryAccessibleInterface(fixture.main().toolbox().tool(kButtonTool))
-                     ->text(QAccessible::Name),
-                 QStringLiteral("Button"));
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(fixture.main().toolbox().tool(kButtonTool))->text(QAccessible::Name),
+            QStringLiteral("Button"));
 
         // Tab from the first tool visits them all, then the canvas.
         fixture.main().toolbox().tool(0)->setFocus(Qt::TabFocusReason);
@@ -106,7 +106,9 @@ private slots:
         drawControl(fixture, kCheckBoxTool, {10, 60}, {90, 80});
         drawControl(fixture, kButtonTool, {10, 100}, {90, 130});
         const auto& controls = fixture.document().design().controls;
-        auto idAt = [&controls](size_t i) { return std::optional<ControlId>(ControlId{controls[i].kind, controls[i].index}); };
+        auto idAt = [&controls](size_t i) {
+            return std::optional<ControlId>(ControlId{controls[i].kind, controls[i].index});
+        };
         fixture.document().select(std::nullopt);
         fixture.main().panel().focusFirstField();
         pressKey(Qt::Key_Tab, Qt::ControlModifier);

@@ -84,7 +84,7 @@ private slots:
             {"A   B", 28},         // 4439
             {"A B", 22},           // 3301
             {"Save && Exit", 60},  // 10586
-            {"\xce\xa9", 9},        // not in Windows-1252: .notdef, 748
+            {"\xce\xa9", 9},       // not in Windows-1252: .notdef, 748
         };
         fixture.arrange([&titles](zrn::Design& changed) {
             for (int m = 0; m < 5; ++m) changed.menu(m, 0) = titles[m].title;

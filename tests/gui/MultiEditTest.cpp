@@ -35,9 +35,7 @@ QWidget* widget(GuiFixture& fixture, ControlId id) { return fixture.canvas().wid
 
 const zrn::PlacedControl& control(GuiFixture& fixture, ControlId id) { return *fixture.document().control(id); }
 
-QPointF topLeft(GuiFixture& fixture, ControlId id) {
-    return {control(fixture, id).left, control(fixture, id).top};
-}
+QPointF topLeft(GuiFixture& fixture, ControlId id) { return {control(fixture, id).left, control(fixture, id).top}; }
 
 std::vector<ControlId> selected(GuiFixture& fixture) { return fixture.document().selectedIds(); }
 
@@ -76,7 +74,7 @@ private slots:
         QCOMPARE(fixture.canvas().handles().position(0), (zrn::TwipsPoint{300 - 135, 1200 - 135}));
         QCOMPARE(panelField(fixture, "cntrlName"), QStringLiteral("commandbutton"));
         QCOMPARE(panelField(fixture, "leftP"), QStringLiteral("20"));  // both agree
-        QCOMPARE(panelField(fixture, "topP"), QString());                // they differ
+        QCOMPARE(panelField(fixture, "topP"), QString());              // they differ
 
         Mouse::click(widget(fixture, kStatic), {2, 2}, Qt::ShiftModifier);
         QCOMPARE(selected(fixture).size(), size_t(3));

@@ -35,18 +35,21 @@ private slots:
         QTest::addColumn<QString>("what");  // what stands where the file should be
         QTest::addColumn<QString>("reason");
         const QString notOrdinary = QStringLiteral("it is not an ordinary file (a device, a pipe or a socket)");
-        const QString tooLarge =
-            QStringLiteral("it holds 17 MB, more than any design file or program (16 MB at most)");
+        const QString tooLarge = QStringLiteral("it holds 17 MB, more than any design file or program (16 MB at most)");
         // A missing file in a folder that exists is a new design (see
         // SaveAsTest); in a missing folder it cannot be one.
-        QTest::newRow("command line, missing folder") << true << "no folder" << "No such file or directory";
-        QTest::newRow("command line, unreadable") << true << "folder" << "Is a directory";
+        QTest::newRow("command line, missing folder") << true << "no folder"
+                                                      << "No such file or directory";
+        QTest::newRow("command line, unreadable") << true << "folder"
+                                                  << "Is a directory";
         // Refused before anything is read: nothing waits for a pipe.
         QTest::newRow("command line, pipe") << true << "pipe" << notOrdinary;
         QTest::newRow("command line, device") << true << "device" << notOrdinary;
         QTest::newRow("command line, huge") << true << "huge" << tooLarge;
-        QTest::newRow("Open, missing") << false << "nothing" << "No such file or directory";
-        QTest::newRow("Open, unreadable") << false << "folder" << "Is a directory";
+        QTest::newRow("Open, missing") << false << "nothing"
+                                       << "No such file or directory";
+        QTest::newRow("Open, unreadable") << false << "folder"
+                                          << "Is a directory";
         QTest::newRow("Open, pipe") << false << "pipe" << notOrdinary;
         QTest::newRow("Open, device") << false << "device" << notOrdinary;
         QTest::newRow("Open, huge") << false << "huge" << tooLarge;
@@ -58,7 +61,7 @@ private slots:
         QFETCH(QString, reason);
         QTemporaryDir folder;
         const QString design = folder.filePath(what == QLatin1String("no folder") ? QStringLiteral("gone/secret.zrn")
-                                                                                 : QStringLiteral("secret.zrn"));
+                                                                                  : QStringLiteral("secret.zrn"));
         const QByteArray name = QFile::encodeName(design);
         std::optional<PipeFeeder> pipe;
         if (what == QLatin1String("folder")) QVERIFY(QDir().mkdir(design));
@@ -165,9 +168,12 @@ private slots:
     void saveWritesBackIntoTheOpenedFile_data() {
         QTest::addColumn<QString>("opened");
         QTest::addColumn<QString>("code");
-        QTest::newRow("usual name") << "form.zrn" << "form.bas";
-        QTest::newRow("capitals") << "FORM.ZRN" << "FORM.bas";
-        QTest::newRow("mixed") << "Form.Zrn" << "Form.bas";
+        QTest::newRow("usual name") << "form.zrn"
+                                    << "form.bas";
+        QTest::newRow("capitals") << "FORM.ZRN"
+                                  << "FORM.bas";
+        QTest::newRow("mixed") << "Form.Zrn"
+                               << "Form.bas";
     }
 
     void saveWritesBackIntoTheOpenedFile() {

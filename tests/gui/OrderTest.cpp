@@ -18,7 +18,8 @@ constexpr int kButtonTool = 5;
 
 // Three overlapping buttons, drawn in order.
 std::vector<ControlId> threeButtons(GuiFixture& fixture) {
-    return {drawSelected(fixture, kButtonTool, {10, 10}, {110, 50}), drawSelected(fixture, kButtonTool, {40, 30}, {140, 70}),
+    return {drawSelected(fixture, kButtonTool, {10, 10}, {110, 50}),
+            drawSelected(fixture, kButtonTool, {40, 30}, {140, 70}),
             drawSelected(fixture, kButtonTool, {70, 50}, {170, 90})};
 }
 
@@ -32,7 +33,8 @@ std::vector<int> order(GuiFixture& fixture) {
 bool stackedAs(GuiFixture& fixture, const std::vector<ControlId>& ids) {
     const QObjectList& children = fixture.canvas().children();
     for (size_t i = 1; i < ids.size(); ++i)
-        if (children.indexOf(fixture.canvas().widgetFor(ids[i - 1])) > children.indexOf(fixture.canvas().widgetFor(ids[i])))
+        if (children.indexOf(fixture.canvas().widgetFor(ids[i - 1])) >
+            children.indexOf(fixture.canvas().widgetFor(ids[i])))
             return false;
     return true;
 }

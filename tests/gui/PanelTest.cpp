@@ -146,7 +146,8 @@ private slots:
         QCOMPARE(fixture.document().control(box1)->backColor, 0x0000FF);
         QCOMPARE(fixture.document().control(box2)->backColor, zrn::kButtonFace);
 
-        fixture.arrange([box2](zrn::Design& design) { design.findControl(box2.kind, box2.index)->backColor = 0x404040; });
+        fixture.arrange(
+            [box2](zrn::Design& design) { design.findControl(box2.kind, box2.index)->backColor = 0x404040; });
         Mouse::click(fixture.canvas().widgetFor(box2));
         QVERIFY(list(fixture, "bgP")->currentText().isEmpty());
     }
@@ -174,7 +175,10 @@ private slots:
                        {{230, 90}, QColor(0, 255, 255)}};
         for (const auto& sample : samples)
             QVERIFY2(shown.pixelColor(sample.at) == sample.color,
-                     qPrintable(QStringLiteral("%1 at %2,%3").arg(shown.pixelColor(sample.at).name()).arg(sample.at.x()).arg(sample.at.y())));
+                     qPrintable(QStringLiteral("%1 at %2,%3")
+                                    .arg(shown.pixelColor(sample.at).name())
+                                    .arg(sample.at.x())
+                                    .arg(sample.at.y())));
     }
 
     void canvasSizeIsShownWhateverIsSelected() {
@@ -275,8 +279,8 @@ private slots:
         QVERIFY(qAbs(control->width - 1473.2f) < 0.5f);
         QVERIFY(qAbs(control->height - 736.6f) < 0.5f);
         // The handles follow the button to its new size.
-        QCOMPARE(fixture.canvas().handles().position(4).y, zrn::handlePosition(4, {control->left, control->top,
-                                                                                    control->width, control->height}).y);
+        QCOMPARE(fixture.canvas().handles().position(4).y,
+                 zrn::handlePosition(4, {control->left, control->top, control->width, control->height}).y);
         QCOMPARE(fixture.dialogs.shown.last().text, QStringLiteral("BMP Pictures (*.bmp)"));
 
         // A button that shows a picture is offered no other.
@@ -330,7 +334,8 @@ private slots:
         fixture.dialogs.openNames.enqueue(notABitmap.fileName());
         field<QPushButton>(fixture, "BmpP")->click();
         last = fixture.dialogs.shown.last();
-        QCOMPARE(last.text, QStringLiteral("Fatal error of unspecified nature has occured.\nPlease contact program author."));
+        QCOMPARE(last.text,
+                 QStringLiteral("Fatal error of unspecified nature has occured.\nPlease contact program author."));
         QCOMPARE(last.title, QStringLiteral(" Attention!"));
         // Saved as a bitmap button with that path, so shown as one.
         QVERIFY(fixture.document().control(bmp)->text.empty());
@@ -340,7 +345,8 @@ private slots:
         // Index 50 and up has its entry like any other.
         fixture.arrange([](zrn::Design& design) {
             for (int i = 2; i <= 50; ++i)
-                design.controls.push_back({ControlKind::BmpButton, i, 0, 0, 1150, 400, "BMPButton" + std::to_string(i)});
+                design.controls.push_back(
+                    {ControlKind::BmpButton, i, 0, 0, 1150, 400, "BMPButton" + std::to_string(i)});
         });
         fixture.document().select(ControlId{ControlKind::BmpButton, 50});
         const QString picture = writeBitmap(folder, QStringLiteral("c.bmp"), {8, 8}, 3780);

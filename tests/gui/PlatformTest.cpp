@@ -137,8 +137,9 @@ private slots:
             << QByteArray("[Added Associations]\ntext/plain=gedit.desktop;")
             << "[Added Associations]\ntext/plain=gedit.desktop;\n\n[Default Applications]\n" + ours + "\n";
         QTest::newRow("defaults for other types")
-            << QByteArray("# mine\n[Default Applications]\ntext/html=firefox.desktop;\n\n[Removed Associations]\n"
-                          "text/x-c=vim.desktop;\n")
+            << QByteArray(
+                   "# mine\n[Default Applications]\ntext/html=firefox.desktop;\n\n[Removed Associations]\n"
+                   "text/x-c=vim.desktop;\n")
             << "# mine\n[Default Applications]\n" + ours +
                    "\ntext/html=firefox.desktop;\n\n[Removed Associations]\ntext/x-c=vim.desktop;\n";
         QTest::newRow("another default for the type")

@@ -42,7 +42,8 @@ Widget* shown(WindowPreview* preview, const char* name) {
 
 QStringList itemTexts(const QMenu* menu) {
     QStringList texts;
-    for (const QAction* action : menu->actions()) texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    for (const QAction* action : menu->actions())
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
     return texts;
 }
 
@@ -167,7 +168,9 @@ private slots:
         popup->close();
 
         // A right click on a control is the control's.
-        QTest::mouseClick(window, Qt::RightButton, {}, preview->client()->findChild<QWidget*>("button1")->geometry().center() + preview->client()->mapTo(preview, QPoint(0, 0)));
+        QTest::mouseClick(window, Qt::RightButton, {},
+                          preview->client()->findChild<QWidget*>("button1")->geometry().center() +
+                              preview->client()->mapTo(preview, QPoint(0, 0)));
         QVERIFY(!popup->isVisible());
         preview->close();
     }

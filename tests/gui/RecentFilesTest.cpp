@@ -47,8 +47,7 @@ private slots:
             fixture.main().files().newDesign();
             fixture.main().files().saveDesign();
             const RecentFiles& recent = fixture.main().recentFiles();
-            QCOMPARE(recent.files(),
-                     (QStringList{folder.filePath(QStringLiteral("third.zrn")), second, first}));
+            QCOMPARE(recent.files(), (QStringList{folder.filePath(QStringLiteral("third.zrn")), second, first}));
             // "&" in a file name is no access key.
             QVERIFY(entryTexts(recent)[1].startsWith(QStringLiteral("&2 ")));
             QVERIFY(entryTexts(recent)[1].endsWith(QStringLiteral("second && more.zrn")));

@@ -69,9 +69,12 @@ RecoveryCopy copyOfForm(const QString& folder, const std::string& caption = "Rec
     zrn::Design design;
     design.caption = caption;
     design.controls.push_back({zrn::ControlKind::Button, 1, 600, 600, 1200, 400, "Kept"});
-    return {form + QStringLiteral(".zrn"), QDir(folder).filePath(form + QStringLiteral(".bas")),
-            QDir(folder).filePath(form + QStringLiteral(".zrn")), QDateTime::currentDateTime(),
-            QString::fromStdString(zrn::generateCode(design, "D").designText), std::nullopt};
+    return {form + QStringLiteral(".zrn"),
+            QDir(folder).filePath(form + QStringLiteral(".bas")),
+            QDir(folder).filePath(form + QStringLiteral(".zrn")),
+            QDateTime::currentDateTime(),
+            QString::fromStdString(zrn::generateCode(design, "D").designText),
+            std::nullopt};
 }
 
 RecoveryCopy copyOfFormIn(const QTemporaryDir& folder) { return copyOfForm(folder.path()); }
@@ -120,8 +123,8 @@ public:
         settings.write("\r\n 0 \r\n");
         settings.close();
         dialogs.choices.append(choices);
-        window = std::make_unique<MainWindow>(Platform{dialogs, launcher, ProgramFolders::beside(program.path())},
-                                           timing);
+        window =
+            std::make_unique<MainWindow>(Platform{dialogs, launcher, ProgramFolders::beside(program.path())}, timing);
         window->startUp(commandLine);
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get())) qWarning("the main window was not shown");
@@ -220,8 +223,9 @@ private slots:
             QCOMPARE(window.files().programPath(), left.savePath);
             QCOMPARE(instance->design().caption, "Recovered");
             QCOMPARE(instance->design().controls.size(), size_t(1));
-            QCOMPARE(status, commandLine ? QStringLiteral("The design was recovered, so \"%1\" was not opened.").arg(other)
-                                         : QStringLiteral("The design was recovered: save it to keep it."));
+            QCOMPARE(status, commandLine
+                                 ? QStringLiteral("The design was recovered, so \"%1\" was not opened.").arg(other)
+                                 : QStringLiteral("The design was recovered: save it to keep it."));
             // Nothing reaches the design's own files before a save.
             QVERIFY(!QFile::exists(left.savePath) && !QFile::exists(left.designPath));
             QCOMPARE(copies().size(), 1);  // now this instance's
@@ -310,7 +314,8 @@ private slots:
             << QStringLiteral("it holds %1 bytes of design where %2 were written")
                    .arg(damaged.size() - damaged.indexOf('\n') - 1)
                    .arg(copy.designText.toUtf8().size());
-        QTest::newRow("the previous version's, cut") << cutWithGarbage(previousVersionBytes(copy))
+        QTest::newRow("the previous version's, cut")
+            << cutWithGarbage(previousVersionBytes(copy))
             << "it was written by an earlier version and its design is not whole";
     }
 
@@ -322,8 +327,8 @@ private slots:
         Instance instance;
         const QString aside = QDir(recoveryFolder()).filePath(QStringLiteral("junk.unreadable"));
         QCOMPARE(instance.dialogs.texts(),
-                 QStringList{QStringLiteral("A recovery copy could not be read: %1. It is kept as \"%2\".")
-                                 .arg(why, aside)});
+                 QStringList{
+                     QStringLiteral("A recovery copy could not be read: %1. It is kept as \"%2\".").arg(why, aside)});
         QVERIFY(instance.offers().isEmpty());
         QCOMPARE(contentsOf(aside), bytes);
         QVERIFY(copies().isEmpty());
@@ -370,7 +375,8 @@ private slots:
         const QString notACopy = QStringLiteral("it is not a recovery copy this version can read");
         const QString damaged = QStringLiteral("its checksum does not match what it holds");
         const QString notWhole = QStringLiteral("it was written by an earlier version and its design is not whole");
-        const QByteArray header = RecoveryCopy{"a.zrn", "", "", QDateTime::currentDateTime(), "", std::nullopt}.toBytes();
+        const QByteArray header =
+            RecoveryCopy{"a.zrn", "", "", QDateTime::currentDateTime(), "", std::nullopt}.toBytes();
         const RecoveryCopy copy = copyOfForm(QStringLiteral("/home/me"));
         const QByteArray bytes = copy.toBytes();
         const qsizetype length = copy.designText.toUtf8().size();
@@ -384,18 +390,18 @@ private slots:
         QTest::newRow("no time") << QByteArray(header).replace("writtenAt\":\"2", "writtenAt\":\"x") << notACopy;
         QTest::newRow("no length") << QByteArray(header).replace("length", "size") << notACopy;
         QTest::newRow("no checksum") << QByteArray(header).replace("checksum", "hash") << notACopy;
-        QTest::newRow("cut short") << bytes.chopped(1)
+        QTest::newRow("cut short")
+            << bytes.chopped(1)
             << QStringLiteral("it holds %1 bytes of design where %2 were written").arg(length - 1).arg(length);
-        QTest::newRow("added to") << bytes + "\r\n"
+        QTest::newRow("added to")
+            << bytes + "\r\n"
             << QStringLiteral("it holds %1 bytes of design where %2 were written").arg(length + 2).arg(length);
         QTest::newRow("a byte of the design changed") << QByteArray(bytes).replace("Kept", "Kepu") << damaged;
-        QTest::newRow("the place it saves to changed") << QByteArray(bytes).replace("/home/me", "/home/mf")
-                                                       << damaged;
+        QTest::newRow("the place it saves to changed") << QByteArray(bytes).replace("/home/me", "/home/mf") << damaged;
         QTest::newRow("the time changed") << QByteArray(bytes).replace("Z\"", "+01:00\"") << damaged;
         QTest::newRow("the previous version's, cut short") << previous.chopped(3) << notWhole;
         QTest::newRow("the previous version's, added to") << previous + "button/1/0/0/1/1/x/\r\n" << notWhole;
-        QTest::newRow("the previous version's, no design") << previous.left(previous.indexOf('\n') + 1)
-                                                           << notWhole;
+        QTest::newRow("the previous version's, no design") << previous.left(previous.indexOf('\n') + 1) << notWhole;
     }
 
     void copyFormatRefusesWhatItDidNotWrite() {
@@ -407,10 +413,10 @@ private slots:
     }
 
     void copyFormatKeepsAnyNameAndText() {
-        const RecoveryCopy copy{QStringLiteral("two\nlines \"quoted\".zrn"), QStringLiteral("/a\\b/\u00E9.bas"),
-                                QStringLiteral("/a\\b/\u00E9.zrn"),
-                                QDateTime(QDate(2026, 12, 15), QTime(2, 0, 0, 5)),
-                                QStringLiteral("window/x\r\n\n\u4E2D\r\n"), std::nullopt};
+        const RecoveryCopy copy{
+            QStringLiteral("two\nlines \"quoted\".zrn"), QStringLiteral("/a\\b/\u00E9.bas"),
+            QStringLiteral("/a\\b/\u00E9.zrn"),          QDateTime(QDate(2026, 12, 15), QTime(2, 0, 0, 5)),
+            QStringLiteral("window/x\r\n\n\u4E2D\r\n"),  std::nullopt};
         const RecoveryCopy whole = copyOfForm(QStringLiteral("/a\\b/\u00E9"));
         for (const QByteArray& bytes : {copy.toBytes(), previousVersionBytes(whole)}) {
             const RecoveryCopy& written = bytes.contains("copy 1") ? whole : copy;
@@ -470,9 +476,10 @@ private slots:
 
     void anInPlaceSessionIsRecoveredInPlace() {
         QFETCH(bool, changedOnDisk);
-        const QByteArray paint = "nomainwin\r\nWindowWidth = 300 : WindowHeight = 200\r\n"
-                                 "  button #w.ok, \"OK\", [ok], UL, 10, 10, 60, 25\r\n"
-                                 "  open \"Paint\" for window as #w\r\n  wait\r\n[ok]\r\n  close #w : end\r\n";
+        const QByteArray paint =
+            "nomainwin\r\nWindowWidth = 300 : WindowHeight = 200\r\n"
+            "  button #w.ok, \"OK\", [ok], UL, 10, 10, 60, 25\r\n"
+            "  open \"Paint\" for window as #w\r\n  wait\r\n[ok]\r\n  close #w : end\r\n";
         const auto withCaption = [&paint](const char* caption) {
             return QByteArray(paint).replace("\"Paint\"", QByteArray("\"") + caption + "\"");
         };
@@ -527,7 +534,8 @@ private slots:
         QSignalSpy failures(&instance.window->files().recovery(), &RecoveryKeeper::writeFailed);
         instance.setCaption("Changed");
         QTRY_VERIFY(instance.window->statusBar()->currentMessage().startsWith(
-            QStringLiteral("Could not write the recovery copy: the recovery folder %1 cannot be used").arg(recoveryFolder())));
+            QStringLiteral("Could not write the recovery copy: the recovery folder %1 cannot be used")
+                .arg(recoveryFolder())));
         const QString failure = instance.window->statusBar()->currentMessage();
         // Said in a box once, however often the checks try again.
         instance.setCaption("Changed again");

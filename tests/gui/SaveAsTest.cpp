@@ -94,7 +94,8 @@ private slots:
         QVERIFY(contentsOf(copy).startsWith("'****"));
         QVERIFY(!contentsOf(copy).contains("mine now"));
         QCOMPARE(contentsOf(saved.program), handWritten);
-        QVERIFY(fixture.main().statusBar()->currentMessage().startsWith(QStringLiteral("The code in form.bas was not carried over")));
+        QVERIFY(fixture.main().statusBar()->currentMessage().startsWith(
+            QStringLiteral("The code in form.bas was not carried over")));
     }
 
     // A caption being typed on the canvas is saved with the rest.

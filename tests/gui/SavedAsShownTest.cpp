@@ -126,8 +126,8 @@ private slots:
             zrn::storeMenuBar(design, {"&File"});
             design.height = 7200;
             for (const float top : {1995.0f, 2100.0f, 700.0f})
-                design.controls.push_back({ControlKind::Button, static_cast<int>(design.controls.size()) + 1, 300,
-                                           top, 1200, 375, "B", zrn::kButtonFace, zrn::kBlack});
+                design.controls.push_back({ControlKind::Button, static_cast<int>(design.controls.size()) + 1, 300, top,
+                                           1200, 375, "B", zrn::kButtonFace, zrn::kBlack});
         });
         const auto before = zrn::generateCode(fixture.document().design(), "D").program;
         fixture.arrange([](zrn::Design& design) { zrn::storeMenuBar(design, {}); });
@@ -272,9 +272,10 @@ private slots:
         const QString design = folder.filePath(QStringLiteral("pictures.zrn"));
         QFile file(design);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("0/15780518/16777215/16777215/16777215/16777215/\r\n7350/4245\r\n"
-                   "bmpbutton/1/600/600/1150/400//\r\nbmpbutton/60/600/1800/1150/400//\r\n"
-                   "Untitled/window/MS Sans Serif/\r\n");
+        file.write(
+            "0/15780518/16777215/16777215/16777215/16777215/\r\n7350/4245\r\n"
+            "bmpbutton/1/600/600/1150/400//\r\nbmpbutton/60/600/1800/1150/400//\r\n"
+            "Untitled/window/MS Sans Serif/\r\n");
         file.close();
         GuiFixture fixture(design);
         fixture.main().actions().viewCode->setChecked(true);

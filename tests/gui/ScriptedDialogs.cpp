@@ -4,8 +4,8 @@ void ScriptedDialogs::message(QWidget*, const QString& title, const QString& tex
     shown.append({QStringLiteral("message"), title, text, icon});
 }
 
-QMessageBox::StandardButton ScriptedDialogs::ask(QWidget*, const QString& title, const QString& text,
-                                                 Icon icon, QMessageBox::StandardButtons buttons) {
+QMessageBox::StandardButton ScriptedDialogs::ask(QWidget*, const QString& title, const QString& text, Icon icon,
+                                                 QMessageBox::StandardButtons buttons) {
     shown.append({QStringLiteral("ask"), title, text, icon});
     if (answers.isEmpty()) {
         unplanned.append(text);
@@ -14,8 +14,8 @@ QMessageBox::StandardButton ScriptedDialogs::ask(QWidget*, const QString& title,
     return answers.dequeue();
 }
 
-int ScriptedDialogs::choose(QWidget*, const QString& title, const QString& text, Icon icon,
-                            const QStringList& offered, int escapeChoice) {
+int ScriptedDialogs::choose(QWidget*, const QString& title, const QString& text, Icon icon, const QStringList& offered,
+                            int escapeChoice) {
     shown.append({QStringLiteral("choose"), title, text, icon});
     const QString planned = choices.isEmpty() ? QString() : choices.dequeue();
     for (qsizetype i = 0; i < offered.size(); ++i)

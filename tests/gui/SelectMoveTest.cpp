@@ -25,8 +25,7 @@ void placeButton(GuiFixture& fixture) {
 const zrn::PlacedControl& button(GuiFixture& fixture) { return *fixture.document().control(kButton); }
 
 // Drags a control by whole pixels, starting inside it.
-void dragControl(GuiFixture& fixture, const ControlId& id, QPoint by,
-                 Qt::MouseButton mouseButton = Qt::LeftButton) {
+void dragControl(GuiFixture& fixture, const ControlId& id, QPoint by, Qt::MouseButton mouseButton = Qt::LeftButton) {
     QWidget* widget = fixture.canvas().widgetFor(id);
     Mouse::drag(widget, {5, 5}, QPoint(5, 5) + by, mouseButton);
 }

@@ -37,8 +37,8 @@ private slots:
         MainActions& a = fixture.main().actions();
         a.runForm->trigger();
         QVERIFY(!a.runForm->isEnabled());
-        for (QAction* command : {a.fileNew, a.fileOpen, a.fileImport, a.fileSave, a.formatSnap,
-                                 a.formatLock, a.runInLibertyBasic, a.openInNotePad, a.copyToClipboard})
+        for (QAction* command : {a.fileNew, a.fileOpen, a.fileImport, a.fileSave, a.formatSnap, a.formatLock,
+                                 a.runInLibertyBasic, a.openInNotePad, a.copyToClipboard})
             command->trigger();
         QCOMPARE(fixture.dialogs.texts(), QStringList(9, kRunMode));
         for (const auto& box : fixture.dialogs.shown) QCOMPARE(box.title, QStringLiteral(" ZRN"));
@@ -130,7 +130,8 @@ private slots:
     void libertyBasicGetsTheScratchFileAsOneArgument() {
         GuiFixture fixture;
         fixture.main().actions().runInLibertyBasic->trigger();
-        QCOMPARE(fixture.dialogs.texts(), QStringList{QStringLiteral("Set path to Liberty Basic in menu Format > Options.")});
+        QCOMPARE(fixture.dialogs.texts(),
+                 QStringList{QStringLiteral("Set path to Liberty Basic in menu Format > Options.")});
         QCOMPARE(fixture.dialogs.shown[0].title, QStringLiteral("ZRN"));
         QVERIFY(!QFile::exists(fixture.programFile(QStringLiteral("temp.bas"))));
 

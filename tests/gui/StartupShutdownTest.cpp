@@ -68,7 +68,8 @@ private slots:
         const QString mime = QString::fromUtf8(contentsOf(FileAssociation::mimePackagePath(QStringLiteral("Brolan"))));
         QVERIFY(mime.contains(QStringLiteral("<glob pattern=\"*.zrn\"/>")));
         QVERIFY(mime.contains(QStringLiteral("<comment>Brolan</comment>")));
-        const QString entry = QString::fromUtf8(contentsOf(FileAssociation::desktopEntryPath(QStringLiteral("Brolan"))));
+        const QString entry =
+            QString::fromUtf8(contentsOf(FileAssociation::desktopEntryPath(QStringLiteral("Brolan"))));
         QVERIFY2(entry.contains(QStringLiteral("Exec=\"%1/ZRN\" %f\n").arg(fixture.programFolder.path())),
                  qPrintable(entry));
         QVERIFY(entry.contains(QStringLiteral("MimeType=application/x-brolan;")));
@@ -209,8 +210,7 @@ private slots:
         QTest::newRow("not asking") << 0 << QList<int>{} << false << true << false << 0;
         QTest::newRow("no") << 1 << QList<int>{QMessageBox::No} << false << true << false << 1;
         QTest::newRow("cancel") << 1 << QList<int>{QMessageBox::Cancel} << false << false << false << 1;
-        QTest::newRow("yes, dialog cancelled") << 1 << QList<int>{QMessageBox::Yes} << false << false
-                                               << false << 1;
+        QTest::newRow("yes, dialog cancelled") << 1 << QList<int>{QMessageBox::Yes} << false << false << false << 1;
         QTest::newRow("yes, saved") << 1 << QList<int>{QMessageBox::Yes} << true << true << true << 1;
     }
 
@@ -225,8 +225,10 @@ private slots:
         GuiFixture fixture;
         fixture.main().settings.askToSave = askToSave;
         for (int answer : answers) fixture.dialogs.answers.enqueue(static_cast<QMessageBox::StandardButton>(answer));
-        if (giveSaveName) fixture.dialogs.saveNames.enqueue(folder.filePath(QStringLiteral("form")));
-        else fixture.dialogs.saveNames.enqueue(QString());
+        if (giveSaveName)
+            fixture.dialogs.saveNames.enqueue(folder.filePath(QStringLiteral("form")));
+        else
+            fixture.dialogs.saveNames.enqueue(QString());
         drawControl(fixture, 5, QPoint(10, 10), QPoint(80, 40));
 
         QCOMPARE(fixture.main().close(), closes);

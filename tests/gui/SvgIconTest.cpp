@@ -31,7 +31,10 @@ private slots:
                         QCOMPARE(drawn.devicePixelRatio(), expected.devicePixelRatio());
                         QVERIFY2(drawn.toImage() == expected.toImage(),
                                  qPrintable(QStringLiteral("%1 at %2 px, mode %3, ratio %4")
-                                                .arg(file).arg(pixels).arg(mode).arg(ratio)));
+                                                .arg(file)
+                                                .arg(pixels)
+                                                .arg(mode)
+                                                .arg(ratio)));
                     }
             QCOMPARE(ours.actualSize(QSize(50, 20)), qts.actualSize(QSize(50, 20)));
             // Painted into a rectangle, as the toolbox paints its tools.
@@ -69,7 +72,10 @@ private slots:
                     QCOMPARE(ours.actualSize(box, mode), qts.actualSize(box, mode));
                     QVERIFY2(ours.pixmap(box, 1.0, mode).toImage() == qts.pixmap(box, 1.0, mode).toImage(),
                              qPrintable(QStringLiteral("%1 in %2 x %3, mode %4")
-                                            .arg(picture).arg(box.width()).arg(box.height()).arg(mode)));
+                                            .arg(picture)
+                                            .arg(box.width())
+                                            .arg(box.height())
+                                            .arg(mode)));
                 }
         }
     }

@@ -54,8 +54,7 @@ private slots:
         pick(fixture, "bgP", QStringLiteral("Darkblue"));
         step();
         {
-            MenuEditorDialog editor(MenuEditorFlavour::menuBar(), fixture.document(), fixture.dialogs,
-                                    &fixture.main());
+            MenuEditorDialog editor(MenuEditorFlavour::menuBar(), fixture.document(), fixture.dialogs, &fixture.main());
             editor.captionBox()->setText(QStringLiteral("&File"));
             editor.lineButton(0)->click();
             editor.saveAndExit();
@@ -71,7 +70,8 @@ private slots:
         // (and so the saved bytes) as it stood.
         for (int i = int(after.size()) - 2; i >= -1; --i) {
             pressKey(Qt::Key_Z, Qt::ControlModifier);
-            QVERIFY2(fixture.document().design() == (i >= 0 ? after[size_t(i)] : start), qPrintable(QString::number(i)));
+            QVERIFY2(fixture.document().design() == (i >= 0 ? after[size_t(i)] : start),
+                     qPrintable(QString::number(i)));
         }
         QVERIFY(!fixture.main().isWindowModified());
         QVERIFY(!fixture.main().actions().editUndo->isEnabled());
@@ -79,7 +79,8 @@ private slots:
         QVERIFY(!fixture.canvas().widgetFor(button));
 
         for (size_t i = 0; i < after.size(); ++i) {
-            pressKey(i % 2 ? Qt::Key_Y : Qt::Key_Z, i % 2 ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+            pressKey(i % 2 ? Qt::Key_Y : Qt::Key_Z,
+                     i % 2 ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
             QVERIFY(fixture.document().design() == after[i]);
         }
         QVERIFY(fixture.main().isWindowModified());
@@ -89,7 +90,8 @@ private slots:
         QCOMPARE(fixture.document().selection(), std::optional<ControlId>(button));
         QVERIFY(fixture.canvas().handles().visible());
         QCOMPARE(qobject_cast<QWidget*>(fixture.canvas().widgetFor(button))->isVisible(), true);
-        QCOMPARE(designText(fixture), QString::fromStdString(zrn::generateCode(after[after.size() - 2], "date").designText));
+        QCOMPARE(designText(fixture),
+                 QString::fromStdString(zrn::generateCode(after[after.size() - 2], "date").designText));
     }
 
     void typingMergesPerFieldAndSelection() {

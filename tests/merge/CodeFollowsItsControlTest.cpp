@@ -25,12 +25,14 @@ TEST(ReferenceRenames, ChangesReferencesAllAtOnceAndLeavesWordsInTexts) {
         const char* text;
         const char* changed;
     } cases[] = {
-        {"button  #main.button1, \"Go\", [button1.click], UL, 1, 2, 3, 4", "button  #calc.button2, \"Go\", [button2.click], UL, 1, 2, 3, 4"},
+        {"button  #main.button1, \"Go\", [button1.click], UL, 1, 2, 3, 4",
+         "button  #calc.button2, \"Go\", [button2.click], UL, 1, 2, 3, 4"},
         {"[button2.click]\r\nprint #main.button2, \"!\"\r\ngoto [button1.click]\r\n",
          "[ok.click]\r\nprint #calc.ok, \"!\"\r\ngoto [button2.click]\r\n"},
         {"#Main.Button1 \"enable\" : gosub [BUTTON2.click]", "#calc.button2 \"enable\" : gosub [ok.click]"},
         {"DIM listbox1$(10) : listbox1$(1) = \"listbox1 item\"", "DIM leads$(10) : leads$(1) = \"listbox1 item\""},
-        {"notice \"button1 and button2\" : h$ = \"#main.button2\"", "notice \"button1 and button2\" : h$ = \"#calc.ok\""},
+        {"notice \"button1 and button2\" : h$ = \"#main.button2\"",
+         "notice \"button1 and button2\" : h$ = \"#calc.ok\""},
         {"#main.g \"when mouseMove [button1.move]\"", "#calc.g \"when mouseMove [button2.move]\""},
         {"button10 = button1x + mybutton1 : x.button1 = 1", "button10 = button1x + mybutton1 : x.button2 = 1"},
         {"close #main : open \"x\" for input as #mainfile", "close #calc : open \"x\" for input as #mainfile"},
@@ -138,7 +140,8 @@ TEST_P(CodeFollowsItsControl, EveryControlKeepsItsCode) {
         const std::string section = sectionOf(merged.program, "[" + names[i] + ".click]");
         EXPECT_NE(section.find(userLine(now.controls[i].text)), std::string::npos) << merged.program;
         // Reached from its own control's statement.
-        EXPECT_NE(merged.program.find("#" + now.handle + "." + names[i] + ", \"" + now.controls[i].text + "\", [" + names[i] + ".click]"),
+        EXPECT_NE(merged.program.find("#" + now.handle + "." + names[i] + ", \"" + now.controls[i].text + "\", [" +
+                                      names[i] + ".click]"),
                   std::string::npos);
     }
     // A deleted control's code stays, under a label no control uses.
@@ -167,9 +170,10 @@ INSTANTIATE_TEST_SUITE_P(
         DesignChangeCase{"FirstRadioSentToTheEnd",
                          [](Design& d) { std::rotate(d.controls.begin(), d.controls.begin() + 1, d.controls.end()); },
                          {}},
-        DesignChangeCase{"LastBroughtToTheFront",
-                         [](Design& d) { std::rotate(d.controls.rbegin(), d.controls.rbegin() + 1, d.controls.rend()); },
-                         {}},
+        DesignChangeCase{
+            "LastBroughtToTheFront",
+            [](Design& d) { std::rotate(d.controls.rbegin(), d.controls.rbegin() + 1, d.controls.rend()); },
+            {}},
         DesignChangeCase{"Renamed",
                          [](Design& d) {
                              d.controls[2].name = "large";

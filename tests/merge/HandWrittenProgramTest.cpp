@@ -29,13 +29,15 @@ TEST(ProgramBanner, TheGeneratorsProgramsCarryIt) {
 }
 
 TEST(ProgramBanner, CommentsAndBlankLinesMayComeBeforeIt) {
-    EXPECT_TRUE(hasDesignerBanner("' my form, v2\r\n\r\n   \r\nREM kept in git\r\n" + kBannerLine + "\r\nnomainwin\r\n"));
+    EXPECT_TRUE(
+        hasDesignerBanner("' my form, v2\r\n\r\n   \r\nREM kept in git\r\n" + kBannerLine + "\r\nnomainwin\r\n"));
     EXPECT_TRUE(hasDesignerBanner("' LF lines\n" + kBannerLine + "\n"));
     EXPECT_TRUE(hasDesignerBanner("\xEF\xBB\xBF" + kBannerLine + "\r\n"));
 }
 
 TEST(ProgramBanner, AProgramWrittenByHandHasNone) {
-    EXPECT_FALSE(hasDesignerBanner(test::crlfLines({"' Stock list", "nomainwin", "open \"x\" for window as #w", "wait"})));
+    EXPECT_FALSE(
+        hasDesignerBanner(test::crlfLines({"' Stock list", "nomainwin", "open \"x\" for window as #w", "wait"})));
     // A generated program pasted below code is not the designer's program.
     EXPECT_FALSE(hasDesignerBanner("nomainwin\r\n" + kBannerLine + "\r\n"));
     EXPECT_FALSE(hasDesignerBanner("remark = 1\r\n" + kBannerLine + "\r\n"));
@@ -63,8 +65,9 @@ protected:
 
 // Whatever design file lies beside it (here the one --import wrote for it).
 TEST_F(ProgramBeside, AProgramWrittenByHandIsNeverWrittenOver) {
-    const std::string handWritten = test::crlfLines({"' Notes", "nomainwin", "button #n.ok, \"OK\", [ok], UL, 5, 5, 40, 20",
-                                                     "open \"Notes\" for window as #n", "wait", "[ok]", "end"});
+    const std::string handWritten =
+        test::crlfLines({"' Notes", "nomainwin", "button #n.ok, \"OK\", [ok], UL, 5, 5, 40, 20",
+                         "open \"Notes\" for window as #n", "wait", "[ok]", "end"});
     write("form.bas", handWritten);
     EXPECT_TRUE(isHandWrittenProgramFile(path("form.bas")));
     for (const bool designBeside : {false, true}) {

@@ -24,9 +24,7 @@ TEST(ProgramCheck, AGeneratedProgramHasNoProblem) {
 
 TEST(ProgramCheck, BranchesAnywhereInAStatementCount) {
     const auto problems = programProblems(test::crlfLines({
-        "[start]",
-        "if x > 1 then goto [big] else gosub [small]",
-        "button #w.b, \"Go\", [go], UL, 1, 2, 3, 4",
+        "[start]", "if x > 1 then goto [big] else gosub [small]", "button #w.b, \"Go\", [go], UL, 1, 2, 3, 4",
         "a = 1 : goto [after]",
         "[start] : print \"two\"",  // a label alone in its statement defines it
         "[loose] print 1",          // not alone: a branch, as the checker reads it

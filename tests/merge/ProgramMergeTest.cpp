@@ -97,37 +97,58 @@ Design twoButtons() {
 }
 
 const KeptCase kKeptCases[] = {
-    {"handler kept when a button is added", test::fullerDesign, {{kButton1Stub, kButton1Code}},
+    {"handler kept when a button is added",
+     test::fullerDesign,
+     {{kButton1Stub, kButton1Code}},
      [](Design& d) { d.controls.push_back(test::control(ControlKind::Button, 2, 600, 2800, 1695, 495, "Go")); },
-     std::nullopt, {}},
-    {"handler kept when its control moves", test::fullerDesign, {{kButton1Stub, kButton1Code}},
-     [](Design& d) { d.controls[0].left = 900; }, std::nullopt, {}},
-    {"handler kept when its caption changes", test::fullerDesign, {{kButton1Stub, kButton1Code}},
-     [](Design& d) { d.controls[0].text = "Press me"; }, std::nullopt, {}},
-    {"unedited handler of a deleted control goes", twoButtons, {{kButton1Stub, kButton1Code}},
-     [](Design& d) { d.controls.pop_back(); }, std::nullopt, {}},
-    {"edited handler of a deleted control stays", twoButtons,
+     std::nullopt,
+     {}},
+    {"handler kept when its control moves",
+     test::fullerDesign,
+     {{kButton1Stub, kButton1Code}},
+     [](Design& d) { d.controls[0].left = 900; },
+     std::nullopt,
+     {}},
+    {"handler kept when its caption changes",
+     test::fullerDesign,
+     {{kButton1Stub, kButton1Code}},
+     [](Design& d) { d.controls[0].text = "Press me"; },
+     std::nullopt,
+     {}},
+    {"unedited handler of a deleted control goes",
+     twoButtons,
+     {{kButton1Stub, kButton1Code}},
+     [](Design& d) { d.controls.pop_back(); },
+     std::nullopt,
+     {}},
+    {"edited handler of a deleted control stays",
+     twoButtons,
      {{"[button2.click]\r\n'Place your code here\r\n", "[button2.click]\r\nprint \"two\"\r\n"}},
      [](Design& d) { d.controls.pop_back(); },
      std::vector<Edit>{{"selected$\"\r\nWait\r\n\r\n",
                         "selected$\"\r\nWait\r\n\r\n[button2.click]\r\nprint \"two\"\r\nWait\r\n\r\n"}},
      {{Settled::ForUser, "[button2.click]"}}},
-    {"lines after Open and subs at the end stay", test::fullerDesign,
+    {"lines after Open and subs at the end stay",
+     test::fullerDesign,
      {{"#main \"trapclose [quit]\"\r\n", "#main \"trapclose [quit]\"\r\n#main.listbox1 \"reload\"\r\n"},
       {"", "sub Greet who$\r\n    notice \"Hello \"; who$\r\nend sub\r\n"}},
      [](Design& d) { d.controls.push_back(test::control(ControlKind::Button, 2, 600, 2800, 1695, 495, "Go")); },
-     std::nullopt, {}},
+     std::nullopt,
+     {}},
     // Both add a line after the trapclose line: the designer's comes first.
-    {"lines added where the designer adds lines", [] {
+    {"lines added where the designer adds lines",
+     [] {
          Design d = test::fullerDesign();
          d.popupMenuTable = {};
          return d;
      },
      {{"#main \"trapclose [quit]\"\r\n", "#main \"trapclose [quit]\"\r\n#main.listbox1 \"reload\"\r\n"}},
      [](Design& d) { d.popupMenuTable = test::fullerDesign().popupMenuTable; },
-     std::vector<Edit>{{"[popupMenu]\"\r\n", "[popupMenu]\"\r\n#main.listbox1 \"reload\"\r\n"}}, {}},
+     std::vector<Edit>{{"[popupMenu]\"\r\n", "[popupMenu]\"\r\n#main.listbox1 \"reload\"\r\n"}},
+     {}},
     // The user's line stays right above the designer's, as a comment.
-    {"a statement both changed is the designer's", test::fullerDesign,
+    {"a statement both changed is the designer's",
+     test::fullerDesign,
      {{"\"Button1\", [button1.click], UL, 40, 40", "\"Go!\", [button1.click], UL, 40, 40"},
       {kButton1Stub, kButton1Code}},
      [](Design& d) { d.controls[0].left = 900; },
@@ -137,11 +158,14 @@ const KeptCase kKeptCases[] = {
                         "button  #main.button1, \"Button1\""}},
      {{Settled::ForDesigner, "button  #main.button1, \"Go!\", [button1.click], UL, 40, 40, 113, 33"}}},
     // The renamed item's label and the user's code beside it are both kept.
-    {"a renamed menu item keeps the code under its new label", test::fullerDesign,
+    {"a renamed menu item keeps the code under its new label",
+     test::fullerDesign,
      {{"[Newclick]\r\n'Place your code here\r\n", "[Newclick]\r\ngosub [clear]\r\n"}},
      [](Design& d) { d.menu(0, 1) = "Open"; },
-     std::vector<Edit>{{"[Openclick]\r\n'Place your code here\r\n", "[Openclick]\r\ngosub [clear]\r\n"}}, {}},
-    {"a handler line both changed is the user's", test::fullerDesign,
+     std::vector<Edit>{{"[Openclick]\r\n'Place your code here\r\n", "[Openclick]\r\ngosub [clear]\r\n"}},
+     {}},
+    {"a handler line both changed is the user's",
+     test::fullerDesign,
      {{kPopupLine, kUsersPopupLine}},
      [](Design& d) { d.popupMenuTable[2] = "Copy"; },
      std::vector<Edit>{{kPopupLine + ", \"Copy\", [Copyclick]", kUsersPopupLine}},
@@ -158,8 +182,7 @@ TEST_P(KeptCode, MergedAsExpected) {
     c.change(after);
     const ProgramToWrite result = saveAgain(after);
     ASSERT_EQ(result.outcome, Outcome::Merged) << result.reason;
-    const std::string expected =
-        edited(program(after, "12/15/2026 10:30:00"), c.expectedEdits.value_or(c.userEdits));
+    const std::string expected = edited(program(after, "12/15/2026 10:30:00"), c.expectedEdits.value_or(c.userEdits));
     EXPECT_EQ(result.program, expected);
     ASSERT_EQ(result.conflicts.size(), c.conflicts.size());
     const auto lines = linesOf(result.program);
@@ -182,13 +205,12 @@ TEST_P(KeptCode, MergedAsExpected) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, KeptCode, ::testing::ValuesIn(kKeptCases),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, KeptCode, ::testing::ValuesIn(kKeptCases), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+});
 
 TEST_F(ProgramFiles, AnUneditedProgramIsReplacedByteForByte) {
     const Design before = test::fullerDesign();
@@ -329,15 +351,17 @@ TEST_F(ProgramFiles, AMergeWithTheWrongBaseIsRefused) {
     more.controls.push_back(test::control(ControlKind::CheckBox, 1, 600, 3400, 1695, 495, "Three"));
     ProgramToWrite result = saveAgain(more);
     EXPECT_EQ(result.outcome, Outcome::Failed);
-    EXPECT_EQ(result.reason, "the code in it could not be merged: the merged program would not run: it would "
-                             "define [button1.click], [button2.click] and [listbox1.click] twice and declare the "
-                             "controls #main.button1, #main.button2 and #main.listbox1 twice");
+    EXPECT_EQ(result.reason,
+              "the code in it could not be merged: the merged program would not run: it would "
+              "define [button1.click], [button2.click] and [listbox1.click] twice and declare the "
+              "controls #main.button1, #main.button2 and #main.listbox1 twice");
     Design moved = newer;
     moved.controls[0].left = 900;
     result = saveAgain(moved);
     EXPECT_EQ(result.outcome, Outcome::Failed);
-    EXPECT_EQ(result.reason, "the code in it could not be merged: the merged program would not run: it would "
-                             "declare the controls #main.button1, #main.button2 and #main.listbox1 twice");
+    EXPECT_EQ(result.reason,
+              "the code in it could not be merged: the merged program would not run: it would "
+              "declare the controls #main.button1, #main.button2 and #main.listbox1 twice");
 }
 
 // Labels the user's program already lacked are the user's business: the

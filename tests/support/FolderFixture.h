@@ -17,8 +17,8 @@ class FolderFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = "zrn-" + std::string(test->test_suite_name()) + "-" + std::to_string(::getpid()) + "-" +
-                           test->name();
+        std::string name =
+            "zrn-" + std::string(test->test_suite_name()) + "-" + std::to_string(::getpid()) + "-" + test->name();
         // Parameterised tests are named "Cases/Suite" and "Test/0": one folder, not nested ones.
         std::replace(name.begin(), name.end(), '/', '-');
         folder = std::filesystem::temp_directory_path() / name;

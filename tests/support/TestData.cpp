@@ -28,8 +28,7 @@ std::string crlfLines(std::initializer_list<std::string_view> lines) {
     return text;
 }
 
-PlacedControl control(ControlKind kind, int index, float left, float top, float width,
-                      float height, std::string text) {
+PlacedControl control(ControlKind kind, int index, float left, float top, float width, float height, std::string text) {
     PlacedControl placed;
     placed.kind = kind;
     placed.index = index;
@@ -74,13 +73,11 @@ Design largestDesign() {
     for (const auto& info : controlKinds()) {
         for (int index = 1; index <= kMaxControlIndex; ++index) {
             const float offset = static_cast<float>(index * 45);
-            std::string text = info.creationText.empty()
-                                   ? std::string()
-                                   : std::string(info.creationText) + std::to_string(index);
+            std::string text =
+                info.creationText.empty() ? std::string() : std::string(info.creationText) + std::to_string(index);
             const float width = info.fixedWidthTwips ? static_cast<float>(info.fixedWidthTwips) : 1215;
             const float height = info.fixedHeightTwips ? static_cast<float>(info.fixedHeightTwips) : 375;
-            design.controls.push_back(
-                control(info.kind, index, offset, 350 + offset, width, height, std::move(text)));
+            design.controls.push_back(control(info.kind, index, offset, 350 + offset, width, height, std::move(text)));
         }
     }
     return design;

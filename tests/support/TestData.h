@@ -18,8 +18,8 @@ std::string fixture(const std::string& name);
 // Lines joined by CR LF, each line ending with one.
 std::string crlfLines(std::initializer_list<std::string_view> lines);
 
-PlacedControl control(ControlKind kind, int index, float left, float top, float width,
-                      float height, std::string text = {});
+PlacedControl control(ControlKind kind, int index, float left, float top, float width, float height,
+                      std::string text = {});
 
 // The fuller example design: a File menu (New, separator, Exit), a popup
 // menu (Cut, Paste), a button and a listbox.
