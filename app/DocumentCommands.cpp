@@ -13,6 +13,7 @@
 #include "RecoveryOffer.h"
 #include "canvas/CaptionEditor.h"
 #include "canvas/DesignCanvas.h"
+#include "codegen/DesignText.h"
 #include "codegen/GeneralDate.h"
 #include "codegen/GenerateCode.h"
 #include "codegen/ProgramWarnings.h"
@@ -52,17 +53,16 @@ DocumentCommands::DocumentCommands(QWidget& window, DesignDocument& document, De
     recovery_ = new RecoveryKeeper(
         RecoveryStore::defaultFolder(), document_.design(),
         [this] {
-            const auto output = zrn::generateCode(document_.design(), zrn::currentGeneralDateText());
             RecoveryCopy copy{fileName_,
                               programPath_,
                               designPath_,
                               QDateTime::currentDateTime(),
-                              QString::fromStdString(output.designText),
+                              QString::fromStdString(zrn::designFileText(document_.design())),
                               std::nullopt};
             if (inPlace_)
                 copy.inPlace =
                     RecoveryCopy::InPlace{qint64(inPlace_->window()), QByteArray::fromStdString(inPlace_->bytes()),
-                                          QString::fromStdString(zrn::generateCode(inPlace_->design(), "").designText)};
+                                          QString::fromStdString(zrn::designFileText(inPlace_->design()))};
             return copy;
         },
         recoveryTiming, this);

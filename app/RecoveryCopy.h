@@ -12,7 +12,7 @@ struct RecoveryCopy {
     QString savePath;    // the code file Save writes; empty before the first save
     QString designPath;  // the design file Save writes beside it
     QDateTime writtenAt;
-    QString designText;  // as zrn::generateCode gives it
+    QString designText;  // as zrn::designFileText gives it
     // A window of a hand-written program edited in place: which window, and
     // the program's bytes with the design they were read as (or last saved
     // from), so that the recovered design is saved into that program as
