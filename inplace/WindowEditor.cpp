@@ -354,12 +354,7 @@ void WindowEditor::editName(const ControlPlace& place, const PlacedControl& atOp
         fail("the handle " + place.handle + " has no name after a \".\" to change");
         return;
     }
-    if (sharesItsHandle(place)) {
-        fail(place.handle +
-             " cannot be renamed: another control of the window has the same handle, and the "
-             "program's commands to either might reach the other");
-        return;
-    }
+    if (refusedForSharedHandle(place, "renamed")) return;
     const std::string name = now.name.empty() ? runningName(now_, nowPosition) : now.name;
     const TextRange extension{place.handleRange.end - place.extension.size(), place.handleRange.end};
     edits_.push_back({extension, name});
@@ -433,20 +428,19 @@ void WindowEditor::editText(const ControlPlace& place, const std::string& atOpen
 }
 
 void WindowEditor::deleteControl(const ControlPlace& place) {
-    if (sharesItsHandle(place)) {
-        fail(place.handle +
-             " cannot be deleted: another control of the window has the same handle, and the "
-             "program's commands to either might reach the other");
-        return;
-    }
+    if (refusedForSharedHandle(place, "deleted")) return;
     edits_.push_back({removedRange(program_, place.statement), ""});
     notes_.push_back(place.handle + " is deleted: its handler code stays in the program");
 }
 
-bool WindowEditor::sharesItsHandle(const ControlPlace& place) const {
-    const std::string handle = lowerAscii(place.handle);
-    return std::count_if(places_.controls.begin(), places_.controls.end(),
-                         [&handle](const ControlPlace& other) { return lowerAscii(other.handle) == handle; }) > 1;
+bool WindowEditor::refusedForSharedHandle(const ControlPlace& place, std::string_view change) {
+    if (handleCounts_.empty())
+        for (const ControlPlace& control : places_.controls) ++handleCounts_[lowerAscii(control.handle)];
+    if (handleCounts_[lowerAscii(place.handle)] < 2) return false;
+    fail(place.handle + " cannot be " + std::string(change) +
+         ": another control of the window has the same handle, and the program's commands to either might reach "
+         "the other");
+    return true;
 }
 
 void WindowEditor::addControls() {

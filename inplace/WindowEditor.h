@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "MenuStatements.h"
@@ -43,8 +44,9 @@ private:
     void editText(const ControlPlace& place, const std::string& atOpen, const std::string& now);
     void deleteControl(const ControlPlace& place);
     // Another control of the window is defined with the same handle: the
-    // program's commands to it may reach either.
-    bool sharesItsHandle(const ControlPlace& place) const;
+    // program's commands to it may reach either, so the control is neither
+    // deleted nor renamed. True after failing with why ("deleted").
+    bool refusedForSharedHandle(const ControlPlace& place, std::string_view change);
     void editMenus();
     void addPopupMenu(MenuStatements& menus);
     void removePopupMenu();
@@ -74,6 +76,9 @@ private:
     NameChanges renames_;
     ReferenceScope renameScope_{.everyWord = false, .arrays = {}};
     std::string lowerProgram_;
+    // How many of the window's controls each handle (lower case) defines,
+    // counted when first needed.
+    std::unordered_map<std::string, int> handleCounts_;
     std::string error_;
 };
 
