@@ -199,15 +199,17 @@ void ProgramScan::scan(const ProgramStatement& statement, TokenSpan tokens, Numb
     } else if (tokens.size() > 1 && tokens[1].kind == Kind::Handle) {
         const bool controlHandle = tokens[1].text.find('.') != std::string_view::npos;
         if (kindFromStatement(word) || word == "menu" || (controlHandle && !isCommandWord(word))) {
-            addPending(tokens[1].text, false);
-            if (!numbers.empty()) numbers_[*currentKept_] = std::move(numbers);
+            const size_t kept = addPending(tokens[1].text, false);
+            if (!numbers.empty()) numbers_[kept] = std::move(numbers);
         }
     }
 }
 
-void ProgramScan::addPending(std::string_view handle, bool conditional) {
+size_t ProgramScan::addPending(std::string_view handle, bool conditional) {
     for (auto& window : windowsOf(lowerAscii(handle))) pendingFor_[std::move(window)].push_back(pending_.size());
-    pending_.push_back({keep(), false, conditional});
+    const size_t kept = keep();
+    pending_.push_back({kept, false, conditional});
+    return kept;
 }
 
 // "if ready then button #w.go, ...": a control the window has only sometimes.

@@ -85,8 +85,9 @@ private:
     size_t keep();
     void noteAssignment(TokenSpan tokens, NumberBindings& numbers);
     void open(TokenSpan tokens);
-    // A set-up statement waiting for the open of a window its handle names.
-    void addPending(std::string_view handle, bool conditional);
+    // A set-up statement waiting for the open of a window its handle names;
+    // the number it is kept as.
+    size_t addPending(std::string_view handle, bool conditional);
     void noteConditionalControl(TokenSpan tokens);
     void command(std::string_view handle);
     void stopCollecting();
