@@ -23,7 +23,11 @@ std::string designPathFor(const std::string& codePath) { return dropLastCharacte
 
 std::string codePathFor(const std::string& designPath) { return dropLastCharacters(designPath, 4) + ".bas"; }
 
-std::string fileBytesFor(const std::string& text) { return utf8ToCp1252(text) + "\r\n"; }
+std::string fileBytesFor(std::string text) {
+    utf8ToCp1252InPlace(text);
+    text += "\r\n";
+    return text;
+}
 
 SaveFilesResult saveDesignFiles(const std::string& codePath, const std::string& designPath,
                                 const GeneratedOutput& output) {

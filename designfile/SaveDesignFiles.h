@@ -13,7 +13,7 @@ std::string designPathFor(const std::string& codePath);
 std::string codePathFor(const std::string& designPath);
 
 // The bytes a file holds for a text: Windows-1252, then one more CR LF.
-std::string fileBytesFor(const std::string& text);
+std::string fileBytesFor(std::string text);
 
 struct SaveFilesResult {
     bool ok = true;

@@ -1,5 +1,6 @@
 #include "Cp1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -32,6 +33,13 @@ char encodeCodePoint(char32_t code) {
     for (size_t i = 0; i < kHighControls.size(); ++i)
         if (kHighControls[i] == code) return static_cast<char>(0x80 + i);
     return '?';
+}
+
+// Where the run of ASCII bytes from start ends.
+size_t endOfAscii(std::string_view text, size_t start) {
+    const auto found = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return static_cast<size_t>(found - text.begin());
 }
 
 // Decodes one UTF-8 sequence at text[i]; malformed input gives U+FFFD and
@@ -74,23 +82,39 @@ char32_t nextCodePoint(std::string_view text, size_t& i) {
 std::string cp1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80)
-            out += c;
-        else if (byte < 0xA0)
-            appendUtf8(out, kHighControls[byte - 0x80]);
-        else
-            appendUtf8(out, byte);
+    for (size_t i = 0; i < bytes.size();) {
+        // Programs and designs are nearly all ASCII, which both encodings
+        // share: such runs are copied whole.
+        const size_t asciiEnd = endOfAscii(bytes, i);
+        out.append(bytes.data() + i, asciiEnd - i);
+        if (asciiEnd == bytes.size()) break;
+        const auto byte = static_cast<unsigned char>(bytes[asciiEnd]);
+        appendUtf8(out, byte < 0xA0 ? kHighControls[byte - 0x80] : byte);
+        i = asciiEnd + 1;
     }
     return out;
 }
 
 std::string utf8ToCp1252(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size();) out += encodeCodePoint(nextCodePoint(text, i));
-    return out;
+    std::string bytes(text);
+    utf8ToCp1252InPlace(bytes);
+    return bytes;
+}
+
+void utf8ToCp1252InPlace(std::string& text) {
+    // A character never takes more bytes in the code page than in UTF-8, so
+    // the bytes written never overtake the text still to be read.
+    size_t written = endOfAscii(text, 0);
+    for (size_t read = written; read < text.size();) {
+        const size_t asciiEnd = endOfAscii(text, read);
+        std::copy(text.begin() + static_cast<std::ptrdiff_t>(read),
+                  text.begin() + static_cast<std::ptrdiff_t>(asciiEnd),
+                  text.begin() + static_cast<std::ptrdiff_t>(written));
+        written += asciiEnd - read;
+        read = asciiEnd;
+        if (read < text.size()) text[written++] = encodeCodePoint(nextCodePoint(text, read));
+    }
+    text.resize(written);
 }
 
 std::optional<char32_t> firstCharacterOutsideCp1252(std::string_view text) {

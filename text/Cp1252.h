@@ -12,6 +12,8 @@ namespace zrn {
 std::string cp1252ToUtf8(std::string_view bytes);
 // Characters outside the code page become "?".
 std::string utf8ToCp1252(std::string_view text);
+// The same, in the text's own memory.
+void utf8ToCp1252InPlace(std::string& text);
 // The first character of a UTF-8 text that the code page cannot hold (a
 // malformed sequence counts as U+FFFD), or none.
 std::optional<char32_t> firstCharacterOutsideCp1252(std::string_view text);

@@ -16,6 +16,9 @@ TEST(Cp1252, KnownCharacters) {
     EXPECT_EQ(cp1252ToUtf8("\x80"), "€");
     EXPECT_EQ(cp1252ToUtf8("\xE9"), "é");
     EXPECT_EQ(utf8ToCp1252("Ÿ…é"), "\x9F\x85\xE9");
+    // Between runs of ASCII.
+    EXPECT_EQ(cp1252ToUtf8("Caf\xE9 \x80 5"), "Café € 5");
+    EXPECT_EQ(utf8ToCp1252("Café € 5"), "Caf\xE9 \x80 5");
 }
 
 TEST(Cp1252, WhatTheCodePageLacksBecomesAQuestionMark) {
