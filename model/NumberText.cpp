@@ -41,6 +41,22 @@ bool looksDecimal(std::string_view text) {
     return i == text.size();
 }
 
+// The value of a sign and at most 15 digits, which a double holds exactly:
+// the numbers of nearly every design and program, read without the general
+// conversion.
+std::optional<double> shortWholeNumber(std::string_view text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+    if (text.empty() || text.size() > 15) return std::nullopt;
+    long long value = 0;
+    for (const char c : text) {
+        if (!isDigit(c)) return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    const auto magnitude = static_cast<double>(value);
+    return negative ? -magnitude : magnitude;
+}
+
 // The decimal exponent of a decimal text's leading digit, roughly: how far
 // the value lies from 1. Only its sign matters, to tell a value too large for
 // a double from one too small.
@@ -66,6 +82,7 @@ long long magnitude(std::string_view text) {
 // The value of a decimal text, ranges aside: none when the text is no decimal.
 std::optional<double> parseAnyDecimal(std::string_view text) {
     text = trimBlanks(text);
+    if (const auto whole = shortWholeNumber(text)) return whole;
     if (!looksDecimal(text)) return std::nullopt;
     const bool negative = text.front() == '-';
     if (text.front() == '+') text.remove_prefix(1);
