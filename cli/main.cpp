@@ -2,11 +2,14 @@
 // file) that the designer's Save would write for it, without a display; and
 // reads a window of a Liberty BASIC program back into a design file.
 
+#include <malloc.h>
+
 #include <clocale>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <BuildInfo.h>
@@ -14,6 +17,7 @@
 #include "ExitStatus.h"
 #include "ProgramImportRun.h"
 #include "StandardOutput.h"
+#include "codegen/DesignText.h"
 #include "codegen/GeneralDate.h"
 #include "codegen/GenerateCode.h"
 #include "designfile/DesignFileReader.h"
@@ -213,6 +217,11 @@ int saveFiles(const Options& options, const zrn::GeneratedOutput& output) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A run is short, and it copies its large texts a few times: memory
+    // freed is kept for the next one instead of being given back to the
+    // system and faulted in again.
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     std::setlocale(LC_ALL, "");
     Options options;
     if (const auto status = parseArguments(std::vector<std::string>(argv + 1, argv + argc), options)) return *status;
@@ -231,19 +240,15 @@ int main(int argc, char** argv) {
     }
     for (const auto& note : read.notes) std::cerr << "zrn-gen: " << options.input << ": " << note << "\n";
 
-    const auto output = zrn::generateCode(design, zrn::currentGeneralDateText());
-    switch (options.output) {
-        case Options::Output::Program:
-        case Options::Output::Design: {
-            const auto& text = options.output == Options::Output::Program ? output.program : output.designText;
-            if (!zrn::cli::writeStandardOutput(zrn::fileBytesFor(text))) {
-                std::cerr << "zrn-gen: cannot write to standard output\n";
-                return kExitFailure;
-            }
-            return 0;
-        }
-        case Options::Output::Files:
-            return saveFiles(options, output);
+    if (options.output == Options::Output::Files)
+        return saveFiles(options, zrn::generateCode(design, zrn::currentGeneralDateText()));
+    // Only the file asked for is made.
+    std::string text = options.output == Options::Output::Program
+                           ? zrn::generateProgram(design, zrn::currentGeneralDateText())
+                           : zrn::designFileText(design);
+    if (!zrn::cli::writeStandardOutput(zrn::fileBytesFor(std::move(text)))) {
+        std::cerr << "zrn-gen: cannot write to standard output\n";
+        return kExitFailure;
     }
     return 0;
 }

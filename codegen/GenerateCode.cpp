@@ -94,20 +94,25 @@ std::string windowSection(const Design& design, const GenerationPass& pass) {
 }  // namespace
 
 GeneratedOutput generateCode(const Design& design, std::string_view dateTime, ColourLines colourLines) {
-    // Every way into a design (typing, pasting, reading, importing) keeps
-    // control characters out; one here would break the lines of both files.
-    assert(!designHasControlCharacter(design));
     // The design text first: a huge caption is then held by fewer texts at
     // once than while the program's pieces are being put together.
     GeneratedOutput output;
     output.designText = designFileText(design);
+    output.program = generateProgram(design, dateTime, colourLines);
+    return output;
+}
+
+std::string generateProgram(const Design& design, std::string_view dateTime, ColourLines colourLines) {
+    // Every way into a design (typing, pasting, reading, importing) keeps
+    // control characters out; one here would break the lines of the files.
+    assert(!designHasControlCharacter(design));
     GenerationPass pass;
     pass.menuStripOffset = design.hasMenuBar() ? kMenuStripPixels : 0;
     emitMenuBar(design, pass);
     emitPopupMenu(design, pass);
     for (const auto& control : design.controls) emitControl(design, control, pass);
 
-    std::string& code = output.program;
+    std::string code;
     size_t stubBytes = 0;
     for (const auto& stub : pass.handlerStubs) stubBytes += stub.size() + 4;
     code.reserve(pass.controlSetup.size() + pass.graphicboxLines.size() + pass.listboxSelectLines.size() +
@@ -130,8 +135,7 @@ GeneratedOutput generateCode(const Design& design, std::string_view dateTime, Co
     append(code, pass.controlSetup, kCrLf);
     code += windowSection(design, pass);
     for (const auto& stub : pass.handlerStubs) append(code, stub, "\r\n\r\n");
-
-    return output;
+    return code;
 }
 
 }  // namespace zrn

@@ -21,4 +21,8 @@ enum class ColourLines { Comments, Statements };
 GeneratedOutput generateCode(const Design& design, std::string_view dateTime,
                              ColourLines colourLines = ColourLines::Comments);
 
+// The program alone, as generateCode gives it.
+std::string generateProgram(const Design& design, std::string_view dateTime,
+                            ColourLines colourLines = ColourLines::Comments);
+
 }  // namespace zrn

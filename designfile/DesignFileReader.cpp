@@ -1,5 +1,6 @@
 #include "DesignFileReader.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "DesignLineReader.h"
@@ -67,6 +68,11 @@ DesignTextRead readDesignText(std::string_view text, Design& design) {
     if (!colorLine || !line || !startsWithNumber(colorLine->text, true) ||
         colorLine->text.find('/') == std::string_view::npos || !startsWithNumber(line->text, false))
         return {false, {}};
+
+    // Room for a control on every line, as far as a design can hold them:
+    // the array is then not copied again and again as it grows.
+    const auto lineCount = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+    design.controls.reserve(std::min(lineCount, static_cast<size_t>(kControlKindCount * kMaxControlIndex)));
 
     // The last line is the window's, so each line waits for the next.
     DesignLineReader reader(design);
