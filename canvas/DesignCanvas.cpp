@@ -258,20 +258,10 @@ void DesignCanvas::paintEvent(QPaintEvent*) {
     const std::int32_t background = document_.design().backColor;
     painter.fillRect(rect(), toQColor(background));
     if (gridShown_) {
-        // The dots in sight now; those of the whole screen follow once the
-        // window is idle, so that enlarging the canvas needs no redraw.
-        const QColor dots = gridDotColor(background);
-        painter.drawPixmap(0, 0, grid_.forColor(dots, size().boundedTo(gridSize()), devicePixelRatioF()));
-        if (!gridQueued_ && !grid_.covers(dots, gridSize(), devicePixelRatioF())) {
-            gridQueued_ = true;
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    gridQueued_ = false;
-                    grid_.forColor(gridDotColor(document_.design().backColor), gridSize(), devicePixelRatioF());
-                },
-                Qt::QueuedConnection);
-        }
+        // As far as the screen reaches, and one pixel more for the dots on
+        // its last row and column.
+        const QRect dotted = QRect(QPoint(0, 0), gridSize() + QSize(1, 1)).intersected(rect());
+        painter.drawTiledPixmap(dotted, grid_.forColor(gridDotColor(background), devicePixelRatioF(), dotted.size()));
     }
     if (!outlines_.isEmpty()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));

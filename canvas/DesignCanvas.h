@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "GridPixmap.h"
+#include "GridTile.h"
 #include "document/DesignDocument.h"
 #include "model/HandleGeometry.h"
 
@@ -118,9 +118,8 @@ private:
     std::unique_ptr<CanvasKeys> keys_;
     TabOrderOverlay* tabOrder_;
     CaptionEditor* captionEditor_;
-    GridPixmap grid_;
+    GridTile grid_;
     bool gridShown_ = true;
-    bool gridQueued_ = false;
     bool shownRunMode_ = false;
     // Where the selected controls' outlines are drawn, in canvas pixels.
     QRegion outlines_;
