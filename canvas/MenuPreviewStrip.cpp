@@ -52,6 +52,12 @@ MenuPreviewStrip::MenuPreviewStrip(QWidget* canvas) : QFrame(canvas) {
     // table, instead of each glyph's being rounded to whole pixels.
     titleFont.setHintingPreference(QFont::PreferVerticalHinting);
     setFont(titleFont);
+    move(shownPixels(kStripTop), shownPixels(kStripTop));
+    hide();
+}
+
+// Made when the strip first shows: most designs have no menu bar.
+void MenuPreviewStrip::makeTitleLabels() {
     for (int i = 0; i < zrn::kMenuCount; ++i) {
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("Label1_%1").arg(i));
@@ -59,11 +65,10 @@ MenuPreviewStrip::MenuPreviewStrip(QWidget* canvas) : QFrame(canvas) {
         label->setAlignment(Qt::AlignCenter);
         labels_[static_cast<size_t>(i)] = label;
     }
-    move(shownPixels(kStripTop), shownPixels(kStripTop));
-    hide();
 }
 
 void MenuPreviewStrip::showTitles(const zrn::Design& design) {
+    if (!labels_.front()) makeTitleLabels();
     const auto layout = zrn::layoutMenuTitles(design);
     const int top = shownPixels(zrn::kTitleTop);
     for (int i = 0; i < zrn::kMenuCount; ++i) {
@@ -78,7 +83,8 @@ void MenuPreviewStrip::showTitles(const zrn::Design& design) {
 }
 
 void MenuPreviewStrip::clearTitles() {
-    for (auto* label : labels_) label->clear();
+    for (auto* label : labels_)
+        if (label) label->clear();
     hide();
 }
 

@@ -18,6 +18,7 @@ public:
 
     void showTitles(const zrn::Design& design);
     void clearTitles();
+    // A title's label, once the titles have been shown.
     QLabel* title(int index) const { return labels_[static_cast<size_t>(index)]; }
 
 protected:
@@ -26,5 +27,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void makeTitleLabels();
+
     std::array<QLabel*, zrn::kMenuCount> labels_{};
 };
