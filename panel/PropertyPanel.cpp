@@ -203,7 +203,9 @@ void PropertyPanel::buildFields(QWidget* inner) {
 void PropertyPanel::fillLists() {
     QFont listFont = windowTypeField_->font();
     listFont.setPointSize(9);
-    windowTypeField_->setFont(listFont);
+    // Only a font that differs: setting one builds the list's drop-down
+    // (a dozen hidden widgets) at once instead of when it first opens.
+    if (listFont != windowTypeField_->font()) windowTypeField_->setFont(listFont);
     for (const auto type : zrn::kWindowTypes)
         windowTypeField_->addItem(QString::fromLatin1(type.data(), static_cast<int>(type.size())));
     for (QComboBox* colours : {foregroundField_, backgroundField_})
