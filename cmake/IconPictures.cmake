@@ -7,7 +7,7 @@
 add_executable(render_icon_pictures ${CMAKE_CURRENT_LIST_DIR}/RenderIconPictures.cpp
                                     ${CMAKE_SOURCE_DIR}/gui/SvgPicture.cpp)
 target_include_directories(render_icon_pictures PRIVATE ${CMAKE_BINARY_DIR}/folders/gui)
-target_link_libraries(render_icon_pictures PRIVATE Qt6::Gui Qt6::Svg)
+target_link_libraries(render_icon_pictures PRIVATE Qt6::Gui)
 
 set(ZRN_ICON_PICTURES_FOLDER ${CMAKE_BINARY_DIR}/icon-pictures)
 set(ZRN_ICON_PICTURES "")

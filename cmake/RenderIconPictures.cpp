@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSvgRenderer>
 #include <cstdio>
 
 #include "gui/SvgPicture.h"
@@ -36,16 +35,15 @@ int main(int argc, char* argv[]) {
     }
     for (int i = 3; i < argc; ++i) {
         const QString file = QString::fromLocal8Bit(argv[i]);
-        QSvgRenderer renderer(file);
-        const QSize natural = renderer.defaultSize();
-        if (!renderer.isValid() || natural.width() != natural.height()) {
+        const QSize natural = svgNaturalSize(file);
+        if (natural.isEmpty() || natural.width() != natural.height()) {
             std::fprintf(stderr, "render_icon_pictures: %s is no square drawing\n", qPrintable(file));
             return 1;
         }
         for (const int side : sides) {
             const QString name = QStringLiteral("%1-%2.argb").arg(QFileInfo(file).completeBaseName()).arg(side);
             QFile picture(out.filePath(name));
-            const QByteArray bytes = storedPictureBytes(drawSvgPicture(renderer, QSize(side, side)));
+            const QByteArray bytes = storedPictureBytes(drawSvgPicture(file, QSize(side, side)));
             if (!picture.open(QIODevice::WriteOnly) || picture.write(bytes) != bytes.size() || !picture.flush()) {
                 std::fprintf(stderr, "render_icon_pictures: %s could not be written\n", qPrintable(picture.fileName()));
                 return 1;

@@ -8,15 +8,15 @@
 #include <QResource>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSvgRenderer>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "SvgPicture.h"
 
-// One SVG file, parsed at the first picture asked for that was not
-// rendered at build time, with the pictures drawn of it.
+// One SVG file, read at the first picture asked for that was not rendered
+// at build time, with the pictures drawn of it.
 class SvgPictures {
 public:
     explicit SvgPictures(QString path) : path_(std::move(path)) {}
@@ -26,7 +26,7 @@ public:
     QSize actualSize(const QSize& size) {
         const QImage& prebuilt = prebuiltPicture(size);
         if (!prebuilt.isNull()) return prebuilt.size();
-        const QSize natural = renderer().defaultSize();
+        const QSize natural = naturalSize();
         return natural.isNull() ? QSize() : natural.scaled(size, Qt::KeepAspectRatio);
     }
 
@@ -38,7 +38,7 @@ public:
         const auto found = pixmaps_.find(key);
         if (found != pixmaps_.end()) return found->second;
         const QImage& prebuilt = prebuiltPicture(size);
-        QPixmap picture = QPixmap::fromImage(prebuilt.isNull() ? drawSvgPicture(renderer(), size) : prebuilt);
+        QPixmap picture = QPixmap::fromImage(prebuilt.isNull() ? drawSvgPicture(path_, size) : prebuilt);
         if (!picture.isNull() && mode != QIcon::Normal) {
             QStyleOption option(0);
             option.palette = QGuiApplication::palette();
@@ -50,9 +50,9 @@ public:
     }
 
 private:
-    QSvgRenderer& renderer() {
-        if (!renderer_) renderer_ = std::make_unique<QSvgRenderer>(path_);
-        return *renderer_;
+    const QSize& naturalSize() {
+        if (!naturalSize_) naturalSize_ = svgNaturalSize(path_);
+        return *naturalSize_;
     }
 
     // The picture the build rendered of a resource for this size
@@ -74,7 +74,7 @@ private:
     }
 
     QString path_;
-    std::unique_ptr<QSvgRenderer> renderer_;
+    std::optional<QSize> naturalSize_;
     std::map<int, QImage> prebuilt_;
     std::map<std::tuple<int, int, int, int>, QPixmap> pixmaps_;
 };

@@ -1,19 +1,21 @@
 #include "SvgPicture.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QImageReader>
 
-QImage drawSvgPicture(QSvgRenderer& renderer, const QSize& size) {
-    if (!renderer.isValid()) return {};
-    const QSize natural = renderer.defaultSize();
+QSize svgNaturalSize(const QString& path) {
+    QImageReader reader(path, "svg");
+    return reader.canRead() ? reader.size() : QSize();
+}
+
+QImage drawSvgPicture(const QString& path, const QSize& size) {
+    QImageReader reader(path, "svg");
+    if (!reader.canRead()) return {};
+    const QSize natural = reader.size();
     const QSize actual = natural.isNull() ? QSize() : natural.scaled(size, Qt::KeepAspectRatio);
     if (actual.isEmpty()) return {};
-    QImage image(actual, QImage::Format_ARGB32_Premultiplied);
-    image.fill(0x00000000);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    return image;
+    reader.setScaledSize(actual);
+    // The plugin draws on a transparent ground, premultiplied.
+    return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QByteArray storedPictureBytes(const QImage& picture) {
