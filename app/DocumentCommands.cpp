@@ -11,7 +11,6 @@
 #include "KeptCode.h"
 #include "RecoveryKeeper.h"
 #include "RecoveryOffer.h"
-#include "canvas/CaptionEditor.h"
 #include "canvas/DesignCanvas.h"
 #include "codegen/DesignText.h"
 #include "codegen/GeneralDate.h"
@@ -206,7 +205,7 @@ zrn::GeneratedOutput DocumentCommands::generatedFiles() const {
 
 void DocumentCommands::finishCanvasEdit() {
     // A caption being typed on the canvas is part of what is saved.
-    canvas_.captionEditor().commit();
+    canvas_.commitCaptionEdit();
     canvas_.showHandles(false);
 }
 

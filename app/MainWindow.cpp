@@ -35,7 +35,6 @@
 #include "MainActions.h"
 #include "ProgramIcon.h"
 #include "WindowPlacement.h"
-#include "canvas/CaptionEditor.h"
 #include "canvas/DesignerSubWindow.h"
 #include "canvas/DesignCanvas.h"
 #include "codeview/CodeDock.h"
@@ -315,7 +314,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
          {a.editUndo, a.editRedo, a.editCut, a.editCopy, a.editPaste, a.editDuplicate, a.editSelectAll})
         clipboardKey = clipboardKey || command->shortcuts().contains(pressed);
     const bool onCanvas =
-        designer_->isAncestorOf(widget) && !document_.runMode() && widget != &designer_->captionEditor();
+        designer_->isAncestorOf(widget) && !document_.runMode() && !designer_->isCaptionEditor(widget);
     // Text elsewhere (the panel's fields, the code view) keeps these keys,
     // but a field's own undo covers only typing not yet committed: after
     // that, undo and redo are the design's.

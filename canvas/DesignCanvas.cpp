@@ -44,8 +44,7 @@ DesignCanvas::DesignCanvas(DesignDocument& document, QWidget* parent)
       strip_(new MenuPreviewStrip(this)),
       band_(std::make_unique<CanvasBand>(*this, document)),
       keys_(std::make_unique<CanvasKeys>(*this, document)),
-      tabOrder_(new TabOrderOverlay(*this, document)),
-      captionEditor_(new CaptionEditor(document, this)) {
+      tabOrder_(new TabOrderOverlay(*this, document)) {
     // The object names ("frmDesigner", ...) are the first version's form and widget
     // names, which the tests and the stored settings find these widgets by.
     setObjectName(QStringLiteral("frmDesigner"));
@@ -69,7 +68,6 @@ DesignCanvas::DesignCanvas(DesignDocument& document, QWidget* parent)
         connect(handle, &SizingHandle::released, gestures_, &ControlGestures::handleReleased);
     }
     handles_->setVisible(false);
-    connect(captionEditor_, &CaptionEditor::finished, this, [this] { setFocus(Qt::OtherFocusReason); });
     connect(&document_, &DesignDocument::changed, this, &DesignCanvas::designChanged);
     connect(&document_, &DesignDocument::selectionChanged, this, &DesignCanvas::showSelection);
     connect(&document_, &DesignDocument::modesChanged, this, &DesignCanvas::showModes);
@@ -212,8 +210,24 @@ void DesignCanvas::createAtNextFreePlace() { band_->createAtNextFreePlace(); }
 
 bool DesignCanvas::editCaption(zrn::ControlId id) {
     if (document_.runMode() || !zrn::kindInfo(id.kind).hasCaption) return false;
-    captionEditor_->start(id, widgetFor(id));
-    return captionEditor_->editing();
+    captionEditor().start(id, widgetFor(id));
+    return captionEditor().editing();
+}
+
+CaptionEditor& DesignCanvas::captionEditor() {
+    // Made at the first edit: a hidden field would still take the design's
+    // font, and look it up, whenever the canvas's font changes.
+    if (!captionEditor_) {
+        captionEditor_ = new CaptionEditor(document_, this);
+        connect(captionEditor_, &CaptionEditor::finished, this, [this] { setFocus(Qt::OtherFocusReason); });
+    }
+    return *captionEditor_;
+}
+
+bool DesignCanvas::isCaptionEditor(const QWidget* widget) const { return widget && widget == captionEditor_; }
+
+void DesignCanvas::commitCaptionEdit() {
+    if (captionEditor_) captionEditor_->commit();
 }
 
 void DesignCanvas::controlContextMenu(zrn::ControlId id, QPoint globalPos) {

@@ -66,7 +66,10 @@ public:
     void createAtNextFreePlace();
     // Opens the in-place caption editor over a control that has a caption.
     bool editCaption(zrn::ControlId id);
-    CaptionEditor& captionEditor() const { return *captionEditor_; }
+    CaptionEditor& captionEditor();
+    bool isCaptionEditor(const QWidget* widget) const;
+    // Keeps a caption being typed on the canvas.
+    void commitCaptionEdit();
     // A right-click or the menu key on a control: it becomes the selection
     // unless it is part of it, and its menu is asked for.
     void controlContextMenu(zrn::ControlId id, QPoint globalPos);
@@ -117,7 +120,7 @@ private:
     std::unique_ptr<CanvasBand> band_;
     std::unique_ptr<CanvasKeys> keys_;
     TabOrderOverlay* tabOrder_;
-    CaptionEditor* captionEditor_;
+    CaptionEditor* captionEditor_ = nullptr;
     GridTile grid_;
     bool gridShown_ = true;
     bool shownRunMode_ = false;
