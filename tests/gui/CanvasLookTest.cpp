@@ -1,12 +1,15 @@
 #include <QImage>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <cmath>
 
 #include "GuiFixture.h"
 #include "GuiTestMain.h"
 #include "TestData.h"
 #include "canvas/ControlWidgets.h"
 #include "canvas/DesignCanvas.h"
+#include "canvas/GridTile.h"
 #include "canvas/LightTextBox.h"
 #include "gui/ColorMapping.h"
 #include "model/Colors.h"
@@ -130,6 +133,39 @@ private slots:
         for (int y = 0; y <= 32; ++y)
             for (int x = 0; x <= 32; ++x)
                 QCOMPARE(canvas.pixelColor(x, y), (x % 8 == 0 && y % 8 == 0) ? dot : background);
+    }
+
+    // The small tile the grid is painted from puts every dot where one
+    // picture of the whole area would: dot k of a row at device pixel
+    // round(8k x ratio), as wide as the ratio's whole part. Fractional
+    // densities need tiles of several spacings, an odd one a single tile.
+    void gridTileMatchesTheWholePictureAtAnyDensity() {
+        const QRgb dot = qRgba(40, 40, 40, 255);
+        const QSize area(203, 101);
+        for (const qreal ratio : {1.0, 1.25, 1.5, 2.0, 1.1, 4.0 / 3, 1.2345678}) {
+            GridTile grid;
+            const QSize device(static_cast<int>(area.width() * ratio), static_cast<int>(area.height() * ratio));
+            QImage painted(device, QImage::Format_ARGB32_Premultiplied);
+            painted.setDevicePixelRatio(ratio);
+            painted.fill(Qt::transparent);
+            QPainter painter(&painted);
+            painter.drawTiledPixmap(QRect(QPoint(0, 0), area), grid.forColor(QColor::fromRgba(dot), ratio, area));
+            painter.end();
+
+            QImage expected(device, QImage::Format_ARGB32_Premultiplied);
+            expected.fill(Qt::transparent);
+            const int side = std::max(1, static_cast<int>(ratio));
+            for (int y = 0; y <= area.height(); y += 8)
+                for (int x = 0; x <= area.width(); x += 8)
+                    for (int row = 0; row < side; ++row)
+                        for (int column = 0; column < side; ++column) {
+                            const QPoint at(static_cast<int>(std::lround(x * ratio)) + column,
+                                            static_cast<int>(std::lround(y * ratio)) + row);
+                            if (expected.rect().contains(at)) expected.setPixel(at, dot);
+                        }
+            painted.setDevicePixelRatio(1);
+            QVERIFY2(painted == expected, qPrintable(QStringLiteral("at ratio %1").arg(ratio)));
+        }
     }
 };
 
