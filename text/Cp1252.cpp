@@ -107,9 +107,12 @@ void utf8ToCp1252InPlace(std::string& text) {
     size_t written = endOfAscii(text, 0);
     for (size_t read = written; read < text.size();) {
         const size_t asciiEnd = endOfAscii(text, read);
-        std::copy(text.begin() + static_cast<std::ptrdiff_t>(read),
-                  text.begin() + static_cast<std::ptrdiff_t>(asciiEnd),
-                  text.begin() + static_cast<std::ptrdiff_t>(written));
+        // A malformed byte takes one byte either way, so the run may stay
+        // where it is.
+        if (written != read)
+            std::copy(text.begin() + static_cast<std::ptrdiff_t>(read),
+                      text.begin() + static_cast<std::ptrdiff_t>(asciiEnd),
+                      text.begin() + static_cast<std::ptrdiff_t>(written));
         written += asciiEnd - read;
         read = asciiEnd;
         if (read < text.size()) text[written++] = encodeCodePoint(nextCodePoint(text, read));
