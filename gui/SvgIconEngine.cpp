@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 #include "SvgPicture.h"
 
@@ -37,8 +38,7 @@ public:
         const auto key = std::make_tuple(size.width(), size.height(), static_cast<int>(mode), static_cast<int>(state));
         const auto found = pixmaps_.find(key);
         if (found != pixmaps_.end()) return found->second;
-        const QImage& prebuilt = prebuiltPicture(size);
-        QPixmap picture = QPixmap::fromImage(prebuilt.isNull() ? drawSvgPicture(path_, size) : prebuilt);
+        QPixmap picture = QPixmap::fromImage(drawing(size));
         if (!picture.isNull() && mode != QIcon::Normal) {
             QStyleOption option(0);
             option.palette = QGuiApplication::palette();
@@ -50,6 +50,17 @@ public:
     }
 
 private:
+    // The drawing at a size, which every mode and state starts from: the
+    // build's picture, or the file drawn once for that size.
+    const QImage& drawing(const QSize& size) {
+        const QImage& prebuilt = prebuiltPicture(size);
+        if (!prebuilt.isNull()) return prebuilt;
+        const auto key = std::make_pair(size.width(), size.height());
+        const auto found = drawn_.find(key);
+        if (found != drawn_.end()) return found->second;
+        return drawn_.emplace(key, drawSvgPicture(path_, size)).first->second;
+    }
+
     const QSize& naturalSize() {
         if (!naturalSize_) naturalSize_ = svgNaturalSize(path_);
         return *naturalSize_;
@@ -76,6 +87,7 @@ private:
     QString path_;
     std::optional<QSize> naturalSize_;
     std::map<int, QImage> prebuilt_;
+    std::map<std::pair<int, int>, QImage> drawn_;
     std::map<std::tuple<int, int, int, int>, QPixmap> pixmaps_;
 };
 

@@ -6,10 +6,10 @@
 class SvgPictures;
 
 // The designer's own SVG icons, drawn exactly as Qt's SVG icon engine draws
-// them, but each file read and parsed only once, when a picture of it is
-// first needed (Qt's engine parses a file when the icon is made, to check
-// it, and again for every picture), and each picture drawn once for all the
-// icons of that file. A resource's pictures at the sizes the window asks
+// them, but each file read only when a picture of it is first needed and
+// drawn once for each size, for all modes and all the icons of that file
+// (Qt's engine parses a file when the icon is made, to check it, and again
+// for every picture). A resource's pictures at the sizes the window asks
 // for first were rendered at build time (:/icons/pictures/), so that a
 // start parses and draws no SVG; every other size is drawn from the file.
 class SvgIconEngine : public QIconEngine {
