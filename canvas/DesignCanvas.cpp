@@ -274,8 +274,9 @@ void DesignCanvas::paintEvent(QPaintEvent*) {
     if (gridShown_) {
         // As far as the screen reaches, and one pixel more for the dots on
         // its last row and column.
-        const QRect dotted = QRect(QPoint(0, 0), gridSize() + QSize(1, 1)).intersected(rect());
-        painter.drawTiledPixmap(dotted, grid_.forColor(gridDotColor(background), devicePixelRatioF(), dotted.size()));
+        const QSize screenGrid = gridSize() + QSize(1, 1);
+        painter.drawTiledPixmap(QRect(QPoint(0, 0), screenGrid).intersected(rect()),
+                                grid_.forColor(gridDotColor(background), devicePixelRatioF(), screenGrid));
     }
     if (!outlines_.isEmpty()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));
